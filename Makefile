@@ -1,0 +1,51 @@
+# Quelbrin: the two set-up commands are `make run` and `make test`.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
+
+.PHONY: all deps configure build run test test-fast test-asan fuzz bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD)
+
+run: build
+	./$(BUILD)/game/quelbrin
+
+# Everything CI runs: the tests, the same tests under the sanitizers, and a short fuzzing pass.
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure
+	$(MAKE) test-asan
+	$(MAKE) fuzz
+
+test-fast: build
+	ctest --test-dir $(BUILD) --output-on-failure
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELBRIN_SANITIZE=ON -DQUELBRIN_BENCHMARKS=OFF
+	cmake --build $(ASAN_BUILD)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure
+
+fuzz: deps
+	@if ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then \
+	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DQUELBRIN_FUZZ=ON -DQUELBRIN_SANITIZE=ON -DQUELBRIN_TESTS=OFF -DQUELBRIN_GAME_DATA=OFF && \
+	  cmake --build $(FUZZ_BUILD) && \
+	  bash tests/fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS); \
+	else echo "no fuzz targets"; fi
+
+bench: build
+	./$(BUILD)/tests/quelbrin_bench
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

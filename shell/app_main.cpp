@@ -1,0 +1,5 @@
+#include "shell/app_main.h"
+
+namespace quelbrin {
+int RunGame(int, char**) { return 0; }
+}
