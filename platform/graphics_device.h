@@ -79,11 +79,22 @@ public:
     // Whether textures carry alpha in their pixels (the capability the sprites read).
     virtual bool TextureAlphaSupported() const = 0;
 
+    // Makes the frame-rate font from a system font of that face, size and weight (a free sans-serif
+    // font stands in for faces the system does not have). False when no font could be made.
+    virtual bool CreateTextFont(const std::string& face, int points, bool bold) = 0;
     // The frame-rate font: a small bold sans-serif line, centred horizontally in the rectangle.
     virtual void DrawCenteredText(const std::string& text, uint32_t argb, const TextRect& rect) = 0;
 
     // Saves the current back buffer as a PNG; true when written.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+
+    // Fixed render states (blend factors, lighting) and the vertex format, kept by number. The quads
+    // are always blended by source alpha over inverse source alpha; the values are kept so the
+    // game's settings can be read back.
+    void SetRenderState(int32_t state, uint32_t value) { renderStates_[static_cast<size_t>(state & 0xFF)] = value; }
+    uint32_t GetRenderState(int32_t state) const { return renderStates_[static_cast<size_t>(state & 0xFF)]; }
+    void SetVertexShader(uint32_t format) { vertexShader_ = format; }
+    uint32_t VertexShader() const { return vertexShader_; }
 
     // Draw recording for tests: while on, every DrawQuad is appended to Records().
     void SetRecording(bool on) { recording_ = on; if (on) records_.clear(); }
@@ -98,6 +109,8 @@ protected:
     bool recording_ = false;
     std::vector<DrawRecord> records_;
     uint64_t framesPresented_ = 0;
+    uint32_t renderStates_[256] = {};
+    uint32_t vertexShader_ = 0;
 };
 
 }  // namespace quelbrin

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quelbrin {
 namespace {
 
@@ -54,17 +57,11 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateHeadless() {
     return d;
 }
 
-std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateForWindow(SDL_Window* window, bool softwareOnly,
-                                                                     bool* usedSoftware) {
+std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateForWindow(SDL_Window* window, bool software) {
     std::unique_ptr<SdlGraphicsDevice> d(new SdlGraphicsDevice());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    if (!softwareOnly) d->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    bool software = false;
-    if (!d->renderer_) {
-        d->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        software = true;
-    }
-    if (usedSoftware) *usedSoftware = software;
+    // Only the one kind asked for: the caller decides about falling back.
+    d->renderer_ = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
     if (!d->renderer_) return nullptr;
     SDL_RenderSetLogicalSize(d->renderer_, kSceneWidth, kSceneHeight);
     SDL_RenderSetIntegerScale(d->renderer_, SDL_TRUE);
@@ -161,16 +158,34 @@ void SdlGraphicsDevice::DrawQuad(const ScreenVertex* v) {
         records_.push_back(r);
     }
     SDL_Texture* tex = current_ ? static_cast<SdlTexture*>(current_.get())->tex : nullptr;
+    // A quad turned inside out (its right edge left of its left edge, or its bottom above its top)
+    // faces away and is not drawn: that is what clipping leaves of a sprite wholly outside an edge,
+    // and what a sprite of negative size gives.
+    if (v[2].x < v[0].x || v[0].y < v[1].y) return;
+    // Textures repeat: a frame addressed one whole sheet further (frame 1 of a one-frame sheet)
+    // shows the same picture. Coordinates are brought back into the sheet; a quad that would
+    // need more than one repeat is not drawn.
+    float du = 0, dv = 0;
+    if (tex) {
+        float uMin = v[0].u, uMax = v[0].u, vMin = v[0].v, vMax = v[0].v;
+        for (int i = 1; i < 4; ++i) {
+            uMin = std::min(uMin, v[i].u);
+            uMax = std::max(uMax, v[i].u);
+            vMin = std::min(vMin, v[i].v);
+            vMax = std::max(vMax, v[i].v);
+        }
+        constexpr float kSlack = 1e-4f;
+        du = std::floor(uMin + kSlack);
+        dv = std::floor(vMin + kSlack);
+        if (uMax - du > 1 + kSlack || vMax - dv > 1 + kSlack) return;
+    }
     SDL_Vertex sv[4];
     for (int i = 0; i < 4; ++i) {
-        // Only a quad lying wholly outside the playfield after clipping carries coordinates beyond 0..1;
-        // it shows nothing and is skipped.
-        if (tex && (v[i].u < 0.f || v[i].u > 1.f || v[i].v < 0.f || v[i].v > 1.f)) return;
         sv[i].position = {v[i].x, v[i].y};
         const uint32_t c = v[i].diffuse;
         // The diffuse alpha has no effect: the pixel's alpha is the texture's alone.
         sv[i].color = {static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), 255};
-        sv[i].tex_coord = {v[i].u, v[i].v};
+        sv[i].tex_coord = {std::clamp(v[i].u - du, 0.0f, 1.0f), std::clamp(v[i].v - dv, 0.0f, 1.0f)};
     }
     static const int kIndices[6] = {0, 1, 2, 1, 3, 2};
     const SDL_BlendMode mode = blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
@@ -185,17 +200,30 @@ void SdlGraphicsDevice::DrawQuad(const ScreenVertex* v) {
     SDL_RenderGeometry(renderer_, tex, sv, 4, kIndices, 6);
 }
 
-void SdlGraphicsDevice::DrawCenteredText(const std::string& text, uint32_t argb, const TextRect& rect) {
-    if (!fontTried_) {
-        fontTried_ = true;
-        if (TTF_WasInit() || TTF_Init() == 0) {
-            for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
-                font_ = TTF_OpenFont(p, 11);  // about 8 points at 96 dots per inch
-                if (font_) break;
-            }
-        }
+bool SdlGraphicsDevice::CreateTextFont(const std::string& face, int points, bool bold) {
+    if (font_) {
+        TTF_CloseFont(font_);
+        font_ = nullptr;
     }
+    fontTried_ = true;
+    if (!TTF_WasInit() && TTF_Init() != 0) return false;
+    // The system faces the game asks for are not part of Debian; DejaVu Sans is the free stand-in.
+    (void)face;
+    const char* const boldFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+    const char* const plainFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    // Points at 96 dots per inch (8 points are about 11 pixels).
+    const int pixels = points * 96 / 72 + 1;
+    for (const char* p : bold ? boldFiles : plainFiles) {
+        font_ = TTF_OpenFont(p, pixels);
+        if (font_) return true;
+    }
+    return false;
+}
+
+void SdlGraphicsDevice::DrawCenteredText(const std::string& text, uint32_t argb, const TextRect& rect) {
+    if (!fontTried_) CreateTextFont("Verdana", 8, true);
     if (!font_ || text.empty()) return;
     SDL_Color col{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
                   static_cast<Uint8>(argb >> 24)};

@@ -15,10 +15,9 @@ class SdlGraphicsDevice final : public GraphicsDevice {
 public:
     // Headless: a software renderer on a 640 x 480 surface in memory.
     static std::unique_ptr<SdlGraphicsDevice> CreateHeadless();
-    // On a window: tries the accelerated renderer, then the software one (unless softwareOnly).
-    // Returns null when neither can be created; *usedSoftware tells which one was made.
-    static std::unique_ptr<SdlGraphicsDevice> CreateForWindow(SDL_Window* window, bool softwareOnly,
-                                                              bool* usedSoftware);
+    // On a window: the accelerated renderer, or with `software` the software one. Null when that
+    // renderer cannot be created on this window.
+    static std::unique_ptr<SdlGraphicsDevice> CreateForWindow(SDL_Window* window, bool software);
     ~SdlGraphicsDevice() override;
 
     TextureRef CreateTextureFromFile(const std::string& path, bool withKey, uint32_t colorKey) override;
@@ -34,6 +33,7 @@ public:
     bool AlphaBlend() const override { return blend_; }
     void DrawQuad(const ScreenVertex* vertices) override;
     bool TextureAlphaSupported() const override { return true; }
+    bool CreateTextFont(const std::string& face, int points, bool bold) override;
     void DrawCenteredText(const std::string& text, uint32_t argb, const TextRect& rect) override;
     bool SaveScreenshot(const std::string& path) override;
 

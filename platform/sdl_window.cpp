@@ -51,9 +51,37 @@ void SdlWindow::WarpPointer(int sceneX, int sceneY) {
     SDL_WarpMouseInWindow(window_, wx, wy);
 }
 
+int SdlWindow::FormatCode(uint32_t f) {
+    switch (f) {
+        case SDL_PIXELFORMAT_RGB24:
+        case SDL_PIXELFORMAT_BGR24: return 20;     // R8G8B8
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_RGBA8888:
+        case SDL_PIXELFORMAT_BGRA8888: return 21;  // A8R8G8B8
+        case SDL_PIXELFORMAT_RGB888:
+        case SDL_PIXELFORMAT_BGR888:
+        case SDL_PIXELFORMAT_RGBX8888:
+        case SDL_PIXELFORMAT_BGRX8888: return 22;  // X8R8G8B8
+        case SDL_PIXELFORMAT_RGB565:
+        case SDL_PIXELFORMAT_BGR565: return 23;    // R5G6B5
+        case SDL_PIXELFORMAT_RGB555:
+        case SDL_PIXELFORMAT_BGR555: return 24;    // X1R5G5B5
+        case SDL_PIXELFORMAT_ARGB1555:
+        case SDL_PIXELFORMAT_ABGR1555: return 25;  // A1R5G5B5
+        case SDL_PIXELFORMAT_RGB444: return 30;    // X4R4G4B4
+        default: break;
+    }
+    // Other deep formats are drawn like their nearest relative.
+    if (SDL_BITSPERPIXEL(f) == 32 || SDL_BITSPERPIXEL(f) == 24) return 22;
+    if (SDL_BITSPERPIXEL(f) == 16) return 23;
+    return 0;
+}
+
 namespace {
 DisplayMode FromSdl(const SDL_DisplayMode& m) {
-    return DisplayMode{m.w, m.h, m.refresh_rate, static_cast<int>(SDL_BITSPERPIXEL(m.format))};
+    return DisplayMode{m.w, m.h, m.refresh_rate, static_cast<int>(SDL_BITSPERPIXEL(m.format)),
+                       SdlWindow::FormatCode(m.format)};
 }
 }  // namespace
 
@@ -75,5 +103,34 @@ std::vector<DisplayMode> SdlWindow::DisplayModes() const {
     }
     return modes;
 }
+
+}  // namespace quelbrin
+
+namespace quelbrin {
+
+ScreenRect SdlWindow::ClientRect() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return ScreenRect{0, 0, w, h};
+}
+
+ScreenRect SdlWindow::OuterRect() const {
+    int x = 0, y = 0, w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    // Without a window manager there is no frame: the outer rectangle is the client area.
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    return ScreenRect{x - left, y - top, x + w + right, y + h + bottom};
+}
+
+void SdlWindow::SetOuterRect(const ScreenRect& rect) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const int w = rect.right - rect.left - left - right, h = rect.bottom - rect.top - top - bottom;
+    if (w > 0 && h > 0) SDL_SetWindowSize(window_, w, h);
+    SDL_SetWindowPosition(window_, rect.left + left, rect.top + top);
+}
+
+void SdlWindow::SetTopmost(bool topmost) { SDL_SetWindowAlwaysOnTop(window_, topmost ? SDL_TRUE : SDL_FALSE); }
 
 }  // namespace quelbrin

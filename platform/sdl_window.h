@@ -1,6 +1,7 @@
 #pragma once
 // The game window on SDL: 640 x 480 client area, or full screen at the desktop's mode with the scene
 // scaled up (aspect kept, letterboxed, whole-number scale where the screen allows).
+#include <cstdint>
 #include <memory>
 
 #include "platform/window.h"
@@ -23,8 +24,15 @@ public:
     void WarpPointer(int sceneX, int sceneY) override;
     DisplayMode DesktopMode() const override;
     std::vector<DisplayMode> DisplayModes() const override;
+    ScreenRect ClientRect() const override;
+    ScreenRect OuterRect() const override;
+    void SetOuterRect(const ScreenRect& rect) override;
+    void SetTopmost(bool topmost) override;
 
     SDL_Window* Handle() const { return window_; }
+
+    // The display format code of an SDL pixel format (0 for formats the game cannot draw in).
+    static int FormatCode(uint32_t sdlPixelFormat);
 
 private:
     SDL_Window* window_ = nullptr;

@@ -8,6 +8,12 @@ namespace quelbrin {
 struct DisplayMode {
     int width = 0, height = 0, refresh = 0;
     int bitsPerPixel = 0;
+    int format = 0;  // display format code (see platform/render_system.h); 0 when unknown
+};
+
+// A rectangle in screen pixels.
+struct ScreenRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
 };
 
 class Window {
@@ -24,6 +30,13 @@ public:
     virtual void WarpPointer(int sceneX, int sceneY) = 0;
     virtual DisplayMode DesktopMode() const = 0;
     virtual std::vector<DisplayMode> DisplayModes() const = 0;
+
+    // Placement: the client area (origin 0, 0), the outer frame on the screen, and moving or
+    // resizing the frame. Used to keep the client area at 640 x 480 and centred.
+    virtual ScreenRect ClientRect() const = 0;
+    virtual ScreenRect OuterRect() const = 0;
+    virtual void SetOuterRect(const ScreenRect& rect) = 0;
+    virtual void SetTopmost(bool topmost) = 0;
 };
 
 }  // namespace quelbrin

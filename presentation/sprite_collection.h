@@ -51,6 +51,14 @@ public:
                      items_.end());
     }
 
+    // The sprites in order, held while the caller removes some of them from the collection.
+    std::vector<Item> Items() const {
+        std::vector<Item> v;
+        v.reserve(items_.size());
+        for (const auto& kv : items_) v.push_back(kv.second);
+        return v;
+    }
+
     // Iteration over the sprites in order.
     struct Iterator {
         std::vector<std::pair<std::string, Item>>::const_iterator it;

@@ -139,9 +139,6 @@ public:
     void ModernDropSchedule();
     void ClassicDropTimer();
     bool LevelHasShields() const;
-    // Text in the bitmap font; alignment 0 left, 1 centred, 2 right.
-    void DrawString(const std::string& text, float x, float y, uint32_t color, int alignment);
-    int32_t MeasureString(const std::string& text);
 
     // ---- Platform ---------------------------------------------------------------------------------
     PlatformServices m_platform;
@@ -240,6 +237,83 @@ public:
 
     // Hooks for tests and tools: called after every pump of the message queue by a loop.
     std::function<void()> AfterYield;
+
+    // ---- Presentation: start-up screen, assets and sprite catalogue, layers, text, backgrounds ----
+    // Start-up and the loading screen
+    void InitApp();
+    bool DrawLoadingStep(int32_t step);
+    void CreateProgressBar();
+    void InitSplashScreenSurface();
+    void InitSplashScreen();
+    void LoadDeviceObjects(int32_t step);
+    void InitSprites();
+    // Loading steps whose work belongs to the level file, sound and music parts
+    void InitLevelFile();
+    void InitSounds();
+    void LoadSoundEffectOfStep(int32_t step);
+    void StoreMusicTrackPath(int16_t track);
+    void LoadMusicFiles();
+    void LoadSplashMusic();
+    void SaveWindowedSetting(bool windowed);
+    // The sprite catalogue
+    void CreateLockMarkSprite();
+    void CreateAttractorSprite();
+    void CreateMenuSprites();
+    void CreateCheckSprite();
+    void CreateClassicBomberSprite();
+    void CreatePaddleSprites();
+    void CreateDigitSprite();
+    void CreateZoomDigitSprite();
+    void CreateGetReadySprite();
+    void CreateGameOverSprite();
+    void CreatePointerSprite();
+    // Bitmap text and the score panel
+    void InitFont();
+    int16_t MeasureString(const std::string& text);
+    // alignment 1 left (x is the left edge), 2 centred (x is the centre), 3 right (x is the right edge);
+    // wrap: into the message box's text area, x and y ignored.
+    void DrawString(const std::string& text, float x, float y, int16_t alignment, uint32_t color, bool wrap = false);
+    // Backgrounds and effects
+    void InitBackGround(int16_t background);
+    void CreateBackgroundScenery();
+    void CreateStars();
+    void CreateAsteroids();
+    void CreateBubbles();
+    void CreateSharks();
+    void CreateJunk();
+    void CreateCityRow(int16_t style);
+    void UpdateStars();
+    void UpdateAsteroids();
+    void UpdateBubbles();
+    void UpdateSharks();
+    void UpdateJunk();
+    void UpdateAttractor();
+    void DrawStars();
+    void DrawAsteroids();
+    void DrawBubbles();
+    void DrawSharks();
+    void DrawJunk();
+    void DrawAttractor();
+    void RaiseCityRow();
+    void DrawLabels();
+
+    bool m_blnLoadDone = false;
+    SurfaceRef m_surfSplash;                 // the loading screen's picture
+    int32_t m_lngDisplayFormat = 0;
+    bool m_fntFrameRate = false;             // the frame-rate font was made
+    TextRect m_rcFrameRate;
+    std::array<int32_t, 256> m_alngCharWidth{};  // visible width of each glyph
+    std::array<int32_t, kStateSlots> m_alngOverlaySize{};  // menu screen sizes while they open and close
+    bool m_blnZoomIn = false, m_blnZoomOut = false;
+    int16_t m_intZoomSize = 16;
+    std::string m_strZoomInText, m_strZoomOutText;
+    int16_t m_intCityStyle = 0;
+    // Gameplay values the score panel and the zoom read
+    bool m_blnHalveBombs = false;
+    bool m_blnBonusLevel = false;
+    bool m_blnBonusDue = false;
+    int16_t m_intBombsHandled = 0;
+    int16_t m_intClassicCaught = 0;
 
 private:
     void Yield();

@@ -2,6 +2,7 @@
 // in the frame and the state machine; as its part lands, its body moves to that part's own file.
 #include "shell/frm_main.h"
 #include "shell/conventions.h"
+#include "persistence/debug_log.h"
 
 namespace quelbrin {
 
@@ -48,8 +49,6 @@ void frmMain::LoadPlayerList() {}
 void frmMain::PlaceLevelMarker() {}
 int16_t frmMain::ReadMaxLevelGroup() { return 1; }
 void frmMain::HighScoreCheck() {}
-void frmMain::DrawMenuScreens() {}
-void frmMain::AnimateMenuOverlays() {}
 void frmMain::DrawGetReady() {}
 void frmMain::DrawHighScores() {}
 void frmMain::DrawInstructions() {}
@@ -73,30 +72,35 @@ void frmMain::ChainExplodeBombs() {}
 void frmMain::ModernDropSchedule() {}
 void frmMain::ClassicDropTimer() {}
 bool frmMain::LevelHasShields() const { return false; }
-void frmMain::DrawClassicBombs() {}
-void frmMain::DrawClassicBomber() {}
 void frmMain::DrawActiveBombs() {}
-void frmMain::DrawObstacles() {}
 void frmMain::DrawBombers() {}
 
-// ---- Presentation: layers, text, backgrounds and effects ----
-void frmMain::UpdateBackground() {}
-void frmMain::DrawBackgroundLayers() {}
-void frmMain::AnimateObstacles() {}
-void frmMain::UpdateExplosions() {}
-void frmMain::UpdateSparks() {}
-void frmMain::DrawSparks() {}
-void frmMain::DrawPaddles() {}
-void frmMain::DrawSplash() {}
-void frmMain::DrawScore(int32_t) {}
-void frmMain::DrawLevelNumber() {}
-void frmMain::DrawBombCount() {}
-void frmMain::DrawGameOver() {}
-void frmMain::DrawExplosions() {}
-void frmMain::ZoomLevelIn() {}
-void frmMain::ZoomLevelOut() {}
-void frmMain::DrawPointer() {}
-void frmMain::DrawString(const std::string&, float, float, uint32_t, int) {}
-int32_t frmMain::MeasureString(const std::string&) { return 0; }
+// ---- Level file, sounds and music while loading ----
+void frmMain::InitLevelFile() {}
+void frmMain::InitSounds() { DebugLog().WriteToLog("In InitSounds"); }
+void frmMain::LoadSoundEffectOfStep(int32_t) {}
+void frmMain::StoreMusicTrackPath(int16_t) {}
+void frmMain::LoadMusicFiles() {}
+void frmMain::LoadSplashMusic() {}
+
+// ---- Settings ----
+void frmMain::SaveWindowedSetting(bool) {}
+
+// ---- Menu screens: only the current screen's picture and overlay, and the message box picture ----
+void frmMain::DrawMenuScreens() {
+    auto draw = [](const std::unique_ptr<cSprite>& s) { if (s) s->Render(); };
+    switch (m_intGameState) {
+        case MainMenu: draw(m_sprMenuStartup); draw(m_sprOverlayStartup); break;
+        case Options: draw(m_sprMenuOptions); draw(m_sprOverlayOptions); break;
+        case Players: draw(m_sprMenuPlayers); draw(m_sprOverlayPlayers); break;
+        case NewPlayer: draw(m_sprMenuNewPlayer); draw(m_sprOverlayNewPlayer); break;
+        case LevelSelect: draw(m_sprMenuLevels); draw(m_sprOverlayLevels); break;
+        default: break;
+    }
+    if (m_blnMsgBoxOpen) {
+        draw(m_sprMessageBox);
+        DrawString(m_strMsgBoxText, 0, 0, 2, 0x4040FF, true);
+    }
+}
 
 }  // namespace quelbrin

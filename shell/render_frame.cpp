@@ -176,8 +176,8 @@ void frmMain::DrawDemoCaption() {
         p.FrameCurrent = saveFrame;
         p.SetVertexes();
     }
-    DrawString(m_strLevelCaption, 317, 216, 0xFFFF00, 1);
-    DrawString(m_blnFirstVisit ? "- Click to begin game -" : " - Click to return to game -", 317, 236, 0x4040FF, 1);
+    DrawString(m_strLevelCaption, 317, 216, 2, 0xFFFF00);
+    DrawString(m_blnFirstVisit ? "- Click to begin game -" : " - Click to return to game -", 317, 236, 2, 0x4040FF);
 }
 
 }  // namespace quelbrin

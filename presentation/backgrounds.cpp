@@ -1,0 +1,322 @@
+// The three backgrounds and their scenery: space with twinkling stars, drifting asteroids and a city
+// skyline rising from below the playfield; underwater with rising bubbles and swimming sharks; and
+// drifting junk. Also the score-panel labels, drawn with the scenery.
+#include <algorithm>
+#include <vector>
+
+#include "gameplay/random.h"
+#include "persistence/debug_log.h"
+#include "presentation/sprite_builder.h"
+#include "presentation/textures.h"
+#include "shell/conventions.h"
+#include "shell/frm_main.h"
+
+namespace quelbrin {
+
+namespace {
+
+float L() { return static_cast<float>(g_rcPlayfield.left); }
+float T() { return static_cast<float>(g_rcPlayfield.top); }
+float R() { return static_cast<float>(g_rcPlayfield.right); }
+float B() { return static_cast<float>(g_rcPlayfield.bottom); }
+// The lowest top edge of scenery that drifts across: four fifths down the playfield (335).
+int16_t YMax() {
+    return static_cast<int16_t>(Nearest(g_rcPlayfield.top + (g_rcPlayfield.bottom - g_rcPlayfield.top) / 1.25));
+}
+int16_t I16(float v) { return static_cast<int16_t>(v); }
+
+// n values drawn from the choices, sorted ascending.
+std::vector<int> SortedDraws(int n, const std::vector<int>& choices) {
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i)
+        v.push_back(choices[static_cast<size_t>(RandomInteger(1, static_cast<int16_t>(choices.size()), false) - 1)]);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// For each size a speed (drawn or fixed by the size), sorted ascending: small pieces are slow.
+template <class SpeedOf>
+std::vector<float> SortedSpeeds(const std::vector<int>& sizes, SpeedOf speedOf) {
+    std::vector<float> v;
+    for (int size : sizes) v.push_back(speedOf(size));
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+std::shared_ptr<cSprite> Piece(const SpriteSpec& spec, int index) {
+    std::shared_ptr<cSprite> s = BuildSprite(spec);
+    s->Index = static_cast<int16_t>(index);
+    return s;
+}
+
+void Add(SpriteCollection& set, std::shared_ptr<cSprite> s) {
+    s->SetVertexes();
+    set.Add(std::move(s));
+}
+
+void RenderAll(const SpriteCollection& set) {
+    for (cSprite& s : set) s.Render();
+}
+
+}  // namespace
+
+void frmMain::InitBackGround(int16_t background) {
+    try {
+        switch (background) {
+            case 1: m_texBackground = TextureOf(4); break;
+            case 2: m_texBackground = TextureOf(29); break;
+            case 3: m_texBackground = TextureOf(30); break;
+            default: break;
+        }
+    } catch (const GameError& e) {
+        DebugLog().WriteError("InitBackGround", e.Number(), e.Description());
+    }
+}
+
+void frmMain::CreateStars() {
+    m_colStars.Clear();
+    for (int i = 1; i <= 10; ++i) {
+        const float size = RandomInteger(4, 8, false);
+        const float x = RandomInteger(I16(L()), I16(R()), false);
+        const float y = RandomInteger(I16(T()), YMax(), false);
+        auto s = Piece({19, 4, 15, 0.25f, 0, size, size, x, y, 0, true, true}, i);
+        s->FrameCurrent = RandomInteger(0, 15, false);
+        s->AnimPong = true;
+        s->AnimSpeed = RandomSingle(1, 6, 10);
+        Add(m_colStars, s);
+    }
+}
+
+void frmMain::CreateAsteroids() {
+    m_colAsteroids.Clear();
+    const std::vector<int> sizes = SortedDraws(10, {8, 16, 32});
+    const std::vector<float> speeds = SortedSpeeds(sizes, [](int size) {
+        return static_cast<float>(size == 8 ? RandomInteger(1, 2, false)
+                                  : size == 16 ? RandomInteger(3, 4, false) : RandomInteger(5, 6, false));
+    });
+    for (int i = 1; i <= 10; ++i) {
+        const auto size = static_cast<float>(sizes[static_cast<size_t>(i - 1)]);
+        const float x = RandomInteger(-1000, -32, false);
+        const float y = RandomInteger(I16(T()), YMax(), false);
+        auto s = Piece({20, 4, 16, 0.25f, 0, size, size, x, y, 0, true, true}, i);
+        s->VelocityX = speeds[static_cast<size_t>(i - 1)];
+        s->FrameCurrent = RandomInteger(0, 15, false);
+        s->AnimSpeed = 0.15f;
+        Add(m_colAsteroids, s);
+    }
+}
+
+void frmMain::CreateBubbles() {
+    m_colBubbles.Clear();
+    const std::vector<int> sizes = SortedDraws(30, {2, 4, 8, 16});
+    const std::vector<float> speeds = SortedSpeeds(sizes, [](int size) {
+        return static_cast<float>(size == 2 ? 1 : size == 4 ? 2 : size == 8 ? 3 : 4);
+    });
+    for (int i = 1; i <= 30; ++i) {
+        const auto size = static_cast<float>(sizes[static_cast<size_t>(i - 1)]);
+        const float x = RandomInteger(80, 100, false);
+        const float y = RandomInteger(I16(B()), I16(B() + 200), false);
+        auto s = Piece({13, 1, 1, 1, 0, size, size, x, y, 1, true, true}, i);
+        s->StartX = x;
+        s->VelocityY = -speeds[static_cast<size_t>(i - 1)];
+        s->VelocityX = RandomSingle(1, 3, 10);
+        s->AnimSpeed = 0.3f;
+        Add(m_colBubbles, s);
+    }
+}
+
+void frmMain::CreateSharks() {
+    m_colSharks.Clear();
+    const std::vector<int> sizes = SortedDraws(15, {16, 32, 64});
+    const std::vector<float> speeds =
+        SortedSpeeds(sizes, [](int size) { return static_cast<float>(size == 16 ? 1 : size == 32 ? 2 : 3); });
+    for (int i = 1; i <= 15; ++i) {
+        const auto size = static_cast<float>(sizes[static_cast<size_t>(i - 1)]);
+        const float x = RandomInteger(-64, 0, false);
+        const float y = RandomInteger(I16(T()), YMax(), false);
+        auto s = Piece({34, 4, 16, 0.25f, 0.25f, size, size / 2, x, y, 0, true, true}, i);
+        s->StartY = y;
+        s->FrameCurrent = RandomInteger(0, 10, false);
+        s->VelocityX = speeds[static_cast<size_t>(i - 1)];
+        s->VelocityY = RandomSingle(1, 2, 10);
+        s->EndFrame = 16;
+        s->AnimSpeed = 0.1f;
+        s->AnimDirection = 1;
+        Add(m_colSharks, s);
+    }
+}
+
+void frmMain::CreateJunk() {
+    m_colJunk.Clear();
+    const std::vector<int> sizes = SortedDraws(10, {8, 16, 32});
+    const std::vector<float> speeds =
+        SortedSpeeds(sizes, [](int size) { return static_cast<float>(size == 8 ? 1 : size == 16 ? 2 : 3); });
+    for (int i = 1; i <= 10; ++i) {
+        const auto size = static_cast<float>(sizes[static_cast<size_t>(i - 1)]);
+        const float x = RandomInteger(-100, 0, false);
+        const float y = RandomInteger(I16(T()), YMax(), false);
+        auto s = Piece({55, 4, 15, 0.25f, 0.25f, size, size, x, y, 0, true, true}, i);
+        s->StartY = y;
+        s->FrameCurrent = RandomInteger(0, 15, false);
+        s->VelocityX = speeds[static_cast<size_t>(i - 1)];
+        s->VelocityY = RandomSingle(1, 2, 10);
+        s->EndFrame = 16;
+        s->AnimSpeed = 0.2f;
+        s->AnimDirection = 1;
+        Add(m_colJunk, s);
+    }
+}
+
+void frmMain::CreateCityRow(int16_t style) {
+    m_intCityStyle = style;
+    const float y = B() + 10;
+    const float xs[3] = {L(), L() + 256 - 1, L() + 512 - 2};
+    for (size_t i = 1; i <= 3; ++i) {
+        auto c = BuildSprite({23, 1, 4, 1, 0.25f, 256, 64, xs[i - 1], y, static_cast<float>(style), false, true});
+        // The middle city is the first one mirrored, so the row does not repeat.
+        if (i == 2) c->Mirror = true;
+        c->SetVertexes();
+        m_asprCities[i] = std::move(c);
+    }
+    m_sprLabels = BuildSprite({24, 2, 4, 0.5f, 0, 64, 64, 0, 0, 0, false, false});
+}
+
+void frmMain::UpdateStars() {
+    for (cSprite& s : m_colStars) {
+        if (!s.Active) continue;
+        AnimateSprite(s, g_sngFrameFactor);
+        s.SetVertexes();
+    }
+}
+
+void frmMain::UpdateAsteroids() {
+    for (cSprite& s : m_colAsteroids) {
+        if (!s.Active) continue;
+        s.LocationX += s.VelocityX * g_sngFrameFactor;
+        if (s.LocationX > R()) {
+            s.LocationX = RandomInteger(-1000, -32, false);
+            s.LocationY = RandomInteger(I16(T()), YMax(), false);
+        }
+        AnimateSprite(s, g_sngFrameFactor);
+        s.SetVertexes();
+    }
+}
+
+void frmMain::UpdateBubbles() {
+    for (cSprite& s : m_colBubbles) {
+        if (!s.Active) continue;
+        s.LocationY += s.VelocityY * g_sngFrameFactor;
+        s.LocationX += s.VelocityX * g_sngFrameFactor;
+        if (s.LocationX <= s.StartX - 10 || s.LocationX >= s.StartX + 10) s.VelocityX = -s.VelocityX;
+        if (s.LocationY <= T() - 2 * s.Height) {
+            s.LocationY = RandomInteger(I16(B()), I16(B() + 200), false);
+            s.LocationX = RandomInteger(80, 100, false);
+            s.StartX = s.LocationX;
+        }
+        s.SetVertexes();
+    }
+}
+
+namespace {
+
+// Sharks and junk: drift right, bob 15 pixels about the start height, wrap back to the left.
+void SwimAcross(SpriteCollection& set) {
+    for (cSprite& s : set) {
+        if (!s.Active) continue;
+        s.LocationY += s.VelocityY * g_sngFrameFactor;
+        s.LocationX += s.VelocityX * g_sngFrameFactor;
+        if (s.LocationY <= s.StartY - 15 || s.LocationY >= s.StartY + 15) s.VelocityY = -s.VelocityY;
+        if (s.LocationX > R()) {
+            s.LocationX = RandomInteger(-1000, -32, false);
+            s.LocationY = RandomInteger(I16(T()), YMax(), false);
+            s.StartY = s.LocationY;
+        }
+        AnimateSprite(s, g_sngFrameFactor);
+        s.SetVertexes();
+    }
+}
+
+}  // namespace
+
+void frmMain::UpdateSharks() { SwimAcross(m_colSharks); }
+void frmMain::UpdateJunk() { SwimAcross(m_colJunk); }
+
+void frmMain::DrawStars() { RenderAll(m_colStars); }
+void frmMain::DrawAsteroids() { RenderAll(m_colAsteroids); }
+void frmMain::DrawBubbles() { RenderAll(m_colBubbles); }
+void frmMain::DrawSharks() { RenderAll(m_colSharks); }
+void frmMain::DrawJunk() { RenderAll(m_colJunk); }
+
+void frmMain::RaiseCityRow() {
+    // Climbs 3 pixels a frame whatever the frame rate, then rests 60 pixels above the playfield bottom.
+    const float rest = B() - 60;
+    for (size_t i = 1; i <= 3; ++i) {
+        if (!m_asprCities[i]) continue;
+        cSprite& c = *m_asprCities[i];
+        if (c.LocationY > rest) c.LocationY = c.LocationY - 3;
+        else c.LocationY = rest;
+        c.SetVertexes();
+        c.Render();
+    }
+}
+
+void frmMain::DrawLabels() {
+    if (!m_sprLabels) return;
+    cSprite& s = *m_sprLabels;
+    const float xs[3] = {5, 312, 450};
+    for (int frame = 0; frame < 3; ++frame) {
+        s.FrameCurrent = static_cast<float>(frame);
+        s.LocationX = xs[frame];
+        s.LocationY = B() + 25;
+        s.SetVertexes();
+        s.Render();
+    }
+}
+
+void frmMain::UpdateBackground() {
+    switch (m_intBackground) {
+        case 1:
+            UpdateStars();
+            UpdateAsteroids();
+            UpdateAttractor();
+            break;
+        case 2:
+            UpdateBubbles();
+            UpdateSharks();
+            UpdateAttractor();
+            break;
+        case 3:
+            UpdateJunk();
+            UpdateAttractor();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmMain::DrawBackgroundLayers() {
+    switch (m_intBackground) {
+        case 1:
+            DrawAttractor();
+            DrawStars();
+            RaiseCityRow();
+            DrawLabels();
+            DrawAsteroids();
+            break;
+        case 2:
+            DrawLabels();
+            DrawAttractor();
+            DrawBubbles();
+            DrawSharks();
+            break;
+        case 3:
+            DrawLabels();
+            DrawJunk();
+            DrawAttractor();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace quelbrin

@@ -1,0 +1,124 @@
+// The three numbers of the score panel below the playfield (score, level, bombs) and the large level
+// number that zooms in or out over the playfield when a level starts or is dropped back.
+#include <cstdio>
+#include <string>
+
+#include "shell/conventions.h"
+#include "shell/frm_main.h"
+
+namespace quelbrin {
+
+namespace {
+
+constexpr float kPanelY = 435;
+constexpr float kDigitPitch = 34;
+constexpr float kZoomCentreX = 317;
+constexpr float kZoomCentreY = 216;
+
+// The value with at least `digits` digits, leading zeros filling.
+std::string ZeroPadded(int32_t value, int digits) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%0*d", digits, static_cast<int>(value));
+    return buf;
+}
+
+// Draws each digit of the text with the digit sprite, the first at x0, 34 pixels apart.
+void DrawPanelNumber(cSprite& digit, const std::string& text, float x0) {
+    float x = x0;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit.LocationX = x;
+            digit.LocationY = kPanelY;
+            digit.FrameCurrent = static_cast<float>(c - '0');
+            digit.SetVertexes();
+            digit.Render();
+        }
+        x += kDigitPitch;
+    }
+}
+
+// Draws the zooming level number at size n about the playfield centre; digits overlap by a pixel.
+void DrawZoomText(cSprite& digit, const std::string& text, int16_t size) {
+    const float n = size;
+    const float x0 = text.size() == 1 ? static_cast<float>(Nearest(kZoomCentreX - n / 2)) : kZoomCentreX - n;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') continue;
+        const float k = static_cast<float>(i);
+        digit.Width = n;
+        digit.Height = n;
+        digit.LocationX = x0 + k * n - k;
+        digit.LocationY = kZoomCentreY - n / 2;
+        digit.FrameCurrent = static_cast<float>(c - '0');
+        digit.SetVertexes();
+        digit.Render();
+    }
+}
+
+}  // namespace
+
+void frmMain::DrawScore(int32_t score) {
+    if (!m_sprDigit) return;
+    DrawPanelNumber(*m_sprDigit, ZeroPadded(score, 7), 74);
+}
+
+void frmMain::DrawLevelNumber() {
+    if (!m_sprDigit || m_blnBonusLevel || g_intLevel < 0) return;
+    const int32_t level = g_intLevel + (m_blnHalveBombs ? 1 : 0);
+    DrawPanelNumber(*m_sprDigit, ZeroPadded(level, 2), 375);
+}
+
+void frmMain::DrawBombCount() {
+    if (!m_sprDigit) return;
+    int32_t count = 0;
+    if (g_intMode == kModeModern) {
+        count = m_intBombsHandled;
+    } else {
+        const auto bombs = static_cast<int32_t>(m_colClassicBombs.Count());
+        count = bombs == 0 || m_intClassicCaught == 0 ? 0 : bombs - m_intClassicCaught;
+    }
+    if (count < 0) return;
+    DrawPanelNumber(*m_sprDigit, ZeroPadded(count, 3), 522);
+}
+
+void frmMain::ZoomLevelIn() {
+    if (!m_blnZoomIn || m_blnBonusDue || m_blnBonusLevel || !m_sprZoomDigit) return;
+    cSprite& digit = *m_sprZoomDigit;
+    if (g_intMode == kModeClassic) {
+        // The number is fixed when the zoom starts.
+        if (!digit.Active) {
+            m_strZoomInText = std::to_string(g_intLevel + 1);
+            digit.Active = true;
+        }
+    } else {
+        m_strZoomInText = std::to_string(g_intLevel);
+    }
+    if (m_intZoomSize > 800) {
+        m_intZoomSize = 8;
+        m_blnZoomIn = false;
+        digit.Active = false;
+        return;
+    }
+    m_intZoomSize = static_cast<int16_t>(Nearest(m_intZoomSize + 24.0 * g_sngFrameFactor));
+    DrawZoomText(digit, m_strZoomInText, m_intZoomSize);
+}
+
+void frmMain::ZoomLevelOut() {
+    if (!m_blnZoomOut || !m_sprZoomDigit) return;
+    cSprite& digit = *m_sprZoomDigit;
+    if (!digit.Active) {
+        m_strZoomOutText = std::to_string(g_intLevel + 1);
+        if (m_strZoomOutText == "0") m_strZoomOutText = "1";
+        digit.Active = true;
+    }
+    if (m_intZoomSize < 8) {
+        m_intZoomSize = 8;
+        m_blnZoomOut = false;
+        digit.Active = false;
+        return;
+    }
+    m_intZoomSize = static_cast<int16_t>(Nearest(m_intZoomSize - 24.0 * g_sngFrameFactor));
+    DrawZoomText(digit, m_strZoomOutText, m_intZoomSize);
+}
+
+}  // namespace quelbrin

@@ -1,0 +1,91 @@
+#include "presentation/textures.h"
+
+#include "presentation/graphics_globals.h"
+#include "shell/conventions.h"
+
+namespace quelbrin {
+
+namespace {
+constexpr uint32_t kBlack = 0xFF000000;  // opaque black
+constexpr uint32_t kCyan = 0x0000FFFF;   // fully transparent: removes nothing visible
+constexpr uint32_t kRed = 0x00FF0000;    // fully transparent: removes nothing visible
+}  // namespace
+
+const std::array<TextureFile, 43> kTextureFiles = {{
+    {1, "OrbSheet.png", true, kBlack},
+    {2, "Paddlegrid.png", true, kBlack},
+    {3, "Progress.png", true, kBlack},
+    {4, "Background1.jpg", false, 0},
+    {5, "checks.png", true, kBlack},
+    {6, "Dropper2.png", true, kCyan},
+    {7, "Dropper3.png", true, kCyan},
+    {9, "GetReady.png", true, kRed},
+    {10, "GameOver.png", true, kRed},
+    {11, "Pointer.png", true, kBlack},
+    {12, "Scores.png", true, kBlack},
+    {13, "DropBlue.png", true, kBlack},
+    {16, "Particles.png", true, kBlack},
+    {17, "Dropper1.png", true, kCyan},
+    {18, "Fonts.PNG", true, kBlack},
+    {19, "Star.png", true, kBlack},
+    {20, "asteroids.png", true, kBlack},
+    {23, "Cities.png", true, kCyan},
+    {24, "Labels.png", true, kBlack},
+    {28, "X.png", true, kBlack},
+    {29, "Background2.jpg", false, 0},
+    {30, "Background3.jpg", false, 0},
+    {31, "Sheild.png", true, kCyan},
+    {32, "Splitter.png", true, kCyan},
+    {33, "Peg.png", true, kCyan},
+    {34, "Shark.png", true, kCyan},
+    {35, "EnvEff1.png", true, kCyan},
+    {38, "frmStartup.png", true, kCyan},
+    {39, "frmOptions.png", true, kCyan},
+    {40, "frmPlayers.png", true, kCyan},
+    {41, "frmNewPlayer.png", true, kCyan},
+    {42, "frmLevels.png", true, kCyan},
+    {43, "frmMessageBox.png", true, kCyan},
+    {44, "frmHighLights.png", true, kCyan},
+    {45, "frmOverlayStartup.png", true, kCyan},
+    {46, "frmOverlayOptions.png", true, kCyan},
+    {47, "frmOverlayPlayers.png", true, kCyan},
+    {48, "frmOverlayNewPlayer.png", true, kCyan},
+    {49, "frmOverlayLevels.png", true, kCyan},
+    {50, "frmOverlayMessageBox.png", true, kCyan},
+    {53, "Explosion_Particle.png", true, kCyan},
+    {54, "Slider.png", true, kCyan},
+    {55, "Junk.png", true, kCyan},
+}};
+
+std::array<TextureRef, kTextureSlots + 1> g_aTextures;
+
+const TextureFile* TextureFileOfSlot(int slot) {
+    for (const auto& t : kTextureFiles)
+        if (t.slot == slot) return &t;
+    return nullptr;
+}
+
+std::string ImagePath(const std::string& gameFolder, const std::string& file) {
+    return gameFolder + "/Images/" + file;
+}
+
+void LoadTexture(int slot, const std::string& gameFolder) {
+    const TextureFile* t = TextureFileOfSlot(slot);
+    if (!t) throw GameError(kErrSubscript, "LoadTexture", "Subscript out of range");
+    g_aTextures[static_cast<size_t>(slot)].reset();
+    if (!g_objDevice) throw GameError(kErrObjectMissing, "LoadTexture", "Object variable or With block variable not set");
+    TextureRef tex = g_objDevice->CreateTextureFromFile(ImagePath(gameFolder, t->file), t->withKey, t->colorKey);
+    if (!tex) throw GameError(kErrFileNotFound, "LoadTexture", std::string("File not found: ") + t->file);
+    g_aTextures[static_cast<size_t>(slot)] = std::move(tex);
+}
+
+TextureRef TextureOf(int slot) {
+    if (slot < 1 || slot > kTextureSlots) return nullptr;
+    return g_aTextures[static_cast<size_t>(slot)];
+}
+
+void ReleaseTextures() {
+    for (auto& t : g_aTextures) t.reset();
+}
+
+}  // namespace quelbrin

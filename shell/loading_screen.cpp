@@ -1,0 +1,103 @@
+// The start-up of the game's scene: the render device, the splash picture, the loading screen that
+// loads one asset per drawn frame while its progress bar grows, and the change to the main menu.
+#include "persistence/debug_log.h"
+#include "presentation/graphics_globals.h"
+#include "presentation/render_device.h"
+#include "presentation/textures.h"
+#include "shell/conventions.h"
+#include "shell/frm_main.h"
+
+namespace quelbrin {
+
+namespace {
+constexpr int32_t kLoadingSteps = 71;
+const char* const kTitle = "Quelbrin";
+}  // namespace
+
+void frmMain::InitApp() {
+    try {
+        DebugLog().WriteToLog("In InitApp");
+        if (m_platform.window) m_platform.window->SetCaption(kTitle);
+        g_sngFrameFactor = 1;
+
+        if (!D3DUtil_Init(m_platform.window, 0, kDeviceTypeHardware, this)) {
+            m_platform.system->MessageBox(std::string("There was a problem loading ") + kTitle + ".\r\n" + kTitle +
+                                              " will now shut down.",
+                                          kTitle);
+            m_blnClosing = true;
+            return;
+        }
+        m_platform.device = g_objDevice;
+        g_rcPlayfield = kPlayfield;
+        InitSplashScreenSurface();
+        LoadSplashMusic();
+
+        m_qpcFrequency = m_platform.system->PerformanceFrequency();
+        m_qpcOrigin = m_platform.system->PerformanceCounter();
+        InitGeometry();
+        m_blnLoading = true;
+        SetGameState(Loading);
+        InitSplashScreen();
+
+        // The progress bar's picture: when it is missing the bar is drawn untextured.
+        try {
+            LoadTexture(3, m_platform.system->ProgramFolder());
+        } catch (const GameError& e) {
+            DebugLog().WriteError("InitApp", e.Number(), e.Description());
+        }
+        CreateProgressBar();
+
+        int32_t step = 0;
+        while (!m_blnLoadDone) {
+            if (DrawLoadingStep(step)) step += 1;
+            MusicLoopCheck();
+            Yield();
+            // The window may be closed while loading.
+            if (m_blnClosing) return;
+        }
+
+        if (!g_blnWindowed) InitMouse();
+        m_blnLoading = false;
+        SetGameState(MainMenu);
+    } catch (const GameError& e) {
+        DebugLog().WriteError("InitApp", e.Number(), e.Description());
+    }
+}
+
+bool frmMain::DrawLoadingStep(int32_t step) {
+    GraphicsDevice* device = m_platform.device;
+    if (!device) return false;
+    try {
+        switch (device->TestCooperativeLevel()) {
+            case CooperativeLevel::Lost:
+                KillMouse();
+                return false;
+            case CooperativeLevel::NeedsReset:
+                if (ResetDevice() != 0) return false;
+                break;
+            case CooperativeLevel::Ready:
+                break;
+        }
+        if (m_platform.window && m_platform.window->Minimized()) return false;
+
+        if (m_surfSplash) device->CopySurfaceToBackBuffer(*m_surfSplash);
+        device->BeginScene();
+        if (m_sprProgress) {
+            cSprite& bar = *m_sprProgress;
+            bar.LocationX = 406;
+            bar.LocationY = 363;
+            bar.Width = static_cast<float>(step) / kLoadingSteps * 211;
+            bar.Height = 11;
+            bar.SetVertexes();
+            bar.Render();
+        }
+        LoadDeviceObjects(step);
+        device->EndScene();
+        device->Present();
+        return true;
+    } catch (const GameError&) {
+        return false;
+    }
+}
+
+}  // namespace quelbrin
