@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -11,6 +12,7 @@ namespace quelbrin {
 namespace {
 
 constexpr int32_t kErrBadSoundData = kObjectErrorBase + 0x61;
+constexpr size_t kTailFrames = 8192;
 
 std::vector<int16_t> Convert(SDL_AudioFormat format, int channels, int rate, const void* data, size_t bytes,
                              int32_t outRate, const std::string& what) {
@@ -28,13 +30,23 @@ std::vector<int16_t> Convert(SDL_AudioFormat format, int channels, int rate, con
         if (SDL_AudioStreamPut(stream.get(), p + done, static_cast<int>(n)) != 0)
             throw GameError(kErrBadSoundData, "PcmConvert", what + ": " + SDL_GetError());
     }
+    // The resampler keeps the last stretch of input back as look-ahead, even on a flush: feed
+    // silence after the sound, then cut the result to the converted length.
+    const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+    const size_t inFrames = frameBytes ? bytes / frameBytes : 0;
+    const std::vector<Uint8> silence(kTailFrames * frameBytes, format == AUDIO_U8 ? 0x80 : 0x00);
+    if (SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size())) != 0)
+        throw GameError(kErrBadSoundData, "PcmConvert", what + ": " + SDL_GetError());
     if (SDL_AudioStreamFlush(stream.get()) != 0)
         throw GameError(kErrBadSoundData, "PcmConvert", what + ": " + SDL_GetError());
     const int available = SDL_AudioStreamAvailable(stream.get());
     out.resize(static_cast<size_t>(available) / sizeof(int16_t));
     const int got = SDL_AudioStreamGet(stream.get(), out.data(), available);
     if (got < 0) throw GameError(kErrBadSoundData, "PcmConvert", what + ": " + SDL_GetError());
-    out.resize(static_cast<size_t>(got) / sizeof(int16_t) / 2 * 2);
+    const auto outFrames = static_cast<size_t>(
+        (static_cast<unsigned long long>(inFrames) * static_cast<unsigned>(outRate) + static_cast<unsigned>(rate) / 2) /
+        static_cast<unsigned>(rate));
+    out.resize(std::min(static_cast<size_t>(got) / sizeof(int16_t) / 2, outFrames) * 2);
     return out;
 }
 
