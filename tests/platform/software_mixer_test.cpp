@@ -111,6 +111,7 @@ TEST(SoftwareMixer, MixesVoicesWithStreamsAndClipsTheSum) {
 }
 
 TEST(SdlAudioDevice, OpensAndItsCallbackPlaysTheMixer) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // a silent driver unless another one is asked for
     std::string error;
     std::shared_ptr<AudioDevice> device = OpenSdlAudioDevice(error);
     if (!device) GTEST_SKIP() << "no audio output here: " << error;
