@@ -51,8 +51,9 @@ public:
     virtual StreamId CreateStream(const PcmView& pcm) = 0;
     virtual void ReleaseStream(StreamId stream) = 0;
     virtual void RunStream(StreamId stream) = 0;
+    // Both hold the stream where it is at once (the sound fades out over a few milliseconds).
     virtual void PauseStream(StreamId stream) = 0;
-    virtual void StopStream(StreamId stream) = 0;  // stops where it is, like a pause
+    virtual void StopStream(StreamId stream) = 0;
     virtual bool IsStreamRunning(StreamId stream) const = 0;
     // Seconds; a running stream crossfades from the old place to the new one over a few
     // milliseconds, so a jump never clicks. Positions outside the stream are clamped into it.

@@ -122,10 +122,12 @@ void SoftwareMixer::RunStream(StreamId id) {
 
 void SoftwareMixer::PauseStream(StreamId id) {
     std::lock_guard lock(m_mutex);
-    if (Stream* s = FindStream(id)) {
-        s->running = false;
-        s->fadeLeft = 0;
-    }
+    Stream* s = FindStream(id);
+    if (!s || !s->running) return;
+    // The stream holds its place at once; what was playing fades out over a few milliseconds.
+    s->running = false;
+    s->fadeFrom = s->position;
+    s->fadeLeft = m_crossfadeFrames;
 }
 
 void SoftwareMixer::StopStream(StreamId id) { PauseStream(id); }
@@ -147,8 +149,6 @@ void SoftwareMixer::SetStreamPosition(StreamId id, double seconds) {
         // The old place fades out while the new one fades in.
         s->fadeFrom = s->position;
         s->fadeLeft = m_crossfadeFrames;
-    } else if (!s->running) {
-        s->fadeLeft = 0;
     }
     s->position = target;
 }
@@ -178,12 +178,12 @@ void SoftwareMixer::Render(int16_t* out, size_t frames) {
     float* mix = m_mix.data();
 
     for (auto& [id, s] : m_streams) {
-        if (!s.running) continue;
+        if (!s.running && s.fadeLeft == 0) continue;
         const size_t n = s.Frames();
         const float fadeLen = static_cast<float>(m_crossfadeFrames);
-        for (size_t i = 0; i < frames; ++i) {
+        for (size_t i = 0; i < frames && (s.running || s.fadeLeft > 0); ++i) {
             float l = 0.0f, r = 0.0f;
-            if (s.position < n) {
+            if (s.running && s.position < n) {
                 l = s.pcm[2 * s.position];
                 r = s.pcm[2 * s.position + 1];
                 ++s.position;

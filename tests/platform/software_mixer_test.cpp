@@ -64,6 +64,16 @@ TEST(SoftwareMixer, JumpOfARunningStreamCrossfadesWithoutAClick) {
     const size_t fade = device.CrossfadeFrames();
     const size_t start = 1764;  // 0.04 s
     for (size_t i = fade; i < 2000; i += 97) EXPECT_EQ(device.Captured()[2 * i], tone[2 * (start + i)]) << i;
+
+    // Stopping holds the place at once and fades the sound out just as softly.
+    device.AdvanceFrames(25);
+    device.ClearCaptured();
+    device.StopStream(stream);
+    const double held = device.StreamPosition(stream);
+    device.AdvanceFrames(fade + 100);
+    EXPECT_EQ(device.StreamPosition(stream), held);
+    EXPECT_LT(LargestStep(device.Captured()), 900);
+    EXPECT_EQ(device.Captured()[2 * fade], 0);
 }
 
 TEST(SoftwareMixer, StoppedStreamMovesAtOnceAndHoldsItsPlace) {
