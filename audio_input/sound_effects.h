@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "audio_input/direct_sound.h"
+#include "audio_input/sound_device.h"
 
 namespace quelbrin {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "audio_input/direct_input.h"
+#include "audio_input/mouse_device.h"
 #include "platform/headless_relative_mouse.h"
 #include "shell/conventions.h"
 

@@ -1,4 +1,4 @@
-#include "audio_input/direct_sound.h"
+#include "audio_input/sound_device.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "audio_input/direct_input.h"
+#include "audio_input/mouse_device.h"
 
 #include "platform/sdl_relative_mouse.h"
 #include "shell/conventions.h"
