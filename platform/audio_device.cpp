@@ -34,7 +34,6 @@ void SetAudioDeviceFactory(AudioDeviceFactory factory) {
     SharedOutput& shared = Shared();
     std::lock_guard lock(shared.mutex);
     shared.factory = std::move(factory);
-    shared.device.reset();
 }
 
 }  // namespace quelbrin

@@ -72,7 +72,8 @@ using AudioDeviceFactory = std::function<std::shared_ptr<AudioDevice>(std::strin
 // The one sound output shared by the effects and the music: opened on first use with the
 // installed factory (the real SDL device unless one was installed) and kept while anyone holds it.
 std::shared_ptr<AudioDevice> SharedAudioDevice(std::string& error);
-// Replaces the factory SharedAudioDevice opens with (an empty one restores the real device).
+// Replaces the factory SharedAudioDevice opens with the next time no output is held (an empty
+// one restores the real device).
 void SetAudioDeviceFactory(AudioDeviceFactory factory);
 
 }  // namespace quelbrin

@@ -20,11 +20,17 @@ public:
         if (m_open) {
             Mix_HookMusic(nullptr, nullptr);  // waits for a running callback to finish
             Mix_CloseAudio();
+            s_blnOpen = false;
         }
         if (m_sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     bool Open(std::string& error) {
+        // The mixer's hook is one for the whole program, so is this device.
+        if (s_blnOpen) {
+            error = "the sound output is already open";
+            return false;
+        }
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error = std::string("no audio: ") + SDL_GetError();
             return false;
@@ -36,6 +42,7 @@ public:
             return false;
         }
         m_open = true;
+        s_blnOpen = true;
         Mix_HookMusic(&SdlAudioDevice::Feed, this);
         return true;
     }
@@ -46,6 +53,7 @@ private:
         device->Render(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / (2 * sizeof(int16_t)));
     }
 
+    static inline bool s_blnOpen = false;
     bool m_sdlAudio = false;
     bool m_open = false;
 };

@@ -137,3 +137,28 @@ TEST(SdlAudioDevice, OpensAndItsCallbackPlaysTheMixer) {
 
 }  // namespace
 }  // namespace quelbrin
+
+namespace quelbrin {
+namespace {
+
+TEST(SharedAudioDevice, EffectsAndMusicShareOneOutputWhileItIsHeld) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string error;
+    std::shared_ptr<AudioDevice> first = SharedAudioDevice(error);
+    if (!first) GTEST_SKIP() << "no audio output here: " << error;
+    EXPECT_EQ(SharedAudioDevice(error), first);
+    EXPECT_EQ(OpenSdlAudioDevice(error), nullptr);  // never two at once
+    first.reset();
+    std::shared_ptr<AudioDevice> again = SharedAudioDevice(error);  // closed and opened anew
+    EXPECT_NE(again, nullptr);
+
+    // An installed factory takes over; an empty one brings the real device back.
+    auto headless = std::make_shared<HeadlessAudioDevice>();
+    SetAudioDeviceFactory([headless](std::string&) { return headless; });
+    again.reset();
+    EXPECT_EQ(SharedAudioDevice(error), headless);
+    SetAudioDeviceFactory({});
+}
+
+}  // namespace
+}  // namespace quelbrin
