@@ -12,18 +12,18 @@ namespace quelbrin {
 inline constexpr int16_t kSoundSlotCount = 18;
 
 // Slot numbers.
-inline constexpr int16_t kSoundFuse = 1;
-inline constexpr int16_t kSoundSplash = 2;
-inline constexpr int16_t kSoundExplode = 3;
-inline constexpr int16_t kSoundBonusBucket = 5;
-inline constexpr int16_t kSoundBeep = 6;
-inline constexpr int16_t kSoundSlide = 7;
-inline constexpr int16_t kSoundReady = 8;
-inline constexpr int16_t kSoundLevel = 9;
-inline constexpr int16_t kSoundWhistle = 15;
-inline constexpr int16_t kSoundPeg = 16;
-inline constexpr int16_t kSoundBigExplode = 17;
-inline constexpr int16_t kSoundPluk = 18;
+inline constexpr int16_t kEffectFuse = 1;
+inline constexpr int16_t kEffectSplash = 2;
+inline constexpr int16_t kEffectExplode = 3;
+inline constexpr int16_t kEffectBonusBucket = 5;
+inline constexpr int16_t kEffectBeep = 6;
+inline constexpr int16_t kEffectSlide = 7;
+inline constexpr int16_t kEffectReady = 8;
+inline constexpr int16_t kEffectLevel = 9;
+inline constexpr int16_t kEffectWhistle = 15;
+inline constexpr int16_t kEffectPeg = 16;
+inline constexpr int16_t kEffectBigExplode = 17;
+inline constexpr int16_t kEffectPluk = 18;
 
 // Every effect belongs to volume group 2 (group 1 is the music).
 inline constexpr int16_t kSoundTypeMusic = 1;
@@ -38,18 +38,18 @@ struct SoundEffectFile {
 
 // The loaded effects in loading order (loading steps 53 to 65; step 61 loads nothing).
 inline constexpr std::array<SoundEffectFile, 12> kSoundEffectFiles = {{
-    {kSoundFuse, "Fuse.wav", true, false},
-    {kSoundWhistle, "Whistle.wav", false, false},
-    {kSoundSplash, "Splash.wav", false, true},
-    {kSoundExplode, "Explode.wav", false, true},
-    {kSoundBonusBucket, "BonusBucket.wav", false, true},
-    {kSoundBeep, "Beep.wav", false, false},
-    {kSoundSlide, "Slide.wav", false, true},
-    {kSoundReady, "Ready.wav", false, true},
-    {kSoundLevel, "Level.wav", false, true},
-    {kSoundPeg, "Peg.wav", false, true},
-    {kSoundBigExplode, "BigExplode.wav", false, true},
-    {kSoundPluk, "Pluk.wav", false, true},
+    {kEffectFuse, "Fuse.wav", true, false},
+    {kEffectWhistle, "Whistle.wav", false, false},
+    {kEffectSplash, "Splash.wav", false, true},
+    {kEffectExplode, "Explode.wav", false, true},
+    {kEffectBonusBucket, "BonusBucket.wav", false, true},
+    {kEffectBeep, "Beep.wav", false, false},
+    {kEffectSlide, "Slide.wav", false, true},
+    {kEffectReady, "Ready.wav", false, true},
+    {kEffectLevel, "Level.wav", false, true},
+    {kEffectPeg, "Peg.wav", false, true},
+    {kEffectBigExplode, "BigExplode.wav", false, true},
+    {kEffectPluk, "Pluk.wav", false, true},
 }};
 
 // The effect slots, 1 to 18 (index 0 is not used). Slots 4 and 10 to 14 never hold a wave.

@@ -70,70 +70,70 @@ TEST_F(SoundEffects, LoadingStepsFillTheTableInItsOrderWithItsFlags) {
 
 TEST_F(SoundEffects, InterruptRestartsAnEffectOtherwiseTheFirstPlayGoesOn) {
     LoadAll();
-    g_aSounds[kSoundSplash].PlaySound();
-    g_aSounds[kSoundWhistle].PlaySound();
+    g_aSounds[kEffectSplash].PlaySound();
+    g_aSounds[kEffectWhistle].PlaySound();
     m_device->AdvanceFrames(kEffectFrames / 2);
-    g_aSounds[kSoundSplash].PlaySound();
-    g_aSounds[kSoundWhistle].PlaySound();
-    EXPECT_TRUE(Playing(kSoundSplash));
-    EXPECT_TRUE(Playing(kSoundWhistle));
-    EXPECT_EQ(Cursor(kSoundSplash), 0u);
-    EXPECT_EQ(Cursor(kSoundWhistle), size_t{kEffectFrames / 2});
+    g_aSounds[kEffectSplash].PlaySound();
+    g_aSounds[kEffectWhistle].PlaySound();
+    EXPECT_TRUE(Playing(kEffectSplash));
+    EXPECT_TRUE(Playing(kEffectWhistle));
+    EXPECT_EQ(Cursor(kEffectSplash), 0u);
+    EXPECT_EQ(Cursor(kEffectWhistle), size_t{kEffectFrames / 2});
     // Whistle ends where its first play would have ended; Splash plays on for its full length.
     m_device->AdvanceFrames(kEffectFrames / 2);
-    EXPECT_FALSE(Playing(kSoundWhistle));
-    EXPECT_TRUE(Playing(kSoundSplash));
+    EXPECT_FALSE(Playing(kEffectWhistle));
+    EXPECT_TRUE(Playing(kEffectSplash));
     m_device->AdvanceFrames(kEffectFrames / 2);
-    EXPECT_FALSE(Playing(kSoundSplash));
+    EXPECT_FALSE(Playing(kEffectSplash));
 
     // A finished effect plays again from its beginning.
-    g_aSounds[kSoundWhistle].PlaySound();
-    EXPECT_TRUE(Playing(kSoundWhistle));
-    EXPECT_EQ(Cursor(kSoundWhistle), 0u);
+    g_aSounds[kEffectWhistle].PlaySound();
+    EXPECT_TRUE(Playing(kEffectWhistle));
+    EXPECT_EQ(Cursor(kEffectWhistle), 0u);
 }
 
 TEST_F(SoundEffects, FuseLoopsUntilStoppedAndStartsAgainFromItsBeginning) {
     LoadAll();
-    clsDSWave8& fuse = g_aSounds[kSoundFuse];
+    clsDSWave8& fuse = g_aSounds[kEffectFuse];
     fuse.PlaySound();
     m_device->AdvanceFrames(kEffectFrames * 3 + 100);
-    EXPECT_TRUE(Playing(kSoundFuse));
-    EXPECT_EQ(Cursor(kSoundFuse), 100u);
+    EXPECT_TRUE(Playing(kEffectFuse));
+    EXPECT_EQ(Cursor(kEffectFuse), 100u);
     fuse.PlaySound();  // changes nothing
-    EXPECT_EQ(Cursor(kSoundFuse), 100u);
+    EXPECT_EQ(Cursor(kEffectFuse), 100u);
     m_device->AdvanceFrames(10);
-    EXPECT_EQ(Cursor(kSoundFuse), 110u);
+    EXPECT_EQ(Cursor(kEffectFuse), 110u);
 
     fuse.StopSound();
-    EXPECT_FALSE(Playing(kSoundFuse));
-    EXPECT_EQ(Cursor(kSoundFuse), 0u);
+    EXPECT_FALSE(Playing(kEffectFuse));
+    EXPECT_EQ(Cursor(kEffectFuse), 0u);
     m_device->AdvanceFrames(kEffectFrames);
     fuse.PlaySound();
-    EXPECT_EQ(Cursor(kSoundFuse), 0u);
-    EXPECT_TRUE(Playing(kSoundFuse));
+    EXPECT_EQ(Cursor(kEffectFuse), 0u);
+    EXPECT_TRUE(Playing(kEffectFuse));
 }
 
 TEST_F(SoundEffects, VolumeIsPerSlotInHundredthsOfADecibel) {
     LoadAll();
     m_device->SetCapture(true);
-    g_aSounds[kSoundSplash].SetVolume(-2000);  // a tenth
-    g_aSounds[kSoundSplash].PlaySound();
+    g_aSounds[kEffectSplash].SetVolume(-2000);  // a tenth
+    g_aSounds[kEffectSplash].PlaySound();
     m_device->AdvanceFrames(10);
     EXPECT_EQ(m_device->Captured()[0], 1000);
 
     // Another slot keeps its own volume: full until set.
     m_device->ClearCaptured();
-    g_aSounds[kSoundSplash].StopSound();
-    g_aSounds[kSoundPeg].PlaySound();
+    g_aSounds[kEffectSplash].StopSound();
+    g_aSounds[kEffectPeg].PlaySound();
     m_device->AdvanceFrames(10);
     EXPECT_EQ(m_device->Captured()[0], 10000);
 
     // -10000 (and anything below) is silence; above 0 is full.
     m_device->ClearCaptured();
-    g_aSounds[kSoundPeg].SetVolume(-12000);
+    g_aSounds[kEffectPeg].SetVolume(-12000);
     m_device->AdvanceFrames(10);
     EXPECT_EQ(m_device->Captured()[0], 0);
-    g_aSounds[kSoundPeg].SetVolume(500);
+    g_aSounds[kEffectPeg].SetVolume(500);
     m_device->AdvanceFrames(10);
     EXPECT_EQ(m_device->Captured().back(), 10000);
 }
@@ -156,20 +156,20 @@ TEST_F(SoundEffects, AFileThatCannotBeLoadedLeavesAnEmptySlotThatDoesNothing) {
         std::ofstream bad(SoundFilePath(m_folder.Path().string(), "Peg.wav"), std::ios::binary | std::ios::trunc);
         bad << "RIFF\x10\0\0\0WAVEjunk and more junk";
     }
-    EXPECT_THROW(LoadSoundEffect(*m_ds, kSoundSplash, m_folder.Path().string()), GameError);
-    EXPECT_THROW(LoadSoundEffect(*m_ds, kSoundPeg, m_folder.Path().string()), GameError);
-    LoadSoundEffect(*m_ds, kSoundExplode, m_folder.Path().string());
+    EXPECT_THROW(LoadSoundEffect(*m_ds, kEffectSplash, m_folder.Path().string()), GameError);
+    EXPECT_THROW(LoadSoundEffect(*m_ds, kEffectPeg, m_folder.Path().string()), GameError);
+    LoadSoundEffect(*m_ds, kEffectExplode, m_folder.Path().string());
     LoadSoundEffect(*m_ds, 13, m_folder.Path().string());  // no file in the table: nothing
 
-    for (int16_t slot : {kSoundSplash, kSoundPeg, int16_t{4}, int16_t{13}, int16_t{14}}) {
+    for (int16_t slot : {kEffectSplash, kEffectPeg, int16_t{4}, int16_t{13}, int16_t{14}}) {
         clsDSWave8& wave = g_aSounds[static_cast<size_t>(slot)];
         EXPECT_FALSE(wave.DSBObj()) << "slot " << slot;
         wave.PlaySound();
         wave.SetVolume(-300);
         wave.StopSound();
     }
-    g_aSounds[kSoundExplode].PlaySound();
-    EXPECT_TRUE(Playing(kSoundExplode));
+    g_aSounds[kEffectExplode].PlaySound();
+    EXPECT_TRUE(Playing(kEffectExplode));
 }
 
 TEST(SoundEffectsWithoutDevice, RunSilentlyAndLogWhy) {
@@ -185,11 +185,11 @@ TEST(SoundEffectsWithoutDevice, RunSilentlyAndLogWhy) {
     });
     InitSounds(ds, nullptr);
     EXPECT_EQ(ds.DSObj(), nullptr);
-    LoadSoundEffect(ds, kSoundFuse, folder.Path().string());  // no file either: still nothing
-    g_aSounds[kSoundFuse].PlaySound();
-    g_aSounds[kSoundFuse].SetVolume(-100);
-    g_aSounds[kSoundFuse].StopSound();
-    EXPECT_FALSE(g_aSounds[kSoundFuse].DSBObj());
+    LoadSoundEffect(ds, kEffectFuse, folder.Path().string());  // no file either: still nothing
+    g_aSounds[kEffectFuse].PlaySound();
+    g_aSounds[kEffectFuse].SetVolume(-100);
+    g_aSounds[kEffectFuse].StopSound();
+    EXPECT_FALSE(g_aSounds[kEffectFuse].DSBObj());
 
     g_blnLogging = oldLogging;
     DebugLog().SetFilePath(oldPath);
