@@ -143,6 +143,8 @@ void clsDSMP32::Remove(int16_t index) {
     track = Track{};
 }
 
+std::unique_ptr<clsDSMP32> g_objMP3Player;
+
 void KeepMusicLooping(clsDSMP32& player, double& p_dblMargin) {
     const int16_t index = player.CurrIndex();
     if (index >= 1 && index <= kMusicTrackCount) p_dblMargin = kMusicTrackFiles[static_cast<size_t>(index)].restartPoint;

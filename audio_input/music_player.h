@@ -98,4 +98,7 @@ private:
 // between calls (it is kept as it was while no track is current; start it at 0).
 void KeepMusicLooping(clsDSMP32& player, double& p_dblMargin);
 
+// The game's music player (null until the start-up makes it).
+extern std::unique_ptr<clsDSMP32> g_objMP3Player;
+
 }  // namespace quelbrin
