@@ -1,5 +1,7 @@
 // Loading while the loading screen runs: one asset per step, 71 steps, so the progress bar and the
 // intro music stay alive. Also the rebuild of every sprite after the device is reset.
+#include "audio_input/music_player.h"
+#include "audio_input/sound_effects.h"
 #include "persistence/debug_log.h"
 #include "presentation/graphics_globals.h"
 #include "presentation/render_device.h"
@@ -34,7 +36,7 @@ int32_t LoadingStepTextureSlot(int32_t step) { return TextureSlotOfStep(step); }
 
 void frmMain::LoadDeviceObjects(int32_t step) {
     try {
-        const std::string folder = m_platform.system ? m_platform.system->ProgramFolder() : std::string(".");
+        const std::string folder = GameFolder();
         switch (step) {
             case 1:
                 // The width table is built even when the font picture is missing.
@@ -104,6 +106,41 @@ void frmMain::LoadDeviceObjects(int32_t step) {
     }
 }
 
+std::string frmMain::GameFolder() const {
+    return m_platform.system ? m_platform.system->ProgramFolder() : std::string(".");
+}
+
+void frmMain::InitSounds() {
+    m_objDS = std::make_unique<clsDirectSound8>();
+    quelbrin::InitSounds(*m_objDS, static_cast<WindowHandle>(m_platform.window));
+}
+
+void frmMain::LoadSoundEffectOfStep(int32_t step) {
+    const int16_t slot = SoundSlotOfLoadingStep(step);
+    if (slot == 0 || !m_objDS) return;
+    LoadSoundEffect(*m_objDS, slot, GameFolder());
+}
+
+void frmMain::StoreMusicTrackPath(int16_t track) {
+    if (track < 1 || track > kMusicTrackCount) return;
+    g_astrMusicFiles[static_cast<size_t>(track)] = MusicFilePath(GameFolder(), track);
+}
+
+void frmMain::LoadMusicFiles() {
+    if (!g_objMP3Player) g_objMP3Player = std::make_unique<clsDSMP32>();
+    g_objMP3Player->LoadFiles();
+}
+
+void frmMain::LoadSplashMusic() {
+    // The intro loop plays while everything else loads.
+    g_objMP3Player = std::make_unique<clsDSMP32>();
+    g_astrMusicFiles[kTrackIntro] = MusicFilePath(GameFolder(), kTrackIntro);
+    g_objMP3Player->LoadSplashFile();
+    g_objMP3Player->PlaySound(kTrackIntro);
+    int32_t volume = -1700;  // "VolMusic" until the settings are read
+    g_objMP3Player->SetVolume(volume);
+}
+
 void frmMain::CreateBackgroundScenery() {
     switch (m_intBackground) {
         case 1:
@@ -150,7 +187,7 @@ void frmMain::InitSplashScreenSurface() {
         GraphicsDevice* device = m_platform.device;
         if (!device) throw GameError(kErrObjectMissing, "InitSplashScreenSurface", "Object variable or With block variable not set");
         m_lngDisplayFormat = g_objD3D ? g_objD3D->AdapterDisplayMode(g_lngAdapter).Format : 0;
-        const std::string folder = m_platform.system ? m_platform.system->ProgramFolder() : std::string(".");
+        const std::string folder = GameFolder();
         m_surfSplash = device->LoadSurfaceFromFile(ImagePath(folder, "SplashScreen.jpg"));
         if (!m_surfSplash) throw GameError(kErrFileNotFound, "InitSplashScreenSurface", "File not found: SplashScreen.jpg");
     } catch (const GameError& e) {

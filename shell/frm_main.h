@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio_input/sound_device.h"
 #include "platform/graphics_device.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -258,6 +259,7 @@ public:
     void LoadMusicFiles();
     void LoadSplashMusic();
     void SaveWindowedSetting(bool windowed);
+    std::string GameFolder() const;
     // The sprite catalogue
     void CreateLockMarkSprite();
     void CreateAttractorSprite();
@@ -301,6 +303,7 @@ public:
     void DrawLabels();
 
     bool m_blnLoadDone = false;
+    std::unique_ptr<clsDirectSound8> m_objDS;  // the sound device owner, from loading step 52
     SurfaceRef m_surfSplash;                 // the loading screen's picture
     int32_t m_lngDisplayFormat = 0;
     bool m_fntFrameRate = false;             // the frame-rate font was made

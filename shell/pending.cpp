@@ -2,6 +2,7 @@
 // in the frame and the state machine; as its part lands, its body moves to that part's own file.
 #include "shell/frm_main.h"
 #include "shell/conventions.h"
+#include "audio_input/music_player.h"
 #include "persistence/debug_log.h"
 
 namespace quelbrin {
@@ -70,13 +71,8 @@ bool frmMain::LevelHasShields() const { return false; }
 void frmMain::DrawActiveBombs() {}
 void frmMain::DrawBombers() {}
 
-// ---- Level file, sounds and music while loading ----
+// ---- Level file while loading ----
 void frmMain::InitLevelFile() {}
-void frmMain::InitSounds() { DebugLog().WriteToLog("In InitSounds"); }
-void frmMain::LoadSoundEffectOfStep(int32_t) {}
-void frmMain::StoreMusicTrackPath(int16_t) {}
-void frmMain::LoadMusicFiles() {}
-void frmMain::LoadSplashMusic() {}
 
 // ---- Settings ----
 void frmMain::SaveWindowedSetting(bool) {}
