@@ -14,6 +14,7 @@ struct FakeRenderSystem final : RenderSystem {
     std::vector<AdapterMode> modes;
     AdapterMode desktop{1024, 768, 60, kFormatX8R8G8B8};
     bool hardwareFails = false, referenceFails = false, windowedFails = false;
+    bool recordDevices = false;  // the devices made record their draws
     // What was asked of it.
     struct Creation { int32_t type, behavior; PresentParameters params; bool made; };
     std::vector<Creation> creations;
@@ -35,7 +36,9 @@ struct FakeRenderSystem final : RenderSystem {
                            (type == kDeviceTypeReference && referenceFails) || (p.Windowed && windowedFails);
         creations.push_back({type, behavior, p, !fails});
         if (fails) return nullptr;
-        return SdlGraphicsDevice::CreateHeadless();
+        auto device = SdlGraphicsDevice::CreateHeadless();
+        if (recordDevices) device->SetRecording(true);
+        return device;
     }
     bool Reset(const PresentParameters& p) override {
         resets.push_back(p);
