@@ -75,13 +75,15 @@ public:
     void OnCloseRequest() override;
 
     void DispatchMouseMove(float x, float y);
-    void DispatchMouseDown(int button, float x, float y);
-    void DispatchMouseUp(int button, float x, float y);
+    // Presses and releases act at the pointer's position; the button is passed on but never examined.
+    void DispatchMouseDown(int button);
+    void DispatchMouseUp(int button);
     void DispatchKeyDown(int keyCode, int shift);
     void DispatchKeyPress(int charCode);
-    void InitMouse();
+    bool InitMouse();
     void KillMouse();
-    void MovePointerTo(int x, int y);
+    // Puts the pointer on the centre of a rectangle.
+    void MovePointerTo(const Rect& rectangle);
     bool HasMouseDevice() const;
     void CheckMouse(int width, int height);
 
@@ -240,6 +242,46 @@ public:
 
     // Hooks for tests and tools: called after every pump of the message queue by a loop.
     std::function<void()> AfterYield;
+
+    // ---- Input dispatch and hit regions -----------------------------------------------------------
+    // Builds every screen's hit rectangles from the pictures' positions at this moment.
+    void CreateHitRegions();
+    // Options regions 8 and 9: the current bounds of the music and effects slider knobs.
+    void SetKnobRegions();
+    // The first region of a screen, in the given test order, that holds the point; 0 when none.
+    int FindRegion(int screen, const std::vector<int>& order, int x, int y) const;
+    // The pointer position used by every press and release test, in whole pixels.
+    int32_t PointerX() const;
+    int32_t PointerY() const;
+    // True when the button of `region` was released over it after being pressed over it.
+    bool ReleaseActs(int region) const;
+    // Resets the highlight: inactive, frame 0, no highlighted region, no pressed region.
+    void ResetHighlight();
+    // Marker presses: the row marker on a player row, the group marker on a level group.
+    void MarkPlayerRow(int row);
+    void MarkLevelGroup(int group);
+    // The mouse wrapper's events.
+    void objMouse_MouseMove(int32_t x, int32_t y);
+    void objMouse_MouseDown(int32_t button);
+    void objMouse_MouseUp(int32_t button);
+    // What each screen does with a release over region `region` (0: outside all its buttons).
+    void OnReleaseMainMenu(int region);
+    void OnReleaseOptions(int region);
+    void OnReleasePlayers(int region);
+    void OnReleaseNewPlayer(int region);
+    void OnReleaseLevelSelect(int region);
+    void OnReleaseMessageBox(int region);
+    // Region 1 is the "Credits >" button.
+    void OnReleaseInstructions(int region);
+    // The paddles follow the pointer.
+    void MovePaddles(int32_t x, int32_t y);
+    // While a volume knob is held, the pointer's movement drags it.
+    void DragVolumeSliders();
+
+    bool m_blnShowCredits = false;  // the instructions screen shows its credits page
+    int16_t m_intZoomSize = 16;     // the level-number zoom
+    bool m_blnZoomIn = false;
+    float m_sngPointerX = 0, m_sngPointerY = 0;  // the pointer position when there is no pointer sprite
 
 private:
     void Yield();

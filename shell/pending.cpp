@@ -6,28 +6,8 @@
 namespace quelbrin {
 
 // ---- Input dispatch and the pointer device ----
-void frmMain::DispatchMouseMove(float x, float y) {
-    if (m_blnStarting || m_blnLoading) return;
-    if (m_sprPointer) {
-        m_sprPointer->LocationX = x;
-        m_sprPointer->LocationY = y;
-        m_sprPointer->SetVertexes();
-    }
-}
-void frmMain::DispatchMouseDown(int, float, float) {}
-void frmMain::DispatchMouseUp(int, float, float) {}
-void frmMain::DispatchKeyDown(int, int) {}
-void frmMain::DispatchKeyPress(int) {}
-void frmMain::InitMouse() {}
+bool frmMain::InitMouse() { return true; }
 void frmMain::KillMouse() {}
-void frmMain::MovePointerTo(int x, int y) {
-    if (m_sprPointer) {
-        m_sprPointer->LocationX = static_cast<float>(x);
-        m_sprPointer->LocationY = static_cast<float>(y);
-        m_sprPointer->SetVertexes();
-    }
-    if (g_blnWindowed && m_platform.window) m_platform.window->WarpPointer(x, y);
-}
 bool frmMain::HasMouseDevice() const { return false; }
 void frmMain::CheckMouse(int, int) {}
 
@@ -43,6 +23,14 @@ void frmMain::StopEffect(int) {}
 void frmMain::MusicLoopCheck() {}
 
 // ---- Menus, players and levels ----
+void frmMain::OnReleaseMainMenu(int) {}
+void frmMain::OnReleaseOptions(int) {}
+void frmMain::OnReleasePlayers(int) {}
+void frmMain::OnReleaseNewPlayer(int) {}
+void frmMain::OnReleaseLevelSelect(int) {}
+void frmMain::OnReleaseMessageBox(int) {}
+void frmMain::OnReleaseInstructions(int) {}
+void frmMain::DragVolumeSliders() {}
 void frmMain::InitVolumeSliders() {}
 void frmMain::LoadPlayerList() {}
 void frmMain::PlaceLevelMarker() {}
@@ -62,6 +50,7 @@ void frmMain::InitLevel() {}
 void frmMain::InitClassicLevel() {}
 void frmMain::StartDemo() {}
 void frmMain::SetPaddleOrientation() {}
+void frmMain::MovePaddles(int32_t, int32_t) {}
 void frmMain::MoveDemoPaddles() {}
 void frmMain::MoveClassicBomber() {}
 void frmMain::MoveBombers() {}
