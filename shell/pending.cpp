@@ -17,7 +17,7 @@ void frmMain::UnloadForm() {}
 int32_t frmMain::ResetDevice() { return m_platform.device && m_platform.device->Reset() ? 0 : 1; }
 
 // ---- Sound and music ----
-void frmMain::PlayMusic(int16_t track) { m_intMusicTrack = track; }
+void frmMain::PlayMusic(int16_t) {}
 void frmMain::PlayEffect(int) {}
 void frmMain::StopEffect(int) {}
 void frmMain::MusicLoopCheck() {}
