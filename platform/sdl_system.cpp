@@ -11,6 +11,7 @@
 
 #include "platform/graphics_device.h"
 #include "platform/sdl_graphics_device.h"
+#include "platform/sdl_relative_mouse.h"
 
 namespace quelbrin {
 
@@ -101,12 +102,15 @@ void SdlSystem::PumpMessages(WindowEvents& events) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_MOUSEMOTION:
+                // While the mouse device holds the mouse, the window gets no pointer events.
+                if (SdlRelativeMouseHeld()) break;
                 events.OnMouseMove(ButtonMaskFromSdl(e.motion.state), ShiftMaskFromSdl(SDL_GetModState()),
                                    Clamp(static_cast<float>(e.motion.x), maxX),
                                    Clamp(static_cast<float>(e.motion.y), maxY));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
+                if (SdlRelativeMouseHeld()) break;
                 int b = ButtonFromSdl(e.button.button);
                 if (!b) break;
                 float x = Clamp(static_cast<float>(e.button.x), maxX), y = Clamp(static_cast<float>(e.button.y), maxY);

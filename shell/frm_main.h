@@ -240,6 +240,9 @@ public:
     SpriteCollection m_colClassicBombs, m_colClassicFalling, m_colChainMarkers;
     SpriteCollection m_colPegSprites, m_colShieldSprites, m_colSplitterSprites;
 
+    // ---- Sound and music -------------------------------------------------------------------------
+    double m_dblMusicMargin = 0;  // the restart point the loop check keeps between passes
+
     // Hooks for tests and tools: called after every pump of the message queue by a loop.
     std::function<void()> AfterYield;
 

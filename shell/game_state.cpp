@@ -1,4 +1,5 @@
 // The game state machine: the only writer of the state, with each state's entry actions.
+#include "audio_input/sound_effects.h"
 #include "persistence/debug_log.h"
 #include "shell/conventions.h"
 #include "shell/frm_main.h"
@@ -63,7 +64,7 @@ void frmMain::SetGameState(int16_t newState) {
                 if (m_sprPointer) m_sprPointer->Active = false;
                 if (g_intMode == kModeClassic) {
                     if (m_blnRoundActive) {
-                        PlayEffect(kSoundFuse);
+                        PlayEffect(kEffectFuse);
                         break;
                     }
                     if (m_sprClassicBomber) m_sprClassicBomber->Active = true;
@@ -79,17 +80,17 @@ void frmMain::SetGameState(int16_t newState) {
                     if (g_blnWindowed) InitMouse();
                     m_blnGameInProgress = true;
                     m_blnRoundActive = true;
-                    PlayEffect(kSoundFuse);
+                    PlayEffect(kEffectFuse);
                 }
                 break;
             case Loading:
                 break;
             case Demo:
                 StartDemo();
-                PlayEffect(kSoundSlide);
+                PlayEffect(kEffectSlide);
                 break;
             case Instructions:
-                PlayEffect(kSoundSlide);
+                PlayEffect(kEffectSlide);
                 m_blnShowPaddles = false;
                 if (m_sprClassicBomber) m_sprClassicBomber->Active = false;
                 m_blnShowInstructions = true;
@@ -98,7 +99,7 @@ void frmMain::SetGameState(int16_t newState) {
                 HidePaddles();
                 break;
             case HighScoreList:
-                PlayEffect(kSoundSlide);
+                PlayEffect(kEffectSlide);
                 m_blnShowPaddles = false;
                 if (m_sprClassicBomber) m_sprClassicBomber->Active = false;
                 m_blnShowHighScores = true;
@@ -108,27 +109,27 @@ void frmMain::SetGameState(int16_t newState) {
             case MainMenu:
                 m_blnFirstVisit = false;
                 m_aintOverlayPhase[MainMenu] = 1;
-                PlayEffect(kSoundSlide);
+                PlayEffect(kEffectSlide);
                 ResetGame();
                 MovePointerToRegionCentre(MainMenu, 1);
                 break;
             case Options:
-                PlayEffect(kSoundSlide);
+                PlayEffect(kEffectSlide);
                 m_aintOverlayPhase[Options] = 1;
                 InitVolumeSliders();
                 break;
             case Players:
-                PlayEffect(kSoundSlide);
+                PlayEffect(kEffectSlide);
                 m_aintOverlayPhase[Players] = 1;
                 LoadPlayerList();
                 MovePointerToRegionCentre(Players, 12);
                 break;
             case NewPlayer:
-                PlayEffect(kSoundSlide);
+                PlayEffect(kEffectSlide);
                 m_strNewPlayerName.clear();
                 break;
             case LevelSelect:
-                PlayEffect(kSoundSlide);
+                PlayEffect(kEffectSlide);
                 m_aintOverlayPhase[LevelSelect] = 1;
                 m_intMaxLevelGroup = ReadMaxLevelGroup();
                 PlaceLevelMarker();
@@ -136,18 +137,18 @@ void frmMain::SetGameState(int16_t newState) {
                 break;
             case BonusSummary:
                 m_blnHideObstacles = true;
-                StopEffect(kSoundFuse);
+                StopEffect(kEffectFuse);
                 PlayMusic(kTrackIntro);
                 break;
             case LevelComplete:
                 m_blnHideObstacles = true;
                 m_intLastLevelState = LevelComplete;
-                StopEffect(kSoundFuse);
+                StopEffect(kEffectFuse);
                 PlayMusic(kTrackIntro);
                 break;
             case GameOver:
                 m_intClassicNextBomb = 0;
-                StopEffect(kSoundFuse);
+                StopEffect(kEffectFuse);
                 PlayMusic(kTrackIntro);
                 if (m_sprGameOver) m_sprGameOver->Active = true;
                 m_blnGameInProgress = false;
@@ -166,7 +167,7 @@ void frmMain::SetGameState(int16_t newState) {
                 m_lngBonusPoints = 0;
                 m_lngLevelPoints = 0;
                 if (m_sprGetReady) m_sprGetReady->Active = true;
-                PlayEffect(kSoundReady);
+                PlayEffect(kEffectReady);
                 m_blnShowPaddles = true;
                 if (g_intMode == kModeModern) SetPaddleOrientation();
                 break;

@@ -32,13 +32,7 @@ inline constexpr int16_t kButtonsOk = 1;
 inline constexpr int16_t kButtonsYesNoCancel = 3;
 inline constexpr int16_t kButtonsYesNo = 4;
 
-// Sound-effect slots the shell plays itself.
-inline constexpr int kSoundFuse = 1;
-inline constexpr int kSoundSlide = 7;
-inline constexpr int kSoundReady = 8;
-
-// Music tracks and their restart points when looping.
+// The intro and menu music track.
 inline constexpr int16_t kTrackIntro = 4;
-inline constexpr double LoopRestartPoint(int track) { return track == 1 || track == 2 ? 0.04 : 0.05; }
 
 }  // namespace quelbrin

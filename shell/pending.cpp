@@ -16,11 +16,6 @@ void frmMain::OnCloseRequest() { m_blnClosing = true; m_blnRunning = false; }
 void frmMain::UnloadForm() {}
 int32_t frmMain::ResetDevice() { return m_platform.device && m_platform.device->Reset() ? 0 : 1; }
 
-// ---- Sound and music ----
-void frmMain::PlayMusic(int16_t) {}
-void frmMain::PlayEffect(int) {}
-void frmMain::StopEffect(int) {}
-void frmMain::MusicLoopCheck() {}
 
 // ---- Menus, players and levels ----
 void frmMain::OnReleaseMainMenu(int) {}
