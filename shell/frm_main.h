@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio_input/mouse_device.h"
 #include "platform/graphics_device.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -247,6 +248,14 @@ public:
     std::function<void()> AfterYield;
 
     // ---- Input dispatch and hit regions -----------------------------------------------------------
+    // The mouse device: the input system (made on the first InitMouse and kept) and the mouse wrapper,
+    // which exists from InitMouse to KillMouse.
+    std::unique_ptr<clsDirectInput8> m_objDI;
+    std::unique_ptr<clsDIMouse8> objMouse;
+    // Where InitMouse takes the mouse from; empty: the system mouse.
+    RelativeMouseFactory m_fnMouseDevice;
+    // True while the mouse wrapper holds the mouse.
+    bool MouseDeviceHeld() const;
     // Builds every screen's hit rectangles from the pictures' positions at this moment.
     void CreateHitRegions();
     // Options regions 8 and 9: the current bounds of the music and effects slider knobs.

@@ -1,5 +1,6 @@
 // Pointer input: the window's and the mouse device's events, routed by state, and the hover, press and
 // release pattern every menu screen and the message box share.
+#include "audio_input/sound_effects.h"
 #include "shell/conventions.h"
 #include "shell/frm_main.h"
 
@@ -7,7 +8,6 @@ namespace quelbrin {
 
 namespace {
 
-constexpr int kBeepEffect = 6;  // "Beep.wav"
 const std::vector<int> kCreditsButton{1};
 
 // Where the highlight goes over a region's rectangle.
@@ -71,19 +71,19 @@ const ScreenPattern& MessageBoxPattern(int16_t buttons) {
 // The window's own pointer events drive the game only in a window, and not while the mouse device is
 // held (the device then reports the pointer itself).
 void frmMain::OnMouseMove(int, int, float x, float y) {
-    if (!g_blnWindowed || HasMouseDevice()) return;
+    if (!g_blnWindowed || MouseDeviceHeld()) return;
     DispatchMouseMove(static_cast<float>(NearestInt(x)), static_cast<float>(NearestInt(y)));
 }
 
 void frmMain::OnMouseDown(int button, int, float x, float y) {
-    if (m_blnStarting || y < 0 || !g_blnWindowed || HasMouseDevice()) return;
+    if (m_blnStarting || y < 0 || !g_blnWindowed || MouseDeviceHeld()) return;
     // A press always acts where the window saw it, even when no movement was reported before it.
     if (NearestInt(x) != PointerX() || NearestInt(y) != PointerY()) OnMouseMove(button, 0, x, y);
     DispatchMouseDown(button);
 }
 
 void frmMain::OnMouseUp(int button, int, float x, float y) {
-    if (m_blnStarting || y < 0 || !g_blnWindowed || HasMouseDevice()) return;
+    if (m_blnStarting || y < 0 || !g_blnWindowed || MouseDeviceHeld()) return;
     if (NearestInt(x) != PointerX() || NearestInt(y) != PointerY()) OnMouseMove(button, 0, x, y);
     DispatchMouseUp(button);
 }
@@ -162,7 +162,7 @@ static void Hover(frmMain& f, const ScreenPattern& p) {
     }
     PlaceHighlight(h, f.RegionRect(p.regions, region), p.placement);
     h.FrameCurrent = p.hoverFrame;
-    if (region != h.Region_HighLight) f.PlayEffect(kBeepEffect);
+    if (region != h.Region_HighLight) f.PlayEffect(kEffectBeep);
     h.Region_HighLight = region;
     h.Active = true;
     h.SetVertexes();
@@ -269,12 +269,12 @@ void frmMain::DispatchMouseDown(int) {
     const int region = FindRegion(p->regions, p->press, PointerX(), PointerY());
     if (m_intGameState == Players && region >= 1 && region <= 5) {
         MarkPlayerRow(region);
-        PlayEffect(kBeepEffect);
+        PlayEffect(kEffectBeep);
         return;
     }
     if (m_intGameState == LevelSelect && region >= 1 && region <= 10) {
         MarkLevelGroup(region);
-        PlayEffect(kBeepEffect);
+        PlayEffect(kEffectBeep);
         return;
     }
     if (m_intGameState == Options && (region == 8 || region == 9)) {

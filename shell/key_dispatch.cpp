@@ -1,4 +1,5 @@
 // Keyboard input: keys by state (pause, Escape, leaving the text screens) and typing a new player's name.
+#include "audio_input/sound_effects.h"
 #include "platform/system.h"
 #include "shell/frm_main.h"
 
@@ -38,14 +39,14 @@ void frmMain::DispatchKeyDown(int keyCode, int) {
                 if (!m_blnRoundActive) break;
                 if (!m_blnPaused) {
                     m_blnPaused = true;
-                    StopEffect(kSoundFuse);
+                    StopEffect(kEffectFuse);
                 } else {
                     m_blnPaused = false;
-                    PlayEffect(kSoundFuse);
+                    PlayEffect(kEffectFuse);
                 }
             } else if (keyCode == kKeyEscape) {
                 // Leave the level for the options screen; it waits there, suspended.
-                StopEffect(kSoundFuse);
+                StopEffect(kEffectFuse);
                 m_blnSuspended = true;
                 m_blnPaused = false;
                 if (g_blnWindowed) KillMouse();

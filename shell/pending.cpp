@@ -5,12 +5,6 @@
 
 namespace quelbrin {
 
-// ---- Input dispatch and the pointer device ----
-bool frmMain::InitMouse() { return true; }
-void frmMain::KillMouse() {}
-bool frmMain::HasMouseDevice() const { return false; }
-void frmMain::CheckMouse(int, int) {}
-
 // ---- Start-up and shutdown ----
 void frmMain::OnCloseRequest() { m_blnClosing = true; m_blnRunning = false; }
 void frmMain::UnloadForm() {}

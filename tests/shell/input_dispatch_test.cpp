@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "audio_input/sound_effects.h"
+#include "persistence/debug_log.h"
+#include "platform/headless_audio_device.h"
+#include "platform/headless_relative_mouse.h"
 #include "shell/game_globals.h"
+#include "support/audio_test_files.h"
 #include "support/headless_game.h"
 
 namespace quelbrin {
@@ -486,6 +491,165 @@ TEST_F(InputFixture, NameTakesElevenLettersDigitsOrBlanks) {
     Enter(Players);
     f.OnKeyPress('A');
     EXPECT_EQ(f.m_strNewPlayerName, "");
+}
+
+// ---- The Beep on a change of button -----------------------------------------------------------------
+
+struct BeepFixture : InputFixture {
+    static constexpr int32_t kRate = 44100, kBeepFrames = 441;
+    testing::TempFolder folder{"beep"};
+    std::shared_ptr<HeadlessAudioDevice> device = std::make_shared<HeadlessAudioDevice>(kRate);
+    std::unique_ptr<clsDirectSound8> ds;
+
+    void SetUp() override {
+        InputFixture::SetUp();
+        testing::WriteWaveFile(SoundFilePath(folder.Path().string(), "Beep.wav"), kBeepFrames, kRate, 1,
+                               [](int32_t, int32_t) -> int16_t { return 8000; });
+        ds = std::make_unique<clsDirectSound8>([this](std::string&) { return device; });
+        InitSounds(*ds, nullptr);
+        LoadSoundEffect(*ds, kEffectBeep, folder.Path().string());
+    }
+    void TearDown() override {
+        ReleaseSounds();
+        InputFixture::TearDown();
+    }
+    // Moves the pointer and tells whether that started the Beep (which is then played out).
+    bool MoveBeeps(int x, int y) {
+        MoveTo(x, y);
+        const bool beeped = device->IsVoicePlaying(g_aSounds[kEffectBeep].Voice());
+        device->AdvanceFrames(2 * kBeepFrames);
+        return beeped;
+    }
+};
+
+TEST_F(BeepFixture, MovingBetweenButtonsBeepsOncePerChangeOfButton) {
+    Enter(MainMenu);
+    const Rect& b1 = f.RegionRect(MainMenu, 1);
+    const Rect& b2 = f.RegionRect(MainMenu, 2);
+    MoveTo(5, 5);
+    EXPECT_TRUE(MoveBeeps(b1.left, b1.top));
+    EXPECT_FALSE(MoveBeeps(b1.left + 10, b1.top + 3));  // within the same button
+    EXPECT_FALSE(MoveBeeps(b1.right - 1, b1.bottom - 1));
+    EXPECT_TRUE(MoveBeeps(b2.left, b2.top));
+    EXPECT_FALSE(MoveBeeps(b2.left, b1.bottom + 5));  // between buttons: no button, no beep
+    EXPECT_TRUE(MoveBeeps(b2.left, b2.top));         // the same button again after leaving it
+    // On the players screen the rows have no hover and do not beep while moving.
+    Enter(Players);
+    MoveBeeps(5, 5);  // plays out the beep of the pointer arriving on the OK button
+    EXPECT_FALSE(MoveBeeps((f.RegionRect(Players, 2).left + f.RegionRect(Players, 2).right) / 2,
+                           f.RegionRect(Players, 2).top));
+}
+
+// ---- The mouse device -------------------------------------------------------------------------------
+
+struct DeviceFixture : InputFixture {
+    HeadlessMouse mouse;
+    void SetUp() override {
+        InputFixture::SetUp();
+        f.m_fnMouseDevice = mouse.Factory();
+        f.m_asprPaddles[1]->LocationX = 288;
+    }
+    void Poll() { f.ReadMouse(); }
+};
+
+TEST_F(DeviceFixture, HeldMouseDrivesThePointerFromThePaddlesWithinTheScreen) {
+    g_blnWindowed = false;
+    Enter(MainMenu);
+    ASSERT_TRUE(f.InitMouse());
+    EXPECT_TRUE(mouse.Held());
+    EXPECT_FALSE(f.m_blnMouseLost);
+    Poll();  // no motion yet: the pointer starts over paddle 1
+    EXPECT_EQ(f.PointerX(), 288);
+    EXPECT_EQ(f.PointerY(), 0);
+
+    mouse.Move(-55, 120);  // onto main-menu button 1 (233..405, 113..126)
+    Poll();
+    EXPECT_EQ(f.PointerX(), 233);
+    EXPECT_EQ(f.PointerY(), 120);
+    EXPECT_EQ(H().Region_HighLight, 1);
+
+    // The window's own pointer events do not count while the device holds the mouse.
+    g_blnWindowed = true;
+    MoveTo(10, 10);
+    EXPECT_EQ(f.PointerX(), 233);
+    g_blnWindowed = false;
+
+    // Clamped to the screen less the paddle's height.
+    mouse.Move(5000, 5000);
+    Poll();
+    EXPECT_EQ(f.PointerX(), 639);
+    EXPECT_EQ(f.PointerY(), 480 - 16 - 1);
+
+    // Any of the device's buttons presses and releases.
+    Enter(GetReady);
+    mouse.SetButton(2, true);
+    Poll();
+    mouse.SetButton(2, false);
+    Poll();
+    EXPECT_EQ(f.m_intGameState, Playing);
+}
+
+TEST_F(DeviceFixture, FullScreenMovePointerToPutsTheDevicePositionOnTheCentre) {
+    g_blnWindowed = false;
+    Enter(GameOver);
+    ASSERT_TRUE(f.InitMouse());
+    mouse.Move(30, 40);
+    Poll();
+    f.MovePointerTo(f.RegionRect(frmMain::kRegionsMessageBox, 2));  // Yes: (256..322, 241..263)
+    EXPECT_EQ(f.PointerX(), 284);  // 256 + 28 = 284
+    EXPECT_EQ(f.PointerY(), 252);  // 241 + 11.5 = 252.5, to the even neighbour
+    EXPECT_EQ(f.objMouse->lMouseX, 284);
+    mouse.Move(1, 0);
+    Poll();
+    EXPECT_EQ(f.PointerX(), 285);
+    EXPECT_EQ(f.PointerY(), 252);
+}
+
+TEST_F(DeviceFixture, InWindowThePlayHoldsTheMouseUntilEscapeOrGameOver) {
+    g_blnWindowed = true;
+    Enter(GetReady);
+    EXPECT_FALSE(f.HasMouseDevice());
+    f.SetGameState(Playing);
+    EXPECT_TRUE(mouse.Held());
+    f.OnKeyDown(kKeyEscape, 0);
+    EXPECT_FALSE(mouse.Held());
+    EXPECT_FALSE(f.HasMouseDevice());
+    EXPECT_EQ(f.m_intGameState, Options);
+
+    f.SetGameState(Playing);
+    EXPECT_TRUE(mouse.Held());
+    f.SetGameState(GameOver);
+    EXPECT_FALSE(mouse.Held());
+    // Once released, the window's events drive the pointer again.
+    MoveTo(77, 88);
+    EXPECT_EQ(f.PointerX(), 77);
+}
+
+TEST_F(DeviceFixture, FailureToTakeTheMouseIsLoggedAndRetriedBeforeTheNextRead) {
+    testing::TempFolder folder{"mouselog"};
+    const bool oldLogging = g_blnLogging;
+    const std::string oldPath = DebugLog().FilePath();
+    g_blnLogging = true;
+    DebugLog().SetFilePath(folder.File("DebugLog.txt"));
+
+    g_blnWindowed = false;
+    Enter(MainMenu);
+    mouse.SetCaptureRefused(true);
+    EXPECT_FALSE(f.InitMouse());
+    EXPECT_TRUE(f.m_blnMouseLost);
+    EXPECT_NE(DebugLog().LastLine().find("InitMouse"), std::string::npos);
+    EXPECT_FALSE(mouse.Held());
+    Poll();  // still refused: nothing moves, nothing breaks
+    EXPECT_TRUE(f.m_blnMouseLost);
+
+    mouse.SetCaptureRefused(false);
+    mouse.Move(10, 130);
+    Poll();  // taken again first, then read
+    EXPECT_FALSE(f.m_blnMouseLost);
+    EXPECT_TRUE(mouse.Held());
+
+    g_blnLogging = oldLogging;
+    DebugLog().SetFilePath(oldPath);
 }
 
 }  // namespace
