@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio_input/mouse_device.h"
 #include "audio_input/sound_device.h"
 #include "platform/graphics_device.h"
 #include "platform/system.h"
@@ -76,13 +77,15 @@ public:
     void OnCloseRequest() override;
 
     void DispatchMouseMove(float x, float y);
-    void DispatchMouseDown(int button, float x, float y);
-    void DispatchMouseUp(int button, float x, float y);
+    // Presses and releases act at the pointer's position; the button is passed on but never examined.
+    void DispatchMouseDown(int button);
+    void DispatchMouseUp(int button);
     void DispatchKeyDown(int keyCode, int shift);
     void DispatchKeyPress(int charCode);
-    void InitMouse();
+    bool InitMouse();
     void KillMouse();
-    void MovePointerTo(int x, int y);
+    // Puts the pointer on the centre of a rectangle.
+    void MovePointerTo(const Rect& rectangle);
     bool HasMouseDevice() const;
     void CheckMouse(int width, int height);
 
@@ -242,6 +245,54 @@ public:
     // Hooks for tests and tools: called after every pump of the message queue by a loop.
     std::function<void()> AfterYield;
 
+    // ---- Input dispatch and hit regions -----------------------------------------------------------
+    // The mouse device: the input system (made on the first InitMouse and kept) and the mouse wrapper,
+    // which exists from InitMouse to KillMouse.
+    std::unique_ptr<clsDirectInput8> m_objDI;
+    std::unique_ptr<clsDIMouse8> objMouse;
+    // Where InitMouse takes the mouse from; empty: the system mouse.
+    RelativeMouseFactory m_fnMouseDevice;
+    // True while the mouse wrapper holds the mouse.
+    bool MouseDeviceHeld() const;
+    // Builds every screen's hit rectangles from the pictures' positions at this moment.
+    void CreateHitRegions();
+    // Options regions 8 and 9: the current bounds of the music and effects slider knobs.
+    void SetKnobRegions();
+    // The first region of a screen, in the given test order, that holds the point; 0 when none.
+    int FindRegion(int screen, const std::vector<int>& order, int x, int y) const;
+    // The pointer position used by every press and release test, in whole pixels.
+    int32_t PointerX() const;
+    int32_t PointerY() const;
+    // True when the button of `region` was released over it after being pressed over it.
+    bool ReleaseActs(int region) const;
+    // Resets the highlight: inactive, frame 0, no highlighted region, no pressed region.
+    void ResetHighlight();
+    // Marker presses: the row marker on a player row, the group marker on a level group.
+    void MarkPlayerRow(int row);
+    void MarkLevelGroup(int group);
+    // The mouse wrapper's events.
+    void objMouse_MouseMove(int32_t x, int32_t y);
+    void objMouse_MouseDown(int32_t button);
+    void objMouse_MouseUp(int32_t button);
+    // What each screen does with a release over region `region` (0: outside all its buttons).
+    void OnReleaseMainMenu(int region);
+    void OnReleaseOptions(int region);
+    void OnReleasePlayers(int region);
+    void OnReleaseNewPlayer(int region);
+    void OnReleaseLevelSelect(int region);
+    void OnReleaseMessageBox(int region);
+    // Region 1 is the "Credits >" button.
+    void OnReleaseInstructions(int region);
+    // The paddles follow the pointer.
+    void MovePaddles(int32_t x, int32_t y);
+    // While a volume knob is held, the pointer's movement drags it.
+    void DragVolumeSliders();
+
+    bool m_blnShowCredits = false;  // the instructions screen shows its credits page
+    int16_t m_intZoomSize = 16;     // the level-number zoom
+    bool m_blnZoomIn = false;
+    float m_sngPointerX = 0, m_sngPointerY = 0;  // the pointer position when there is no pointer sprite
+
     // ---- Presentation: start-up screen, assets and sprite catalogue, layers, text, backgrounds ----
     // Start-up and the loading screen
     void InitApp();
@@ -310,8 +361,7 @@ public:
     TextRect m_rcFrameRate;
     std::array<int32_t, 256> m_alngCharWidth{};  // visible width of each glyph
     std::array<int32_t, kStateSlots> m_alngOverlaySize{};  // menu screen sizes while they open and close
-    bool m_blnZoomIn = false, m_blnZoomOut = false;
-    int16_t m_intZoomSize = 16;
+    bool m_blnZoomOut = false;  // (m_blnZoomIn and m_intZoomSize are with the input members)
     std::string m_strZoomInText, m_strZoomOutText;
     int16_t m_intCityStyle = 0;
     // Gameplay values the score panel and the zoom read

@@ -31,8 +31,7 @@ void frmMain::HidePaddles() {
 }
 
 void frmMain::MovePointerToRegionCentre(int screen, int number) {
-    const Rect& r = RegionRect(screen, number);
-    MovePointerTo((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    MovePointerTo(RegionRect(screen, number));
 }
 
 void frmMain::SetGameState(int16_t newState) {

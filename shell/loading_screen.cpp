@@ -56,7 +56,15 @@ void frmMain::InitApp() {
             if (m_blnClosing) return;
         }
 
-        if (!g_blnWindowed) InitMouse();
+        if (!g_blnWindowed && !InitMouse()) {
+            SaveWindowedSetting(true);
+            m_platform.system->MessageBox(std::string("There is a problem capturing the input device.\r\n") + kTitle +
+                                              " will now shut down.\r\nYou can restart the game in Windowed Mode.",
+                                          kTitle);
+            m_blnClosing = true;
+            return;
+        }
+        CreateHitRegions();
         m_blnLoading = false;
         SetGameState(MainMenu);
     } catch (const GameError& e) {

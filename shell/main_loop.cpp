@@ -111,8 +111,7 @@ void frmMain::ReadMouse() {
 }
 
 void frmMain::AskPlayAgain() {
-    const Rect& yes = RegionRect(kRegionsMessageBox, 2);
-    MovePointerTo((yes.left + yes.right) / 2, (yes.top + yes.bottom) / 2);
+    MovePointerTo(RegionRect(kRegionsMessageBox, 2));
     const int16_t answer = ShowMessageBox("", kButtonsYesNo);
     if (answer == kMsgYes) {
         ResetGame();

@@ -2,36 +2,9 @@
 // in the frame and the state machine; as its part lands, its body moves to that part's own file.
 #include "shell/frm_main.h"
 #include "shell/conventions.h"
-#include "audio_input/music_player.h"
 #include "persistence/debug_log.h"
 
 namespace quelbrin {
-
-// ---- Input dispatch and the pointer device ----
-void frmMain::DispatchMouseMove(float x, float y) {
-    if (m_blnStarting || m_blnLoading) return;
-    if (m_sprPointer) {
-        m_sprPointer->LocationX = x;
-        m_sprPointer->LocationY = y;
-        m_sprPointer->SetVertexes();
-    }
-}
-void frmMain::DispatchMouseDown(int, float, float) {}
-void frmMain::DispatchMouseUp(int, float, float) {}
-void frmMain::DispatchKeyDown(int, int) {}
-void frmMain::DispatchKeyPress(int) {}
-void frmMain::InitMouse() {}
-void frmMain::KillMouse() {}
-void frmMain::MovePointerTo(int x, int y) {
-    if (m_sprPointer) {
-        m_sprPointer->LocationX = static_cast<float>(x);
-        m_sprPointer->LocationY = static_cast<float>(y);
-        m_sprPointer->SetVertexes();
-    }
-    if (g_blnWindowed && m_platform.window) m_platform.window->WarpPointer(x, y);
-}
-bool frmMain::HasMouseDevice() const { return false; }
-void frmMain::CheckMouse(int, int) {}
 
 // ---- Start-up and shutdown ----
 void frmMain::OnCloseRequest() { m_blnClosing = true; m_blnRunning = false; }
@@ -40,6 +13,14 @@ int32_t frmMain::ResetDevice() { return m_platform.device && m_platform.device->
 
 
 // ---- Menus, players and levels ----
+void frmMain::OnReleaseMainMenu(int) {}
+void frmMain::OnReleaseOptions(int) {}
+void frmMain::OnReleasePlayers(int) {}
+void frmMain::OnReleaseNewPlayer(int) {}
+void frmMain::OnReleaseLevelSelect(int) {}
+void frmMain::OnReleaseMessageBox(int) {}
+void frmMain::OnReleaseInstructions(int) {}
+void frmMain::DragVolumeSliders() {}
 void frmMain::InitVolumeSliders() {}
 void frmMain::LoadPlayerList() {}
 void frmMain::PlaceLevelMarker() {}
@@ -57,6 +38,7 @@ void frmMain::InitLevel() {}
 void frmMain::InitClassicLevel() {}
 void frmMain::StartDemo() {}
 void frmMain::SetPaddleOrientation() {}
+void frmMain::MovePaddles(int32_t, int32_t) {}
 void frmMain::MoveDemoPaddles() {}
 void frmMain::MoveClassicBomber() {}
 void frmMain::MoveBombers() {}

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "audio_input/music_player.h"
+#include "platform/headless_relative_mouse.h"
 #include "presentation/graphics_globals.h"
 #include "presentation/render_device.h"
 #include "presentation/textures.h"
@@ -214,8 +215,11 @@ TEST_F(AssetLoadingTest, StartUpDrawsTheLoadingStepsThenShowsTheMainMenu) {
     const bool oldWindowed = g_blnWindowed;
     g_blnWindowed = false;
 
+    HeadlessMouse mouse;
+    g.form->m_fnMouseDevice = mouse.Factory();
     g.form->InitApp();
     ASSERT_NE(g_objDevice, nullptr);
+    EXPECT_TRUE(mouse.Held());  // full screen: the mouse device is taken at the end of loading
     EXPECT_EQ(g.form->m_platform.device, g_objDevice);
     EXPECT_EQ(g.form->m_intGameState, MainMenu);
     EXPECT_FALSE(g.form->m_blnLoading);

@@ -1,0 +1,89 @@
+// Keyboard input: keys by state (pause, Escape, leaving the text screens) and typing a new player's name.
+#include "audio_input/sound_effects.h"
+#include "platform/system.h"
+#include "shell/frm_main.h"
+
+namespace quelbrin {
+
+namespace {
+
+constexpr size_t kNameTypingLimit = 10;  // a character is added only while the name is this long or shorter
+
+bool IsNameCharacter(int ch) {
+    return ch == ' ' || (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+}
+
+bool OnlyBlanks(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+// The window's keyboard events (key releases do nothing in the game).
+void frmMain::OnKeyDown(int keyCode, int shift) { DispatchKeyDown(keyCode, shift); }
+void frmMain::OnKeyPress(int charCode) { DispatchKeyPress(charCode); }
+
+void frmMain::DispatchKeyDown(int keyCode, int) {
+    if (m_blnStarting) return;
+    if (m_blnShowCongrats) {
+        // Any key ends the game after the last level; the play-again question follows.
+        m_blnShowCongrats = false;
+        SetGameState(GameOver);
+        return;
+    }
+    if (keyCode == kKeyAlt) return;  // swallowed
+
+    switch (m_intGameState) {
+        case Playing:
+            if (m_blnDemo) {
+                EndDemo();
+            } else if (keyCode == kKeyP) {
+                if (!m_blnRoundActive) break;
+                if (!m_blnPaused) {
+                    m_blnPaused = true;
+                    StopEffect(kEffectFuse);
+                } else {
+                    m_blnPaused = false;
+                    PlayEffect(kEffectFuse);
+                }
+            } else if (keyCode == kKeyEscape) {
+                // Leave the level for the options screen; it waits there, suspended.
+                StopEffect(kEffectFuse);
+                m_blnSuspended = true;
+                m_blnPaused = false;
+                if (g_blnWindowed) KillMouse();
+                SetGameState(Options);
+            }
+            break;
+        case Loading:
+            m_blnLoading = false;
+            SetGameState(MainMenu);
+            break;
+        case Demo:
+        case HighScoreList:
+            SetGameState(MainMenu);
+            break;
+        case Instructions:
+            m_blnShowCredits = false;
+            SetGameState(MainMenu);
+            break;
+        case BonusSummary:
+        case GetReady:
+        case LevelComplete:
+            if (keyCode == kKeyEscape) SetGameState(Options);
+            break;
+        default:
+            break;
+    }
+}
+
+void frmMain::DispatchKeyPress(int charCode) {
+    if (m_blnStarting) return;
+    if (m_intGameState != NewPlayer) return;
+    std::string& name = m_strNewPlayerName;
+    if (charCode == kKeyBackspace) {
+        if (!name.empty() && !OnlyBlanks(name)) name.pop_back();
+    } else if (name.size() <= kNameTypingLimit && IsNameCharacter(charCode)) {
+        name.push_back(static_cast<char>(charCode));
+    }
+}
+
+}  // namespace quelbrin
