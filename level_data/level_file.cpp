@@ -1,6 +1,7 @@
 #include "level_data/level_file.h"
 
 #include <filesystem>
+#include <new>
 
 #include "level_data/archive.h"
 #include "persistence/debug_log.h"
@@ -89,6 +90,10 @@ bool LoadLevelFile(const std::string& p_strPath, cLevelFile& p_objLevelFile, std
         if (p_strWhy)
             *p_strWhy = "the load stops after " + std::to_string(p_objLevelFile.Levels().Count()) +
                         " level(s): error " + std::to_string(e.Number()) + " (" + e.Description() + ")";
+        return false;
+    } catch (const std::bad_alloc&) {
+        DebugLog().WriteError("InitLevelFile", 7, "Out of memory");
+        if (p_strWhy) *p_strWhy = "out of memory";
         return false;
     }
     return true;

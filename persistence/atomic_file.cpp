@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 namespace quelbrin {
@@ -45,13 +44,8 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
         ::unlink(name.data());
         return false;
     }
-    // Make the rename itself durable.
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    // The folder itself is not flushed: should the rename be lost in a power cut, the old file is
+    // still whole, and flushing the folder would make every settings change several times slower.
     return true;
 }
 
