@@ -1,0 +1,84 @@
+#include "audio_input/mouse_device.h"
+
+#include "platform/sdl_relative_mouse.h"
+#include "shell/conventions.h"
+
+namespace quelbrin {
+
+// --- clsDirectInput8 ---
+
+clsDirectInput8::clsDirectInput8(RelativeMouseFactory factory) : m_factory(std::move(factory)) {}
+
+void clsDirectInput8::Startup(WindowHandle) {
+    m_objDI = m_factory ? m_factory : RelativeMouseFactory(&CreateSdlRelativeMouse);
+}
+
+// --- clsDIMouse8 ---
+
+clsDIMouse8::clsDIMouse8() : m_alive(std::make_shared<bool>(true)) {}
+
+clsDIMouse8::~clsDIMouse8() {
+    *m_alive = false;
+    Shutdown();
+}
+
+void clsDIMouse8::Startup(const clsDirectInput8& di, WindowHandle hWindow) {
+    if (!di.DIObj()) throw GameError(kErrObjectMissing, "clsDIMouse8", "Object variable not set");
+    Shutdown();
+    std::unique_ptr<RelativeMouse> device = di.DIObj()(hWindow);
+    if (!device) throw GameError(kErrObjectMissing, "clsDIMouse8", "no mouse device");
+    device->Acquire();  // a refused capture goes to the caller; the device is dropped
+    m_device = std::move(device);
+}
+
+void clsDIMouse8::Shutdown() {
+    if (!m_device) return;
+    m_device->Unacquire();
+    m_device.reset();
+}
+
+namespace {
+
+int32_t ClampToScreen(int32_t position, int32_t motion, int32_t size) {
+    int64_t value = static_cast<int64_t>(position) + motion;
+    if (value < 0) value = 0;
+    if (value >= size) value = static_cast<int64_t>(size) - 1;
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+void clsDIMouse8::Check_Mouse(int32_t lScreenWidth, int32_t lScreenHeight) {
+    if (!m_device || !m_device->ReadState(m_state)) return;
+    m_lngStateX = m_state.lX;
+    m_lngStateY = m_state.lY;
+    lMouseX = ClampToScreen(lMouseX, m_lngStateX, lScreenWidth);
+    lMouseY = ClampToScreen(lMouseY, m_lngStateY, lScreenHeight);
+
+    // The handlers run right here; one of them may destroy this wrapper.
+    const std::shared_ptr<bool> alive = m_alive;
+    const MouseDeviceState state = m_state;
+
+    if (lMouseX != m_lngLastX || lMouseY != m_lngLastY) {
+        const int32_t x = RelativeMotion ? m_lngStateX : lMouseX;
+        const int32_t y = RelativeMotion ? m_lngStateY : lMouseY;
+        if (auto handler = MouseMove) {
+            handler(x, y);
+            if (!*alive) return;
+        }
+        // Taken after the handler: a handler that moved the pointer has reported that place.
+        m_lngLastX = lMouseX;
+        m_lngLastY = lMouseY;
+    }
+    for (int32_t button = 0; button < 4; ++button) {
+        const uint8_t now = state.rgbButtons[button];
+        if (now == m_abytLastButtons[button]) continue;
+        m_abytLastButtons[button] = now;
+        if (auto handler = now != 0 ? MouseDown : MouseUp) {
+            handler(button);
+            if (!*alive) return;
+        }
+    }
+}
+
+}  // namespace quelbrin

@@ -1,0 +1,154 @@
+#include "audio_input/music_player.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "audio_input/mp3_decoder.h"
+#include "persistence/debug_log.h"
+#include "shell/conventions.h"
+
+namespace quelbrin {
+
+std::array<std::string, kMusicTrackCount + 1> g_astrMusicFiles;
+
+std::string MusicFilePath(const std::string& gameFolder, int16_t track) {
+    if (track < 1 || track > kMusicTrackCount) return {};
+    return (std::filesystem::path(gameFolder) / "Sounds" / kMusicTrackFiles[static_cast<size_t>(track)].file).string();
+}
+
+namespace {
+
+void CheckTrackIndex(int16_t index, int16_t lowest) {
+    if (index < lowest || index > kMusicTrackCount)
+        throw GameError(kErrSubscript, "clsDSMP32", "Subscript out of range");
+}
+
+}  // namespace
+
+clsDSMP32::clsDSMP32(AudioDeviceFactory factory) : m_factory(std::move(factory)) {}
+
+clsDSMP32::~clsDSMP32() {
+    for (int16_t index = 1; index <= kMusicTrackCount; ++index) Remove(index);
+}
+
+bool clsDSMP32::EnsureDevice() {
+    if (m_device) return true;
+    if (m_blnDeviceTried) return false;
+    m_blnDeviceTried = true;
+    std::string error;
+    m_device = m_factory ? m_factory(error) : SharedAudioDevice(error);
+    if (!m_device) DebugLog().WriteToLog("No music: " + (error.empty() ? std::string("no output device") : error));
+    return m_device != nullptr;
+}
+
+void clsDSMP32::OpenTrack(int16_t index) {
+    if (!EnsureDevice()) return;
+    DecodedAudio pcm;
+    if (!DecodeMp3File(g_astrMusicFiles[static_cast<size_t>(index)], pcm)) return;
+    try {
+        Track& track = m_aTracks[static_cast<size_t>(index)];
+        track.stream = m_device->CreateStream(
+            PcmView{pcm.samples.data(), pcm.Frames(), pcm.sampleRate, pcm.channels});
+        track.volume = 0;
+        m_device->SetStreamGain(track.stream, 1.0f);
+    } catch (const GameError&) {
+        // A track that cannot be played stays empty.
+    }
+}
+
+void clsDSMP32::LoadFiles() {
+    for (int16_t index = 1; index <= kMusicTrackCount; ++index) {
+        Remove(index);
+        OpenTrack(index);
+    }
+}
+
+void clsDSMP32::LoadSplashFile() { OpenTrack(4); }
+
+bool clsDSMP32::HasTrack(int16_t index) const {
+    return index >= 1 && index <= kMusicTrackCount && m_aTracks[static_cast<size_t>(index)].stream != 0;
+}
+
+StreamId clsDSMP32::TrackStream(int16_t index) const {
+    return HasTrack(index) ? m_aTracks[static_cast<size_t>(index)].stream : 0;
+}
+
+clsDSMP32::Track* clsDSMP32::Current() {
+    return HasTrack(m_intCurrIndex) ? &m_aTracks[static_cast<size_t>(m_intCurrIndex)] : nullptr;
+}
+
+const clsDSMP32::Track* clsDSMP32::Current() const {
+    return HasTrack(m_intCurrIndex) ? &m_aTracks[static_cast<size_t>(m_intCurrIndex)] : nullptr;
+}
+
+void clsDSMP32::PlaySound(int16_t index) {
+    CheckTrackIndex(index, 1);
+    StopSound(m_intCurrIndex);
+    if (HasTrack(index)) {
+        const StreamId stream = m_aTracks[static_cast<size_t>(index)].stream;
+        // A track that had played to its end starts again.
+        if (Nearest(m_device->StreamPosition(stream)) == Nearest(m_device->StreamDuration(stream)))
+            m_device->SetStreamPosition(stream, 0.0);
+        m_device->RunStream(stream);
+    }
+    m_intCurrIndex = index;
+}
+
+void clsDSMP32::StopSound(int16_t index) {
+    CheckTrackIndex(index, 0);
+    if (index == 0 || !HasTrack(index)) return;
+    const StreamId stream = m_aTracks[static_cast<size_t>(index)].stream;
+    m_device->StopStream(stream);
+    m_device->SetStreamPosition(stream, 0.0);
+}
+
+void clsDSMP32::Pause() {
+    if (const Track* track = Current()) m_device->PauseStream(track->stream);
+}
+
+double clsDSMP32::GetDuration() const {
+    const Track* track = Current();
+    return track ? m_device->StreamDuration(track->stream) : 0.0;
+}
+
+double clsDSMP32::GetPosition() const {
+    const Track* track = Current();
+    return track ? m_device->StreamPosition(track->stream) : 0.0;
+}
+
+void clsDSMP32::SetPosition(double newPosition) {
+    if (const Track* track = Current()) m_device->SetStreamPosition(track->stream, newPosition);
+}
+
+int32_t clsDSMP32::GetVolume() const {
+    const Track* track = Current();
+    return track ? track->volume : 0;
+}
+
+void clsDSMP32::SetVolume(int32_t& newVolume) {
+    newVolume = std::clamp(newVolume, -10000, 0);
+    for (int16_t index = 1; index <= kMusicTrackCount; ++index) {
+        if (!HasTrack(index)) continue;
+        Track& track = m_aTracks[static_cast<size_t>(index)];
+        track.volume = newVolume;
+        m_device->SetStreamGain(track.stream, GainFromHundredthsDb(newVolume));
+    }
+}
+
+void clsDSMP32::Remove(int16_t index) {
+    if (!HasTrack(index)) return;
+    Track& track = m_aTracks[static_cast<size_t>(index)];
+    m_device->StopStream(track.stream);
+    m_device->ReleaseStream(track.stream);
+    track = Track{};
+}
+
+std::unique_ptr<clsDSMP32> g_objMP3Player;
+
+void KeepMusicLooping(clsDSMP32& player, double& p_dblMargin) {
+    const int16_t index = player.CurrIndex();
+    if (index >= 1 && index <= kMusicTrackCount) p_dblMargin = kMusicTrackFiles[static_cast<size_t>(index)].restartPoint;
+    if (player.GetPosition() >= player.GetDuration() - p_dblMargin) player.SetPosition(p_dblMargin);
+}
+
+}  // namespace quelbrin

@@ -1,0 +1,227 @@
+#include "platform/sdl_graphics_device.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace quelbrin {
+namespace {
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Texture* t, int w, int h, std::string name) : tex(t), w_(w), h_(h), name_(std::move(name)) {}
+    ~SdlTexture() override { if (tex) SDL_DestroyTexture(tex); }
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
+    const std::string& Name() const override { return name_; }
+    SDL_Texture* tex;
+
+private:
+    int w_, h_;
+    std::string name_;
+};
+
+class SdlSurface final : public Surface {
+public:
+    explicit SdlSurface(SDL_Texture* t) : tex(t) {}
+    ~SdlSurface() override { if (tex) SDL_DestroyTexture(tex); }
+    SDL_Texture* tex;
+};
+
+std::string BaseName(const std::string& path) {
+    auto p = path.find_last_of("/\\");
+    return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+// Loads a picture as 32-bit ARGB pixels in memory.
+SDL_Surface* LoadArgb(const std::string& path) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    return argb;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateHeadless() {
+    std::unique_ptr<SdlGraphicsDevice> d(new SdlGraphicsDevice());
+    d->target_ = SDL_CreateRGBSurfaceWithFormat(0, kSceneWidth, kSceneHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!d->target_) return nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    d->renderer_ = SDL_CreateSoftwareRenderer(d->target_);
+    if (!d->renderer_) return nullptr;
+    return d;
+}
+
+std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateForWindow(SDL_Window* window, bool softwareOnly,
+                                                                     bool* usedSoftware) {
+    std::unique_ptr<SdlGraphicsDevice> d(new SdlGraphicsDevice());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (!softwareOnly) d->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    bool software = false;
+    if (!d->renderer_) {
+        d->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        software = true;
+    }
+    if (usedSoftware) *usedSoftware = software;
+    if (!d->renderer_) return nullptr;
+    SDL_RenderSetLogicalSize(d->renderer_, kSceneWidth, kSceneHeight);
+    SDL_RenderSetIntegerScale(d->renderer_, SDL_TRUE);
+    return d;
+}
+
+SdlGraphicsDevice::~SdlGraphicsDevice() {
+    current_.reset();
+    if (font_) TTF_CloseFont(font_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+}
+
+const char* SdlGraphicsDevice::RendererName() const {
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) return info.name;
+    return "";
+}
+
+TextureRef SdlGraphicsDevice::CreateTextureFromFile(const std::string& path, bool withKey, uint32_t colorKey) {
+    SDL_Surface* s = LoadArgb(path);
+    if (!s) return nullptr;
+    if (withKey) {
+        // Pixels of exactly the key colour (alpha included) become transparent black.
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x)
+                if (row[x] == colorKey) row[x] = 0;
+        }
+        SDL_UnlockSurface(s);
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    int w = s->w, h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return std::make_shared<SdlTexture>(t, w, h, BaseName(path));
+}
+
+SurfaceRef SdlGraphicsDevice::LoadSurfaceFromFile(const std::string& path) {
+    SDL_Surface* s = LoadArgb(path);
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    return std::make_shared<SdlSurface>(t);
+}
+
+void SdlGraphicsDevice::CopySurfaceToBackBuffer(const Surface& surface) {
+    const auto& s = static_cast<const SdlSurface&>(surface);
+    SDL_Rect whole{0, 0, kSceneWidth, kSceneHeight};
+    SDL_SetTextureColorMod(s.tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(s.tex, 255);
+    SDL_RenderCopy(renderer_, s.tex, nullptr, &whole);
+}
+
+void SdlGraphicsDevice::NoteDeviceReset(bool texturesLost) {
+    needsReset_ = true;
+    if (texturesLost) lostFrames_ = 1;
+}
+
+CooperativeLevel SdlGraphicsDevice::TestCooperativeLevel() {
+    if (lostFrames_ > 0) {
+        --lostFrames_;
+        return CooperativeLevel::Lost;
+    }
+    return needsReset_ ? CooperativeLevel::NeedsReset : CooperativeLevel::Ready;
+}
+
+bool SdlGraphicsDevice::Reset() {
+    needsReset_ = false;
+    lostFrames_ = 0;
+    return renderer_ != nullptr;
+}
+
+void SdlGraphicsDevice::BeginScene() {}
+void SdlGraphicsDevice::EndScene() {}
+
+void SdlGraphicsDevice::Present() {
+    SDL_RenderPresent(renderer_);
+    ++framesPresented_;
+}
+
+void SdlGraphicsDevice::SetTexture(const TextureRef& texture) { current_ = texture; }
+
+void SdlGraphicsDevice::DrawQuad(const ScreenVertex* v) {
+    if (recording_) {
+        DrawRecord r;
+        r.texture = current_ ? current_->Name() : std::string();
+        for (int i = 0; i < 4; ++i) r.vertices[i] = v[i];
+        r.blended = blend_;
+        records_.push_back(r);
+    }
+    SDL_Texture* tex = current_ ? static_cast<SdlTexture*>(current_.get())->tex : nullptr;
+    SDL_Vertex sv[4];
+    for (int i = 0; i < 4; ++i) {
+        // Only a quad lying wholly outside the playfield after clipping carries coordinates beyond 0..1;
+        // it shows nothing and is skipped.
+        if (tex && (v[i].u < 0.f || v[i].u > 1.f || v[i].v < 0.f || v[i].v > 1.f)) return;
+        sv[i].position = {v[i].x, v[i].y};
+        const uint32_t c = v[i].diffuse;
+        // The diffuse alpha has no effect: the pixel's alpha is the texture's alone.
+        sv[i].color = {static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), 255};
+        sv[i].tex_coord = {v[i].u, v[i].v};
+    }
+    static const int kIndices[6] = {0, 1, 2, 1, 3, 2};
+    const SDL_BlendMode mode = blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (tex) {
+        // The software renderer may draw a plain rectangle through a path that changes these; set them each time.
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    SDL_RenderGeometry(renderer_, tex, sv, 4, kIndices, 6);
+}
+
+void SdlGraphicsDevice::DrawCenteredText(const std::string& text, uint32_t argb, const TextRect& rect) {
+    if (!fontTried_) {
+        fontTried_ = true;
+        if (TTF_WasInit() || TTF_Init() == 0) {
+            for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+                font_ = TTF_OpenFont(p, 11);  // about 8 points at 96 dots per inch
+                if (font_) break;
+            }
+        }
+    }
+    if (!font_ || text.empty()) return;
+    SDL_Color col{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
+                  static_cast<Uint8>(argb >> 24)};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font_, text.c_str(), col);
+    if (!s) return;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_Rect dst{rect.left + (rect.right - rect.left - s->w) / 2, rect.top, s->w, s->h};
+        SDL_RenderCopy(renderer_, t, nullptr, &dst);
+        SDL_DestroyTexture(t);
+    }
+    SDL_FreeSurface(s);
+}
+
+bool SdlGraphicsDevice::SaveScreenshot(const std::string& path) {
+    if (target_) return IMG_SavePNG(target_, path.c_str()) == 0;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSceneWidth, kSceneHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    // Reads the scene at its own size (the logical size maps it back from the window's scale).
+    SDL_Rect vp;
+    SDL_RenderGetViewport(renderer_, &vp);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace quelbrin

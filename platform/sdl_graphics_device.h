@@ -1,0 +1,60 @@
+#pragma once
+// The graphics device on an SDL renderer: a window's accelerated (or software) renderer, or, headless,
+// a software renderer drawing into a 640 x 480 picture in memory.
+#include "platform/graphics_device.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+typedef struct _TTF_Font TTF_Font;
+
+namespace quelbrin {
+
+class SdlGraphicsDevice final : public GraphicsDevice {
+public:
+    // Headless: a software renderer on a 640 x 480 surface in memory.
+    static std::unique_ptr<SdlGraphicsDevice> CreateHeadless();
+    // On a window: tries the accelerated renderer, then the software one (unless softwareOnly).
+    // Returns null when neither can be created; *usedSoftware tells which one was made.
+    static std::unique_ptr<SdlGraphicsDevice> CreateForWindow(SDL_Window* window, bool softwareOnly,
+                                                              bool* usedSoftware);
+    ~SdlGraphicsDevice() override;
+
+    TextureRef CreateTextureFromFile(const std::string& path, bool withKey, uint32_t colorKey) override;
+    SurfaceRef LoadSurfaceFromFile(const std::string& path) override;
+    void CopySurfaceToBackBuffer(const Surface& surface) override;
+    CooperativeLevel TestCooperativeLevel() override;
+    bool Reset() override;
+    void BeginScene() override;
+    void EndScene() override;
+    void Present() override;
+    void SetTexture(const TextureRef& texture) override;
+    void SetAlphaBlend(bool on) override { blend_ = on; }
+    bool AlphaBlend() const override { return blend_; }
+    void DrawQuad(const ScreenVertex* vertices) override;
+    bool TextureAlphaSupported() const override { return true; }
+    void DrawCenteredText(const std::string& text, uint32_t argb, const TextRect& rect) override;
+    bool SaveScreenshot(const std::string& path) override;
+
+    // Reported by the message pump when the renderer lost its targets or its textures.
+    void NoteDeviceReset(bool texturesLost);
+    // Simulates a lost device (tests): the next cooperative-level tests answer lost, then needs-reset.
+    void SimulateLoss() { lostFrames_ = 1; needsReset_ = true; }
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    const char* RendererName() const;
+
+private:
+    SdlGraphicsDevice() = default;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // headless back buffer
+    TextureRef current_;
+    bool blend_ = false;
+    int lostFrames_ = 0;
+    bool needsReset_ = false;
+    TTF_Font* font_ = nullptr;
+    bool fontTried_ = false;
+};
+
+}  // namespace quelbrin

@@ -1,0 +1,81 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "platform/pcm_convert.h"
+#include "shell/conventions.h"
+
+namespace quelbrin {
+
+namespace {
+
+constexpr int32_t kErrBadSoundData = kObjectErrorBase + 0x61;
+constexpr size_t kTailFrames = 8192;
+
+std::vector<int16_t> Convert(SDL_AudioFormat format, int channels, int rate, const void* data, size_t bytes,
+                             int32_t outRate, const std::string& what) {
+    std::vector<int16_t> out;
+    if (bytes == 0) return out;
+    std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
+        SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, 2, outRate),
+        &SDL_FreeAudioStream);
+    if (!stream) throw GameError(kErrBadSoundData, "PcmConvert", what + ": " + SDL_GetError());
+    // Feed in pieces: the converter takes at most an int's worth of bytes per call.
+    const auto* p = static_cast<const Uint8*>(data);
+    constexpr size_t kPiece = size_t{1} << 20;
+    for (size_t done = 0; done < bytes; done += kPiece) {
+        const size_t n = std::min(kPiece, bytes - done);
+        if (SDL_AudioStreamPut(stream.get(), p + done, static_cast<int>(n)) != 0)
+            throw GameError(kErrBadSoundData, "PcmConvert", what + ": " + SDL_GetError());
+    }
+    // The resampler keeps the last stretch of input back as look-ahead, even on a flush: feed
+    // silence after the sound, then cut the result to the converted length.
+    const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+    const size_t inFrames = frameBytes ? bytes / frameBytes : 0;
+    const std::vector<Uint8> silence(kTailFrames * frameBytes, format == AUDIO_U8 ? 0x80 : 0x00);
+    if (SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size())) != 0)
+        throw GameError(kErrBadSoundData, "PcmConvert", what + ": " + SDL_GetError());
+    if (SDL_AudioStreamFlush(stream.get()) != 0)
+        throw GameError(kErrBadSoundData, "PcmConvert", what + ": " + SDL_GetError());
+    const int available = SDL_AudioStreamAvailable(stream.get());
+    out.resize(static_cast<size_t>(available) / sizeof(int16_t));
+    const int got = SDL_AudioStreamGet(stream.get(), out.data(), available);
+    if (got < 0) throw GameError(kErrBadSoundData, "PcmConvert", what + ": " + SDL_GetError());
+    const auto outFrames = static_cast<size_t>(
+        (static_cast<unsigned long long>(inFrames) * static_cast<unsigned>(outRate) + static_cast<unsigned>(rate) / 2) /
+        static_cast<unsigned>(rate));
+    out.resize(std::min(static_cast<size_t>(got) / sizeof(int16_t) / 2, outFrames) * 2);
+    return out;
+}
+
+}  // namespace
+
+std::vector<int16_t> ConvertToStereo(const PcmView& pcm, int32_t rate) {
+    if (pcm.channels < 1 || pcm.channels > 8 || pcm.sampleRate <= 0 || rate <= 0)
+        throw GameError(kErrBadSoundData, "PcmConvert", "unsupported sound format");
+    const size_t bytes = pcm.frames * static_cast<size_t>(pcm.channels) * sizeof(int16_t);
+    if (pcm.channels == 2 && pcm.sampleRate == rate)
+        return std::vector<int16_t>(pcm.samples, pcm.samples + pcm.frames * 2);
+    return Convert(AUDIO_S16SYS, pcm.channels, pcm.sampleRate, pcm.samples, bytes, rate, "music");
+}
+
+std::vector<int16_t> LoadWaveAsStereo(const std::string& path, int32_t rate) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw GameError(kErrFileNotFound, "LoadWave", "File not found: " + path);
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length))
+        throw GameError(kErrBadSoundData, "LoadWave", path + ": " + SDL_GetError());
+    std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buffer, &SDL_FreeWAV);
+    if (spec.format == AUDIO_S16SYS && spec.channels == 2 && spec.freq == rate) {
+        const auto* s = reinterpret_cast<const int16_t*>(buffer);
+        return std::vector<int16_t>(s, s + length / sizeof(int16_t) / 2 * 2);
+    }
+    return Convert(spec.format, spec.channels, spec.freq, buffer, length, rate, path);
+}
+
+}  // namespace quelbrin

@@ -1,0 +1,200 @@
+#include "platform/sdl_system.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "platform/graphics_device.h"
+#include "platform/sdl_graphics_device.h"
+#include "platform/sdl_relative_mouse.h"
+
+namespace quelbrin {
+
+SdlSystem::SdlSystem() = default;
+
+SdlSystem::~SdlSystem() {
+    if (lockFd_ >= 0) close(lockFd_);
+}
+
+uint64_t SdlSystem::PerformanceFrequency() { return SDL_GetPerformanceFrequency(); }
+uint64_t SdlSystem::PerformanceCounter() { return SDL_GetPerformanceCounter(); }
+int32_t SdlSystem::TickCount() { return static_cast<int32_t>(SDL_GetTicks64() & 0xFFFFFFFFu); }
+
+int KeyCodeFromSdl(int k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
+    switch (k) {
+        case SDLK_BACKSPACE: return kKeyBackspace;
+        case SDLK_TAB: return 9;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return kKeyReturn;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return 16;
+        case SDLK_LCTRL: case SDLK_RCTRL: return 17;
+        case SDLK_LALT: case SDLK_RALT: return kKeyAlt;
+        case SDLK_PAUSE: return 19;
+        case SDLK_ESCAPE: return kKeyEscape;
+        case SDLK_SPACE: return kKeySpace;
+        case SDLK_PAGEUP: return 33;
+        case SDLK_PAGEDOWN: return 34;
+        case SDLK_END: return 35;
+        case SDLK_HOME: return 36;
+        case SDLK_LEFT: return 37;
+        case SDLK_UP: return 38;
+        case SDLK_RIGHT: return 39;
+        case SDLK_DOWN: return 40;
+        case SDLK_INSERT: return 45;
+        case SDLK_DELETE: return 46;
+        default: return 0;
+    }
+}
+
+int ShiftMaskFromSdl(int mod) {
+    int m = 0;
+    if (mod & KMOD_SHIFT) m |= 1;
+    if (mod & KMOD_CTRL) m |= 2;
+    if (mod & KMOD_ALT) m |= 4;
+    return m;
+}
+
+namespace {
+
+int ButtonFromSdl(int b) {
+    switch (b) {
+        case SDL_BUTTON_LEFT: return kButtonLeft;
+        case SDL_BUTTON_RIGHT: return kButtonRight;
+        case SDL_BUTTON_MIDDLE: return kButtonMiddle;
+        default: return 0;
+    }
+}
+
+int ButtonMaskFromSdl(uint32_t state) {
+    int m = 0;
+    if (state & SDL_BUTTON_LMASK) m |= kButtonLeft;
+    if (state & SDL_BUTTON_RMASK) m |= kButtonRight;
+    if (state & SDL_BUTTON_MMASK) m |= kButtonMiddle;
+    return m;
+}
+
+float Clamp(float v, float hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+
+// The character code of the first character of a piece of UTF-8 text, in the single-byte code page
+// (Latin-1 range); 0 for characters outside it.
+int CharCodeFromUtf8(const char* s) {
+    const auto* u = reinterpret_cast<const unsigned char*>(s);
+    if (u[0] < 0x80) return u[0];
+    if ((u[0] & 0xE0) == 0xC0 && (u[1] & 0xC0) == 0x80) {
+        int cp = ((u[0] & 0x1F) << 6) | (u[1] & 0x3F);
+        return cp < 256 ? cp : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void SdlSystem::PumpMessages(WindowEvents& events) {
+    SDL_Event e;
+    const float maxX = kSceneWidth - 1, maxY = kSceneHeight - 1;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_MOUSEMOTION:
+                // While the mouse device holds the mouse, the window gets no pointer events.
+                if (SdlRelativeMouseHeld()) break;
+                events.OnMouseMove(ButtonMaskFromSdl(e.motion.state), ShiftMaskFromSdl(SDL_GetModState()),
+                                   Clamp(static_cast<float>(e.motion.x), maxX),
+                                   Clamp(static_cast<float>(e.motion.y), maxY));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (SdlRelativeMouseHeld()) break;
+                int b = ButtonFromSdl(e.button.button);
+                if (!b) break;
+                float x = Clamp(static_cast<float>(e.button.x), maxX), y = Clamp(static_cast<float>(e.button.y), maxY);
+                int shift = ShiftMaskFromSdl(SDL_GetModState());
+                if (e.type == SDL_MOUSEBUTTONDOWN) events.OnMouseDown(b, shift, x, y);
+                else events.OnMouseUp(b, shift, x, y);
+                break;
+            }
+            case SDL_KEYDOWN: {
+                int code = KeyCodeFromSdl(e.key.keysym.sym);
+                int shift = ShiftMaskFromSdl(e.key.keysym.mod);
+                if (code) events.OnKeyDown(code, shift);
+                // Keys that produce no text still produce a character for the KeyPress handlers.
+                if (code == kKeyBackspace || code == kKeyReturn || code == kKeyEscape) events.OnKeyPress(code);
+                break;
+            }
+            case SDL_TEXTINPUT: {
+                int ch = CharCodeFromUtf8(e.text.text);
+                if (ch >= 32) events.OnKeyPress(ch);
+                break;
+            }
+            case SDL_QUIT:
+                events.OnCloseRequest();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.OnCloseRequest();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: {
+                bool texturesLost = e.type == SDL_RENDER_DEVICE_RESET;
+                if (device_) device_->NoteDeviceReset(texturesLost);
+                events.OnDeviceReset(texturesLost);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void SdlSystem::IdleUntil(uint64_t counter) {
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (now >= counter) return;
+    const double remainingMs = static_cast<double>(counter - now) * 1000.0 / static_cast<double>(freq);
+    // Sleep until shortly before the due time, then let the caller wait out the rest precisely.
+    if (remainingMs > 2.0) {
+        SDL_Delay(static_cast<Uint32>(remainingMs - 1.5));
+        return;
+    }
+    while (SDL_GetPerformanceCounter() < counter) {
+    }
+}
+
+void SdlSystem::MessageBox(const std::string& text, const std::string& caption) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), window_) != 0)
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+void SdlSystem::Beep() {
+    if (BeepHandler) BeepHandler();
+}
+
+bool SdlSystem::AcquireSingleInstance(const std::string& lockPath) {
+    if (lockFd_ >= 0) return true;
+    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return true;  // no lock file possible (read-only folder): do not refuse to start
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return false;
+    }
+    lockFd_ = fd;
+    return true;
+}
+
+std::string SdlSystem::ProgramFolder() { return ExecutableFolder(); }
+
+std::string ExecutableFolder() {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string path(buf, static_cast<size_t>(n));
+    auto p = path.find_last_of('/');
+    return p == std::string::npos || p == 0 ? std::string(p == 0 ? "/" : ".") : path.substr(0, p);
+}
+
+}  // namespace quelbrin

@@ -1,0 +1,48 @@
+#pragma once
+// The real system services on SDL: the high-resolution clock, the event pump, message box, beep,
+// the single-instance lock and the program's folder.
+#include <functional>
+
+#include "platform/system.h"
+
+struct SDL_Window;
+
+namespace quelbrin {
+
+class SdlGraphicsDevice;
+
+class SdlSystem final : public System {
+public:
+    SdlSystem();
+    ~SdlSystem() override;
+
+    // The window whose events are pumped and the device told about resets.
+    void Attach(SDL_Window* window, SdlGraphicsDevice* device) { window_ = window; device_ = device; }
+
+    uint64_t PerformanceFrequency() override;
+    uint64_t PerformanceCounter() override;
+    int32_t TickCount() override;
+    void PumpMessages(WindowEvents& events) override;
+    void IdleUntil(uint64_t counter) override;
+    void MessageBox(const std::string& text, const std::string& caption) override;
+    void Beep() override;
+    bool AcquireSingleInstance(const std::string& lockPath) override;
+    std::string ProgramFolder() override;
+
+    // What the system beep does (the game connects a short sound; silent otherwise).
+    std::function<void()> BeepHandler;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SdlGraphicsDevice* device_ = nullptr;
+    int lockFd_ = -1;
+};
+
+// Maps an SDL key to the key code the game's handlers use (0 for keys the game has no code for).
+int KeyCodeFromSdl(int sdlKeycode);
+// The game's shift mask (1 Shift, 2 Ctrl, 4 Alt) from SDL's modifier state.
+int ShiftMaskFromSdl(int sdlMod);
+// The folder of the running executable (from /proc/self/exe).
+std::string ExecutableFolder();
+
+}  // namespace quelbrin

@@ -1,0 +1,33 @@
+#pragma once
+// The game window on SDL: 640 x 480 client area, or full screen at the desktop's mode with the scene
+// scaled up (aspect kept, letterboxed, whole-number scale where the screen allows).
+#include <memory>
+
+#include "platform/window.h"
+
+struct SDL_Window;
+
+namespace quelbrin {
+
+class SdlWindow final : public Window {
+public:
+    // Null when no window can be made (no display).
+    static std::unique_ptr<SdlWindow> Create(const std::string& caption, bool fullScreen);
+    ~SdlWindow() override;
+
+    void SetCaption(const std::string& caption) override;
+    bool SetFullScreen(bool fullScreen) override;
+    bool FullScreen() const override;
+    bool Minimized() const override;
+    void ShowSystemCursor(bool show) override;
+    void WarpPointer(int sceneX, int sceneY) override;
+    DisplayMode DesktopMode() const override;
+    std::vector<DisplayMode> DisplayModes() const override;
+
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+};
+
+}  // namespace quelbrin

@@ -1,0 +1,64 @@
+#pragma once
+// The operating-system services the game uses: clocks, the message pump, the system message box,
+// the beep, the single-instance lock and the program's folder.
+#include <cstdint>
+#include <string>
+
+namespace quelbrin {
+
+// Mouse buttons as the game's handlers see them.
+inline constexpr int kButtonLeft = 1;
+inline constexpr int kButtonRight = 2;
+inline constexpr int kButtonMiddle = 4;
+
+// Key codes the game's KeyDown handlers use.
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyReturn = 13;
+inline constexpr int kKeyAlt = 18;
+inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeySpace = 32;
+inline constexpr int kKeyP = 80;
+
+// Receives what the message pump delivers. Coordinates are scene pixels (0..639, 0..479).
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+    virtual void OnMouseMove(int button, int shift, float x, float y) = 0;
+    virtual void OnMouseDown(int button, int shift, float x, float y) = 0;
+    virtual void OnMouseUp(int button, int shift, float x, float y) = 0;
+    virtual void OnKeyDown(int keyCode, int shift) = 0;
+    virtual void OnKeyPress(int charCode) = 0;
+    // The window's close box; the handler decides whether the window may close.
+    virtual void OnCloseRequest() = 0;
+    // The graphics device lost its textures or targets.
+    virtual void OnDeviceReset(bool texturesLost) {}
+};
+
+class System {
+public:
+    virtual ~System() = default;
+
+    virtual uint64_t PerformanceFrequency() = 0;
+    virtual uint64_t PerformanceCounter() = 0;
+    // Milliseconds since an arbitrary start, as a signed 32-bit value that wraps.
+    virtual int32_t TickCount() = 0;
+
+    // Processes pending window, mouse and keyboard events, calling the handlers.
+    virtual void PumpMessages(WindowEvents& events) = 0;
+
+    // Gives the processor away until the performance counter is about to reach the given count.
+    // Returns at once when that count has passed. Used for the idle part of a frame.
+    virtual void IdleUntil(uint64_t counter) = 0;
+
+    // The system message box with the information icon; returns when the player closes it.
+    virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
+    virtual void Beep() = 0;
+
+    // Holds a lock on the given file for the program's lifetime; false when another copy holds it.
+    virtual bool AcquireSingleInstance(const std::string& lockPath) = 0;
+
+    // The folder the program runs from, without a trailing separator.
+    virtual std::string ProgramFolder() = 0;
+};
+
+}  // namespace quelbrin

@@ -1,0 +1,29 @@
+#pragma once
+// The game's one window: caption, windowed 640 x 480 client area or full screen with the scene scaled up.
+#include <string>
+#include <vector>
+
+namespace quelbrin {
+
+struct DisplayMode {
+    int width = 0, height = 0, refresh = 0;
+    int bitsPerPixel = 0;
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+    virtual void SetCaption(const std::string& caption) = 0;
+    // Switches between a 640 x 480 window and full screen (the desktop mode, the scene scaled, letterboxed).
+    virtual bool SetFullScreen(bool fullScreen) = 0;
+    virtual bool FullScreen() const = 0;
+    virtual bool Minimized() const = 0;
+    // Shows or hides the system cursor over the window.
+    virtual void ShowSystemCursor(bool show) = 0;
+    // Moves the system cursor to a scene position (in a window).
+    virtual void WarpPointer(int sceneX, int sceneY) = 0;
+    virtual DisplayMode DesktopMode() const = 0;
+    virtual std::vector<DisplayMode> DisplayModes() const = 0;
+};
+
+}  // namespace quelbrin

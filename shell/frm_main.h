@@ -1,0 +1,251 @@
+#pragma once
+// The main form: owns the whole game, holds its state as members, and runs the frame loop.
+// Its procedures are spread over files by responsibility (main loop, game states, input, menus, ...).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics_device.h"
+#include "platform/system.h"
+#include "platform/window.h"
+#include "presentation/sprite.h"
+#include "presentation/sprite_collection.h"
+#include "shell/game_globals.h"
+#include "shell/game_state.h"
+
+namespace quelbrin {
+
+// What the form runs on: the platform services (real or headless).
+struct PlatformServices {
+    System* system = nullptr;
+    GraphicsDevice* device = nullptr;
+    Window* window = nullptr;  // null when headless
+};
+
+class frmMain : public WindowEvents {
+public:
+    explicit frmMain(PlatformServices platform);
+    ~frmMain() override;
+    frmMain(const frmMain&) = delete;
+    frmMain& operator=(const frmMain&) = delete;
+
+    // ---- Main loop and frame dispatch ----------------------------------------------------------
+    void MainLoop();
+    // Prepares the loop's time origin and counters (the part of MainLoop before its first pass).
+    void BeginMainLoop();
+    // One pass of the loop; false when the loop has ended (m_blnRunning False, or stopped by an error).
+    bool MainLoopPass();
+    void RenderScene();
+    void RenderSprites();
+    int16_t ShowMessageBox(const std::string& text, int16_t buttons, int16_t defaultButton = 0);
+    // The timing part of a pass: elapsed time, and when a frame is due, the frame factor. True when due.
+    bool UpdateFrameTiming();
+    void UpdateFrameRateCount();
+    void MusicLoopCheck();
+    void RunDropTimers();
+    void InitGeometry();
+    void IdleUntilNextFrame();
+    void ReadMouse();
+    void AskPlayAgain();
+    // The rectangle of a numbered hit region of a screen (an empty one when it does not exist).
+    const Rect& RegionRect(int screen, int number) const;
+    // The form is unloaded from code when the loop ends (closing the program).
+    void UnloadForm();
+
+    // ---- Game state machine ---------------------------------------------------------------------
+    void SetGameState(int16_t newState);
+    void StartDemo();
+    void ResetHighlightAndPanel();
+    void HidePaddles();
+    void MovePointerToRegionCentre(int screen, int number);
+    // The current player's highest allowed level group (1 when none is stored).
+    int16_t ReadMaxLevelGroup();
+    // Ends the attract demo: back to the player's mode, through the game-over state to the main menu.
+    void EndDemo();
+
+    // ---- Window events (input dispatch) ---------------------------------------------------------
+    void OnMouseMove(int button, int shift, float x, float y) override;
+    void OnMouseDown(int button, int shift, float x, float y) override;
+    void OnMouseUp(int button, int shift, float x, float y) override;
+    void OnKeyDown(int keyCode, int shift) override;
+    void OnKeyPress(int charCode) override;
+    void OnCloseRequest() override;
+
+    void DispatchMouseMove(float x, float y);
+    void DispatchMouseDown(int button, float x, float y);
+    void DispatchMouseUp(int button, float x, float y);
+    void DispatchKeyDown(int keyCode, int shift);
+    void DispatchKeyPress(int charCode);
+    void InitMouse();
+    void KillMouse();
+    void MovePointerTo(int x, int y);
+    bool HasMouseDevice() const;
+    void CheckMouse(int width, int height);
+
+    // ---- Procedures other parts of the game fill in ----------------------------------------------
+    void ResetGame();
+    void InitLevel();
+    void InitClassicLevel();
+    void SetPaddleOrientation();
+    void InitVolumeSliders();
+    void LoadPlayerList();
+    void PlaceLevelMarker();
+    void HighScoreCheck();
+    int32_t ResetDevice();
+    void PlayMusic(int16_t track);
+    void PlayEffect(int slot);
+    void StopEffect(int slot);
+    void UpdateScrollSteps();
+    void UpdateBackground();
+    void DrawBackgroundLayers();
+    void AnimateObstacles();
+    void MoveDemoPaddles();
+    void MoveClassicBomber();
+    void MoveBombers();
+    void UpdateModerBombs();
+    void UpdateClassicBombs();
+    void ShrinkLeftoverBombs();
+    void UpdateSplash();
+    void UpdateExplosions();
+    void ChainExplodeBombs();
+    void AnimateMenuOverlays();
+    void DrawClassicBombs();
+    void DrawClassicBomber();
+    void DrawActiveBombs();
+    void DrawObstacles();
+    void DrawBombers();
+    void DrawMenuScreens();
+    void UpdateSparks();
+    void DrawSparks();
+    void DrawPaddles();
+    void DrawSplash();
+    void DrawScore(int32_t score);
+    void DrawLevelNumber();
+    void DrawBombCount();
+    void DrawGetReady();
+    void DrawGameOver();
+    void DrawHighScores();
+    void DrawInstructions();
+    void DrawCongrats();
+    void DrawExplosions();
+    void DrawPauseBox();
+    void ZoomLevelIn();
+    void ZoomLevelOut();
+    void DrawPointer();
+    void DrawDemoCaption();
+    void ModernDropSchedule();
+    void ClassicDropTimer();
+    bool LevelHasShields() const;
+    // Text in the bitmap font; alignment 0 left, 1 centred, 2 right.
+    void DrawString(const std::string& text, float x, float y, uint32_t color, int alignment);
+    int32_t MeasureString(const std::string& text);
+
+    // ---- Platform ---------------------------------------------------------------------------------
+    PlatformServices m_platform;
+
+    // ---- Frame loop state -----------------------------------------------------------------------
+    int16_t m_intGameState = 0;
+    bool m_blnLoading = false;
+    bool m_blnStarting = false;
+    bool m_blnRunning = false;
+    int32_t m_lngNextFrameMs = 0;
+    static constexpr int16_t m_intTargetFps = 61;
+    int32_t m_lngFrameRate = 61;
+    int32_t m_lngFrameCount = 0;
+    int32_t m_lngFpsTick = 0;
+    int32_t m_lngFrameNumber = 0;
+    int16_t m_intMusicTrack = 4;
+    double m_dblLoopStart = 0;
+    bool m_blnShowFrameRate = false;
+    int16_t m_intBackground = 1;
+    bool m_blnMouseLost = false;
+    bool m_blnClassicDropDue = false;
+    std::vector<bool> m_ablnDropDue;        // one per bomber, from index 1
+    std::vector<int32_t> m_alngNextDropMs;  // one per bomber, from index 1
+    int32_t m_lngBomberOffset = 0;
+    double m_dblClassicDropMs = 0;          // the Classic drop timer's next time
+    uint64_t m_qpcOrigin = 0;
+    uint64_t m_qpcFrequency = 1;
+    bool m_blnLoopFailed = false;
+    bool m_blnClosing = false;              // the window may close (the close request was allowed)
+    bool m_blnIdleBetweenFrames = true;     // give the processor away between frames
+    ScreenVertex m_aBackgroundQuad[4]{};
+    TextureRef m_texBackground;             // the current background's texture
+    std::string m_strMinimizedNote;
+
+    // ---- Game state flags -------------------------------------------------------------------------
+    bool m_blnRoundActive = false;
+    bool m_blnGameInProgress = false;
+    bool m_blnSuspended = false;
+    bool m_blnPaused = false;
+    bool m_blnDemo = false;
+    bool m_blnShowPaddles = false;
+    bool m_blnHideObstacles = false;
+    int16_t m_intLastLevelState = 0;
+    bool m_blnFirstVisit = false;
+    bool m_blnShowInstructions = false;
+    bool m_blnShowHighScores = false;
+    bool m_blnShowCongrats = false;
+    int16_t m_intPrevMenuState = 0;
+    std::array<int16_t, kStateSlots> m_aintOverlayPhase{};
+    int16_t m_intMaxLevelGroup = 1;
+    std::vector<int16_t> m_colDemoLevels;  // the demo's seven level numbers, from index 1 (0 unused)
+    int16_t m_intDemoIndex = 0;
+    int32_t m_lngDemoLevelStart = 0;
+    int16_t m_intSavedMode = 0;
+    int32_t m_lngBombsCaught = 0, m_lngBombsMissed = 0, m_lngPointsMissed = 0, m_lngBonusPoints = 0,
+            m_lngLevelPoints = 0;
+    int32_t m_lngInstructionsTop = 0;
+    int32_t m_lngHighScoresTop = 0;
+    int16_t m_intClassicNextBomb = 0;
+    std::string m_strLevelCaption;
+    std::string m_strNewPlayerName;
+    int32_t m_lngSlideStep = 0;
+    int32_t m_lngScrollStep = 0;
+    int16_t m_intEnvEffect = 0;
+
+    // ---- Message box ------------------------------------------------------------------------------
+    bool m_blnMsgBoxOpen = false;
+    int16_t m_intMsgBoxButtons = 0;
+    std::string m_strMsgBoxText;
+    int16_t m_intMsgBoxResult = 0;
+
+    // ---- Hit regions: per screen, rectangles numbered from 1 (index 0 unused), absolute scene pixels ----
+    // Indexed by the screen's state number; the message box uses slot kRegionsMessageBox.
+    static constexpr int kRegionsMessageBox = 0;
+    std::array<std::vector<Rect>, kStateSlots> m_aRegions;
+
+    // ---- Sprites that live for the whole run (null until loading makes them) -------------------
+    std::unique_ptr<cSprite> m_sprFont, m_sprLockMark, m_sprZoomDigit, m_sprDigit, m_sprProgress, m_sprPointer,
+        m_sprClassicBomber, m_sprCheck, m_sprGetReady, m_sprGameOver, m_sprAttractor;
+    std::array<std::unique_ptr<cSprite>, 4> m_asprPaddles;  // 1..3
+    std::unique_ptr<cSprite> m_sprMenuStartup, m_sprOverlayStartup, m_sprMenuOptions, m_sprOverlayOptions,
+        m_sprMenuPlayers, m_sprOverlayPlayers, m_sprMenuLevels, m_sprOverlayLevels, m_sprMenuNewPlayer,
+        m_sprOverlayNewPlayer, m_sprMessageBox;
+    std::array<std::unique_ptr<cSprite>, 4> m_asprSliderKnobs;  // 1..3
+    std::array<std::unique_ptr<cSprite>, 4> m_asprSliderBars;   // 1..3
+    std::array<std::unique_ptr<cSprite>, 5> m_asprMsgBoxParts;  // 0..4
+    std::unique_ptr<cSprite> m_sprHighlight, m_sprPanel;
+    std::array<std::unique_ptr<cSprite>, 4> m_asprCities;  // 1..3
+    std::unique_ptr<cSprite> m_sprLabels;
+
+    // ---- Sprite collections ---------------------------------------------------------------------
+    SpriteCollection m_colStars, m_colAsteroids, m_colBubbles, m_colSharks, m_colJunk;
+    SpriteCollection m_colSparks, m_colExplosions, m_colSplash;
+    SpriteCollection m_colClassicBombs, m_colClassicFalling, m_colChainMarkers;
+    SpriteCollection m_colPegSprites, m_colShieldSprites, m_colSplitterSprites;
+
+    // ---- Sound and music -------------------------------------------------------------------------
+    double m_dblMusicMargin = 0;  // the restart point the loop check keeps between passes
+
+    // Hooks for tests and tools: called after every pump of the message queue by a loop.
+    std::function<void()> AfterYield;
+
+private:
+    void Yield();
+};
+
+}  // namespace quelbrin

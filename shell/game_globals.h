@@ -1,0 +1,33 @@
+#pragma once
+// Values of the game that many parts read: the playfield, frame time, mode, level, score and player.
+#include <cstdint>
+#include <string>
+
+namespace quelbrin {
+
+struct Rect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The playfield: sprites are clipped to it; its centre (317, 216) centres boxes and captions.
+inline constexpr Rect kPlayfield{15, 17, 619, 415};
+extern Rect g_rcPlayfield;
+
+// Length of the last frame in units of 1/61 s (1.0 at 61 frames per second).
+extern float g_sngFrameFactor;
+// Milliseconds since the main loop started.
+extern double g_dblElapsedMs;
+
+extern int16_t g_intMode;  // 0 Classic, 1 Modern
+extern bool g_blnWindowed;
+extern int16_t g_intLevel;
+extern int32_t g_lngScore;
+extern int16_t g_intStartLevel;
+extern int32_t g_lngStartScore;
+extern int16_t g_intLevelGroup;
+extern std::string g_strPlayerSection;
+
+inline constexpr int16_t kModeClassic = 0;
+inline constexpr int16_t kModeModern = 1;
+
+}  // namespace quelbrin

@@ -1,0 +1,184 @@
+// The game state machine: the only writer of the state, with each state's entry actions.
+#include "audio_input/sound_effects.h"
+#include "persistence/debug_log.h"
+#include "shell/conventions.h"
+#include "shell/frm_main.h"
+
+namespace quelbrin {
+
+namespace {
+bool IsMenuState(int16_t s) { return s == MainMenu || s == Options || s == Players || s == LevelSelect; }
+}  // namespace
+
+void frmMain::ResetHighlightAndPanel() {
+    if (m_sprHighlight) {
+        m_sprHighlight->Active = false;
+        m_sprHighlight->FrameCurrent = 0;
+        m_sprHighlight->Region_HighLight = 0;
+        m_sprHighlight->Region_MouseDown = 0;
+    }
+    if (m_sprPanel) {
+        m_sprPanel->Active = false;
+        m_sprPanel->FrameCurrent = 2;
+        m_sprPanel->Region_HighLight = 0;
+        m_sprPanel->Region_MouseDown = 0;
+    }
+}
+
+void frmMain::HidePaddles() {
+    for (int i = 1; i <= 3; ++i)
+        if (m_asprPaddles[static_cast<size_t>(i)]) m_asprPaddles[static_cast<size_t>(i)]->Active = false;
+}
+
+void frmMain::MovePointerToRegionCentre(int screen, int number) {
+    const Rect& r = RegionRect(screen, number);
+    MovePointerTo((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void frmMain::SetGameState(int16_t newState) {
+    try {
+        // 1. The text screens are off until their state turns them on again.
+        m_blnShowInstructions = false;
+        m_blnShowCongrats = false;
+        m_blnShowHighScores = false;
+
+        // 2. Pictures of the previous state.
+        if (m_sprGetReady) m_sprGetReady->Active = false;
+        if (m_sprGameOver) m_sprGameOver->Active = false;
+        if (m_sprPointer) m_sprPointer->Active = true;
+
+        // 3. Highlight and panel.
+        ResetHighlightAndPanel();
+
+        // 4. A menu screen that is left starts closing.
+        if (IsMenuState(m_intGameState)) {
+            m_aintOverlayPhase[static_cast<size_t>(m_intGameState)] = 2;
+            m_intPrevMenuState = m_intGameState;
+        }
+
+        // 5. The new state.
+        m_intGameState = newState;
+
+        // 6. Entry actions.
+        switch (newState) {
+            case Playing:
+                if (m_sprPointer) m_sprPointer->Active = false;
+                if (g_intMode == kModeClassic) {
+                    if (m_blnRoundActive) {
+                        PlayEffect(kEffectFuse);
+                        break;
+                    }
+                    if (m_sprClassicBomber) m_sprClassicBomber->Active = true;
+                    m_blnShowPaddles = true;
+                    if (g_blnWindowed) InitMouse();
+                    PlayMusic(m_intMusicTrack);
+                    m_blnRoundActive = true;
+                    g_intLevel = static_cast<int16_t>(g_intLevel + 1);
+                    InitClassicLevel();
+                    m_blnGameInProgress = true;
+                } else {
+                    PlayMusic(m_intMusicTrack);
+                    if (g_blnWindowed) InitMouse();
+                    m_blnGameInProgress = true;
+                    m_blnRoundActive = true;
+                    PlayEffect(kEffectFuse);
+                }
+                break;
+            case Loading:
+                break;
+            case Demo:
+                StartDemo();
+                PlayEffect(kEffectSlide);
+                break;
+            case Instructions:
+                PlayEffect(kEffectSlide);
+                m_blnShowPaddles = false;
+                if (m_sprClassicBomber) m_sprClassicBomber->Active = false;
+                m_blnShowInstructions = true;
+                m_lngInstructionsTop = g_rcPlayfield.bottom + 5;
+                PlayMusic(kTrackIntro);
+                HidePaddles();
+                break;
+            case HighScoreList:
+                PlayEffect(kEffectSlide);
+                m_blnShowPaddles = false;
+                if (m_sprClassicBomber) m_sprClassicBomber->Active = false;
+                m_blnShowHighScores = true;
+                m_lngHighScoresTop = g_rcPlayfield.top - 420;
+                HidePaddles();
+                break;
+            case MainMenu:
+                m_blnFirstVisit = false;
+                m_aintOverlayPhase[MainMenu] = 1;
+                PlayEffect(kEffectSlide);
+                ResetGame();
+                MovePointerToRegionCentre(MainMenu, 1);
+                break;
+            case Options:
+                PlayEffect(kEffectSlide);
+                m_aintOverlayPhase[Options] = 1;
+                InitVolumeSliders();
+                break;
+            case Players:
+                PlayEffect(kEffectSlide);
+                m_aintOverlayPhase[Players] = 1;
+                LoadPlayerList();
+                MovePointerToRegionCentre(Players, 12);
+                break;
+            case NewPlayer:
+                PlayEffect(kEffectSlide);
+                m_strNewPlayerName.clear();
+                break;
+            case LevelSelect:
+                PlayEffect(kEffectSlide);
+                m_aintOverlayPhase[LevelSelect] = 1;
+                m_intMaxLevelGroup = ReadMaxLevelGroup();
+                PlaceLevelMarker();
+                MovePointerToRegionCentre(LevelSelect, 11);
+                break;
+            case BonusSummary:
+                m_blnHideObstacles = true;
+                StopEffect(kEffectFuse);
+                PlayMusic(kTrackIntro);
+                break;
+            case LevelComplete:
+                m_blnHideObstacles = true;
+                m_intLastLevelState = LevelComplete;
+                StopEffect(kEffectFuse);
+                PlayMusic(kTrackIntro);
+                break;
+            case GameOver:
+                m_intClassicNextBomb = 0;
+                StopEffect(kEffectFuse);
+                PlayMusic(kTrackIntro);
+                if (m_sprGameOver) m_sprGameOver->Active = true;
+                m_blnGameInProgress = false;
+                m_blnShowPaddles = false;
+                if (m_sprClassicBomber) m_sprClassicBomber->Active = false;
+                HighScoreCheck();
+                if (g_blnWindowed) KillMouse();
+                m_blnRoundActive = false;
+                break;
+            case GetReady:
+                m_intLastLevelState = GetReady;
+                m_blnHideObstacles = false;
+                m_lngBombsMissed = 0;
+                m_lngPointsMissed = 0;
+                m_lngBombsCaught = 0;
+                m_lngBonusPoints = 0;
+                m_lngLevelPoints = 0;
+                if (m_sprGetReady) m_sprGetReady->Active = true;
+                PlayEffect(kEffectReady);
+                m_blnShowPaddles = true;
+                if (g_intMode == kModeModern) SetPaddleOrientation();
+                break;
+            default:
+                break;
+        }
+    } catch (const std::exception&) {
+        // The steps before the failing one stay done; nothing is logged.
+        m_platform.system->Beep();
+    }
+}
+
+}  // namespace quelbrin

@@ -1,0 +1,152 @@
+// The frame loop: timing at 61 frames per second, the frame factor, the frame-rate count,
+// the music loop, the drop timers and the yield to the message queue.
+#include <cstdlib>
+
+#include "persistence/debug_log.h"
+#include "shell/conventions.h"
+#include "shell/frm_main.h"
+
+namespace quelbrin {
+
+namespace {
+constexpr double kFrameMs = 1000.0 / 61.0;
+constexpr float kFactorCeiling = 10.0f;
+}  // namespace
+
+void frmMain::BeginMainLoop() {
+    m_blnRunning = true;
+    m_blnLoopFailed = false;
+    DebugLog().WriteToLog("Starting Main Loop");
+    m_qpcFrequency = m_platform.system->PerformanceFrequency();
+    m_qpcOrigin = m_platform.system->PerformanceCounter();
+    m_lngFpsTick = m_platform.system->TickCount();
+    m_lngFrameRate = 61;
+    m_lngNextFrameMs = 0;
+    m_dblClassicDropMs = 0;
+}
+
+bool frmMain::UpdateFrameTiming() {
+    const uint64_t now = m_platform.system->PerformanceCounter();
+    g_dblElapsedMs = static_cast<double>(now - m_qpcOrigin) / static_cast<double>(m_qpcFrequency) * 1000.0;
+    if (g_dblElapsedMs < m_lngNextFrameMs) return false;
+    // The previous frame began at the due time minus one frame; the factor is 0.061 x the ms since then.
+    const double factor = 61.0 / (1000.0 / (g_dblElapsedMs - (m_lngNextFrameMs - kFrameMs)));
+    if (factor < kFactorCeiling) g_sngFrameFactor = static_cast<float>(factor);
+    return true;
+}
+
+void frmMain::UpdateFrameRateCount() {
+    const int32_t tick = m_platform.system->TickCount();
+    bool closes;
+    if (tick <= 1) {
+        // The tick count has wrapped to negative: compare by magnitude.
+        closes = std::llabs(static_cast<int64_t>(m_lngFpsTick)) - 1000 >= std::llabs(static_cast<int64_t>(tick));
+    } else {
+        closes = !(static_cast<int64_t>(tick) < static_cast<int64_t>(m_lngFpsTick) + 1000);
+    }
+    if (!closes) {
+        m_lngFrameCount += 1;
+    } else {
+        m_lngFrameRate = m_lngFrameCount;
+        m_lngFrameCount = 0;
+        m_lngFpsTick = tick;
+    }
+}
+
+bool frmMain::MainLoopPass() {
+    if (!m_blnRunning || m_blnLoopFailed) return false;
+    try {
+        if (UpdateFrameTiming()) {
+            ReadMouse();
+            if (m_intGameState == GameOver) AskPlayAgain();
+            m_lngFrameNumber += 1;
+            RenderScene();
+            m_lngNextFrameMs = NearestInt(g_dblElapsedMs + kFrameMs);
+            UpdateFrameRateCount();
+            MusicLoopCheck();
+        }
+        RunDropTimers();
+        Yield();
+    } catch (const GameError& e) {
+        DebugLog().WriteError("MainLoop", e.Number(), e.Description());
+        m_blnLoopFailed = true;
+        return false;
+    } catch (const std::exception& e) {
+        DebugLog().WriteError("MainLoop", 0, e.what());
+        m_blnLoopFailed = true;
+        return false;
+    }
+    return m_blnRunning;
+}
+
+void frmMain::IdleUntilNextFrame() {
+    if (!m_blnIdleBetweenFrames) return;
+    const uint64_t due = m_qpcOrigin + static_cast<uint64_t>(static_cast<double>(m_lngNextFrameMs) / 1000.0 *
+                                                             static_cast<double>(m_qpcFrequency));
+    m_platform.system->IdleUntil(due);
+}
+
+void frmMain::MainLoop() {
+    BeginMainLoop();
+    while (MainLoopPass()) IdleUntilNextFrame();
+    if (m_blnLoopFailed) {
+        // Nothing more is drawn; the window stays open until the player closes it.
+        m_blnClosing = false;
+        while (!m_blnClosing) {
+            Yield();
+            m_platform.system->IdleUntil(m_platform.system->PerformanceCounter() +
+                                         m_platform.system->PerformanceFrequency() / 30);
+        }
+        return;
+    }
+    DebugLog().CloseFile();
+    UnloadForm();
+}
+
+void frmMain::ReadMouse() {
+    if (!HasMouseDevice()) return;
+    if (m_blnMouseLost) InitMouse();
+    const float paddleHeight = m_asprPaddles[1] ? m_asprPaddles[1]->Height : 0.0f;
+    CheckMouse(640, 480 - NearestInt(paddleHeight));
+}
+
+void frmMain::AskPlayAgain() {
+    const Rect& yes = RegionRect(kRegionsMessageBox, 2);
+    MovePointerTo((yes.left + yes.right) / 2, (yes.top + yes.bottom) / 2);
+    const int16_t answer = ShowMessageBox("", kButtonsYesNo);
+    if (answer == kMsgYes) {
+        ResetGame();
+        if (g_intMode == kModeClassic) {
+            SetGameState(GetReady);
+        } else {
+            const int16_t groupStart = static_cast<int16_t>(5 * g_intLevelGroup - 4);
+            g_intLevel = std::max(g_intStartLevel, groupStart);
+            g_lngScore = g_lngStartScore;
+            InitLevel();
+            SetGameState(GetReady);
+        }
+    } else {
+        SetGameState(MainMenu);
+    }
+}
+
+void frmMain::RunDropTimers() {
+    if (g_intMode == kModeModern) {
+        if (m_blnRoundActive) ModernDropSchedule();
+    } else if (g_intMode == kModeClassic) {
+        ClassicDropTimer();
+    }
+}
+
+void frmMain::Yield() {
+    m_platform.system->PumpMessages(*this);
+    if (AfterYield) AfterYield();
+}
+
+const Rect& frmMain::RegionRect(int screen, int number) const {
+    static const Rect kNone{};
+    const auto& v = m_aRegions[static_cast<size_t>(screen)];
+    return number >= 1 && static_cast<size_t>(number) < v.size() ? v[static_cast<size_t>(number)] : kNone;
+}
+
+}  // namespace quelbrin

@@ -1,0 +1,45 @@
+// The in-scene message box: modal, but it keeps drawing frames and handling input while it waits.
+#include "shell/conventions.h"
+#include "shell/frm_main.h"
+
+namespace quelbrin {
+
+int16_t frmMain::ShowMessageBox(const std::string& text, int16_t buttons, int16_t defaultButton) {
+    ResetHighlightAndPanel();
+    if (defaultButton != 0 && m_sprHighlight) {
+        const Rect& r = RegionRect(kRegionsMessageBox, defaultButton);
+        cSprite& h = *m_sprHighlight;
+        h.LocationX = static_cast<float>(r.left + 5);
+        h.LocationY = static_cast<float>(r.top + 4);
+        h.Width = static_cast<float>(r.right - r.left - 2);
+        h.Height = 16;
+        h.FrameCurrent = 4;
+        h.Region_HighLight = defaultButton;
+        h.Active = true;
+        h.SetVertexes();
+    }
+    m_blnMsgBoxOpen = true;
+    m_intMsgBoxButtons = buttons;
+    m_strMsgBoxText = text;
+    m_intMsgBoxResult = 0;
+
+    // A nested copy of the frame loop: timing, mouse, frame, next due time, frame rate and music,
+    // then the yield. No game-over check, no drop timers, no frame number.
+    while (m_intMsgBoxResult == 0) {
+        if (UpdateFrameTiming()) {
+            ReadMouse();
+            RenderScene();
+            m_lngNextFrameMs = NearestInt(g_dblElapsedMs + 1000.0 / 61.0);
+            UpdateFrameRateCount();
+            MusicLoopCheck();
+        }
+        Yield();
+        if (m_intMsgBoxResult == 0) IdleUntilNextFrame();
+    }
+
+    if (m_sprHighlight) m_sprHighlight->Active = false;
+    m_blnMsgBoxOpen = false;
+    return m_intMsgBoxResult;
+}
+
+}  // namespace quelbrin

@@ -1,0 +1,97 @@
+// Procedures whose work belongs to parts of the game still being built. Each is called at its place
+// in the frame and the state machine; as its part lands, its body moves to that part's own file.
+#include "shell/frm_main.h"
+#include "shell/conventions.h"
+
+namespace quelbrin {
+
+// ---- Input dispatch and the pointer device ----
+void frmMain::DispatchMouseMove(float x, float y) {
+    if (m_blnStarting || m_blnLoading) return;
+    if (m_sprPointer) {
+        m_sprPointer->LocationX = x;
+        m_sprPointer->LocationY = y;
+        m_sprPointer->SetVertexes();
+    }
+}
+void frmMain::DispatchMouseDown(int, float, float) {}
+void frmMain::DispatchMouseUp(int, float, float) {}
+void frmMain::DispatchKeyDown(int, int) {}
+void frmMain::DispatchKeyPress(int) {}
+void frmMain::InitMouse() {}
+void frmMain::KillMouse() {}
+void frmMain::MovePointerTo(int x, int y) {
+    if (m_sprPointer) {
+        m_sprPointer->LocationX = static_cast<float>(x);
+        m_sprPointer->LocationY = static_cast<float>(y);
+        m_sprPointer->SetVertexes();
+    }
+    if (g_blnWindowed && m_platform.window) m_platform.window->WarpPointer(x, y);
+}
+bool frmMain::HasMouseDevice() const { return false; }
+void frmMain::CheckMouse(int, int) {}
+
+// ---- Start-up and shutdown ----
+void frmMain::OnCloseRequest() { m_blnClosing = true; m_blnRunning = false; }
+void frmMain::UnloadForm() {}
+int32_t frmMain::ResetDevice() { return m_platform.device && m_platform.device->Reset() ? 0 : 1; }
+
+
+// ---- Menus, players and levels ----
+void frmMain::InitVolumeSliders() {}
+void frmMain::LoadPlayerList() {}
+void frmMain::PlaceLevelMarker() {}
+int16_t frmMain::ReadMaxLevelGroup() { return 1; }
+void frmMain::HighScoreCheck() {}
+void frmMain::DrawMenuScreens() {}
+void frmMain::AnimateMenuOverlays() {}
+void frmMain::DrawGetReady() {}
+void frmMain::DrawHighScores() {}
+void frmMain::DrawInstructions() {}
+void frmMain::DrawCongrats() {}
+void frmMain::DrawPauseBox() {}
+
+// ---- Gameplay ----
+void frmMain::ResetGame() {}
+void frmMain::InitLevel() {}
+void frmMain::InitClassicLevel() {}
+void frmMain::StartDemo() {}
+void frmMain::SetPaddleOrientation() {}
+void frmMain::MoveDemoPaddles() {}
+void frmMain::MoveClassicBomber() {}
+void frmMain::MoveBombers() {}
+void frmMain::UpdateModerBombs() {}
+void frmMain::UpdateClassicBombs() {}
+void frmMain::ShrinkLeftoverBombs() {}
+void frmMain::UpdateSplash() {}
+void frmMain::ChainExplodeBombs() {}
+void frmMain::ModernDropSchedule() {}
+void frmMain::ClassicDropTimer() {}
+bool frmMain::LevelHasShields() const { return false; }
+void frmMain::DrawClassicBombs() {}
+void frmMain::DrawClassicBomber() {}
+void frmMain::DrawActiveBombs() {}
+void frmMain::DrawObstacles() {}
+void frmMain::DrawBombers() {}
+
+// ---- Presentation: layers, text, backgrounds and effects ----
+void frmMain::UpdateBackground() {}
+void frmMain::DrawBackgroundLayers() {}
+void frmMain::AnimateObstacles() {}
+void frmMain::UpdateExplosions() {}
+void frmMain::UpdateSparks() {}
+void frmMain::DrawSparks() {}
+void frmMain::DrawPaddles() {}
+void frmMain::DrawSplash() {}
+void frmMain::DrawScore(int32_t) {}
+void frmMain::DrawLevelNumber() {}
+void frmMain::DrawBombCount() {}
+void frmMain::DrawGameOver() {}
+void frmMain::DrawExplosions() {}
+void frmMain::ZoomLevelIn() {}
+void frmMain::ZoomLevelOut() {}
+void frmMain::DrawPointer() {}
+void frmMain::DrawString(const std::string&, float, float, uint32_t, int) {}
+int32_t frmMain::MeasureString(const std::string&) { return 0; }
+
+}  // namespace quelbrin

@@ -1,0 +1,183 @@
+// One frame: the device check, the background quad, every layer in its fixed order, the frame rate.
+#include "persistence/debug_log.h"
+#include "shell/conventions.h"
+#include "shell/frm_main.h"
+
+namespace quelbrin {
+
+void frmMain::InitGeometry() {
+    DebugLog().WriteToLog("In InitGeometry");
+    // Bottom-left, top-left, bottom-right, top-right, as a two-triangle strip.
+    const float xy[4][4] = {{0, 480, 0, 1}, {0, 0, 0, 0}, {640, 480, 1, 1}, {640, 0, 1, 0}};
+    for (int i = 0; i < 4; ++i) {
+        ScreenVertex& v = m_aBackgroundQuad[i];
+        v.x = xy[i][0];
+        v.y = xy[i][1];
+        v.z = 0;
+        v.rhw = 1.0f;
+        v.diffuse = 0x00FFFFFF;
+        v.specular = 0;
+        v.u = xy[i][2];
+        v.v = xy[i][3];
+    }
+}
+
+void frmMain::RenderScene() {
+    GraphicsDevice* device = m_platform.device;
+    if (!device) return;
+    try {
+        switch (device->TestCooperativeLevel()) {
+            case CooperativeLevel::Lost:
+                KillMouse();
+                return;
+            case CooperativeLevel::NeedsReset:
+                if (ResetDevice() != 0) return;
+                break;
+            case CooperativeLevel::Ready:
+                break;
+        }
+        if (m_platform.window && m_platform.window->Minimized()) return;
+
+        device->BeginScene();
+        device->SetTexture(m_texBackground);
+        device->SetAlphaBlend(false);
+        device->DrawQuad(m_aBackgroundQuad);
+
+        RenderSprites();
+
+        if (m_blnShowFrameRate)
+            device->DrawCenteredText("Current Frame Rate: " + std::to_string(m_lngFrameRate), 0xFFCCCCFF,
+                                     TextRect{1, 10, 640, 480});
+        device->EndScene();
+        device->Present();
+    } catch (const GameError& e) {
+        DebugLog().WriteError("RenderScene", e.Number(), e.Description());
+        m_platform.system->Beep();
+    }
+}
+
+void frmMain::RenderSprites() {
+    try {
+        // 1. Demo timing: a new demo level every five seconds' worth of frames.
+        if (m_blnDemo && m_lngFrameNumber - m_lngDemoLevelStart >= 5 * m_lngFrameRate) {
+            m_intDemoIndex += 1;
+            if (m_intDemoIndex < 8) {
+                if (static_cast<size_t>(m_intDemoIndex) < m_colDemoLevels.size())
+                    g_intLevel = m_colDemoLevels[static_cast<size_t>(m_intDemoIndex)];
+                InitLevel();
+                PlayMusic(m_intMusicTrack);
+                m_lngDemoLevelStart = m_lngFrameNumber;
+            } else {
+                EndDemo();
+            }
+        }
+
+        // 2. Slide and scroll steps for this frame.
+        UpdateScrollSteps();
+
+        // 3. Updates, unless paused.
+        if (!m_blnPaused) {
+            UpdateBackground();
+            if (!m_blnSuspended) {
+                if (g_intMode == kModeModern) AnimateObstacles();
+                MoveDemoPaddles();
+                if (g_intMode == kModeClassic) MoveClassicBomber();
+                else MoveBombers();
+                if (m_blnRoundActive) {
+                    if (g_intMode == kModeModern) UpdateModerBombs();
+                    else UpdateClassicBombs();
+                } else {
+                    ShrinkLeftoverBombs();
+                }
+                UpdateSplash();
+                UpdateExplosions();
+                ChainExplodeBombs();
+            }
+            AnimateMenuOverlays();
+        }
+
+        // 4. Background layers and the score-panel labels.
+        DrawBackgroundLayers();
+
+        // 5. Gameplay sprites.
+        if (g_intMode == kModeClassic) {
+            DrawClassicBombs();
+            DrawClassicBomber();
+        } else {
+            if (LevelHasShields()) {
+                DrawActiveBombs();
+                if (!m_blnHideObstacles) DrawObstacles();
+            } else {
+                if (!m_blnHideObstacles) DrawObstacles();
+                DrawActiveBombs();
+            }
+            DrawBombers();
+        }
+
+        // 6. Screens, effects, panel and pointer.
+        DrawMenuScreens();
+        UpdateSparks();
+        DrawSparks();
+        DrawPaddles();
+        DrawSplash();
+        DrawScore(g_lngScore);
+        DrawLevelNumber();
+        DrawBombCount();
+        DrawGetReady();
+        DrawGameOver();
+        DrawHighScores();
+        DrawInstructions();
+        DrawCongrats();
+        DrawExplosions();
+        DrawPauseBox();
+        ZoomLevelIn();
+        ZoomLevelOut();
+        DrawPointer();
+
+        // 7. The demo caption.
+        if (m_blnDemo) DrawDemoCaption();
+    } catch (const GameError& e) {
+        DebugLog().WriteError("RenderSprites", e.Number(), e.Description());
+    }
+}
+
+void frmMain::UpdateScrollSteps() {
+    m_lngSlideStep = NearestInt(7.0 * g_sngFrameFactor);
+    m_lngScrollStep = NearestInt(-7.0 * g_sngFrameFactor);
+}
+
+void frmMain::EndDemo() {
+    m_blnShowPaddles = false;
+    ResetGame();
+    m_blnDemo = false;
+    g_intMode = m_intSavedMode;
+    g_lngScore = 0;
+    SetGameState(GameOver);
+    SetGameState(MainMenu);
+}
+
+void frmMain::DrawDemoCaption() {
+    if (m_sprPanel) {
+        cSprite& p = *m_sprPanel;
+        const float width = static_cast<float>(MeasureString(m_strLevelCaption) + 20);
+        const float saveX = p.LocationX, saveY = p.LocationY, saveW = p.Width, saveH = p.Height;
+        const float saveFrame = p.FrameCurrent;
+        p.FrameCurrent = 8;
+        p.Width = width;
+        p.Height = 43;
+        p.LocationX = 317 - width / 2;
+        p.LocationY = 212;
+        p.SetVertexes();
+        p.Render();
+        p.LocationX = saveX;
+        p.LocationY = saveY;
+        p.Width = saveW;
+        p.Height = saveH;
+        p.FrameCurrent = saveFrame;
+        p.SetVertexes();
+    }
+    DrawString(m_strLevelCaption, 317, 216, 0xFFFF00, 1);
+    DrawString(m_blnFirstVisit ? "- Click to begin game -" : " - Click to return to game -", 317, 236, 0x4040FF, 1);
+}
+
+}  // namespace quelbrin

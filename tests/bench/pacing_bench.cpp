@@ -1,0 +1,65 @@
+// How the frame loop paces itself on the real clock: processor time used per second of running,
+// and how late frames start after their due time.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+
+#include "platform/sdl_graphics_device.h"
+#include "platform/sdl_system.h"
+#include "presentation/graphics_globals.h"
+#include "shell/frm_main.h"
+#include "shell/game_globals.h"
+
+namespace quelbrin {
+namespace {
+
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void RunLoopForOneSecond(benchmark::State& state, bool idle) {
+    SdlSystem system;
+    auto device = SdlGraphicsDevice::CreateHeadless();
+    g_objDevice = device.get();
+    frmMain form(PlatformServices{&system, device.get(), nullptr});
+    form.m_intGameState = MainMenu;
+    form.m_blnIdleBetweenFrames = idle;
+    double cpu = 0, wall = 0, lateSum = 0, lateMax = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        form.BeginMainLoop();
+        g_dblElapsedMs = 0;
+        const double cpu0 = CpuSeconds();
+        while (g_dblElapsedMs < 1000.0) {
+            const int32_t due = form.m_lngNextFrameMs;
+            const uint64_t before = device->FramesPresented();
+            form.MainLoopPass();
+            if (device->FramesPresented() > before) {
+                const double late = g_dblElapsedMs - due;
+                lateSum += late;
+                lateMax = std::max(lateMax, late);
+                ++frames;
+            }
+            form.IdleUntilNextFrame();
+        }
+        cpu += CpuSeconds() - cpu0;
+        wall += g_dblElapsedMs / 1000.0;
+    }
+    state.counters["cpu_per_s"] = cpu / wall;
+    state.counters["fps"] = static_cast<double>(frames) / wall;
+    state.counters["late_ms_mean"] = frames ? lateSum / static_cast<double>(frames) : 0;
+    state.counters["late_ms_max"] = lateMax;
+    g_objDevice = nullptr;
+}
+
+void BM_FrameLoopIdling(benchmark::State& state) { RunLoopForOneSecond(state, true); }
+void BM_FrameLoopSpinning(benchmark::State& state) { RunLoopForOneSecond(state, false); }
+BENCHMARK(BM_FrameLoopIdling)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameLoopSpinning)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quelbrin

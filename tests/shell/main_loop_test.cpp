@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "shell/game_globals.h"
+#include "support/headless_game.h"
+
+namespace quelbrin {
+namespace {
+
+using testing::HeadlessGame;
+
+// Runs one pass at the given time since the loop started; true when it drew a frame.
+bool PassAt(HeadlessGame& g, double ms, uint64_t origin) {
+    g.system.SetNowMs(static_cast<double>(origin) / 1e6 + ms);
+    const uint64_t before = g.device->FramesPresented();
+    g.form->MainLoopPass();
+    return g.device->FramesPresented() > before;
+}
+
+struct LoopFixture : ::testing::Test {
+    HeadlessGame g;
+    uint64_t origin = 0;
+    void SetUp() override {
+        g.form->m_intGameState = MainMenu;
+        g.form->BeginMainLoop();
+        origin = g.system.PerformanceCounter();
+    }
+};
+
+TEST_F(LoopFixture, FirstFrameIsDrawnAtOnceWithAFactorOfAboutOne) {
+    EXPECT_TRUE(PassAt(g, 0.0, origin));
+    EXPECT_NEAR(g_sngFrameFactor, 1.0f, 0.001f);
+    EXPECT_EQ(g.form->m_lngNextFrameMs, 16);
+    EXPECT_EQ(g.form->m_lngFrameNumber, 1);
+}
+
+TEST_F(LoopFixture, NoFrameBeforeItIsDue) {
+    ASSERT_TRUE(PassAt(g, 0.0, origin));
+    EXPECT_FALSE(PassAt(g, 15.9, origin));
+    EXPECT_TRUE(PassAt(g, 16.0, origin));
+}
+
+TEST_F(LoopFixture, ALateFrameIsMeasuredFromItsOwnStartWithoutCatchUp) {
+    ASSERT_TRUE(PassAt(g, 0.0, origin));
+    ASSERT_TRUE(PassAt(g, 21.0, origin));  // 5 ms late
+    EXPECT_NEAR(g_sngFrameFactor, 0.061f * (21.0f - (16.0f - 16.393f)), 0.001f);
+    EXPECT_EQ(g.form->m_lngNextFrameMs, 37);  // 21 + 16.39, rounded
+    EXPECT_FALSE(PassAt(g, 36.9, origin));    // no second frame to catch up
+    EXPECT_TRUE(PassAt(g, 37.0, origin));
+}
+
+TEST_F(LoopFixture, AStallOfTenFactorsOrMoreKeepsThePreviousFactor) {
+    ASSERT_TRUE(PassAt(g, 0.0, origin));
+    ASSERT_TRUE(PassAt(g, 40.0, origin));
+    const float before = g_sngFrameFactor;
+    ASSERT_GT(before, 1.5f);
+    ASSERT_TRUE(PassAt(g, 40.0 + 200.0, origin));  // a 200 ms stall
+    EXPECT_FLOAT_EQ(g_sngFrameFactor, before);
+    ASSERT_TRUE(PassAt(g, 240.0 + 17.0, origin));
+    EXPECT_NEAR(g_sngFrameFactor, 0.061f * (17.0f + 0.393f), 0.01f);
+}
+
+TEST_F(LoopFixture, FrameRateChangesOncePerFullSecondWithoutTheClosingFrame) {
+    EXPECT_EQ(g.form->m_lngFrameRate, 61);
+    double t = 0;
+    int drawn = 0;
+    // 30 frames per second: one every 33 ms.
+    while (t < 999.0) {
+        if (PassAt(g, t, origin)) ++drawn;
+        t += 33.0;
+    }
+    EXPECT_EQ(g.form->m_lngFrameRate, 61);  // the first second is not over yet
+    ASSERT_TRUE(PassAt(g, 1000.0 + 10.0, origin));
+    EXPECT_EQ(g.form->m_lngFrameRate, drawn);  // every frame of the second but the closing one
+    EXPECT_EQ(g.form->m_lngFrameCount, 0);
+}
+
+TEST_F(LoopFixture, FrameRateWindowWorksAcrossTheTickWrap) {
+    // Tick counts near the wrap to negative: the window closes by magnitude.
+    g.form->m_lngFpsTick = -2000;
+    g.form->m_lngFrameCount = 5;
+    g.system.SetTickBase(-1500 - static_cast<int64_t>(g.system.NowMs()));
+    g.form->UpdateFrameRateCount();  // |-2000| - 1000 >= |-1500|: not yet
+    EXPECT_EQ(g.form->m_lngFrameCount, 6);
+    g.system.SetTickBase(-900 - static_cast<int64_t>(g.system.NowMs()));
+    g.form->UpdateFrameRateCount();
+    EXPECT_EQ(g.form->m_lngFrameRate, 6);
+    EXPECT_EQ(g.form->m_lngFrameCount, 0);
+}
+
+TEST_F(LoopFixture, LoopEndsWhenRunningIsCleared) {
+    ASSERT_TRUE(PassAt(g, 0.0, origin));
+    g.form->m_blnRunning = false;
+    EXPECT_FALSE(g.form->MainLoopPass());
+}
+
+TEST(MessageBox, KeepsDrawingAndHandlingInputUntilAnswered) {
+    HeadlessGame g;
+    g.form->m_intGameState = MainMenu;
+    g.form->BeginMainLoop();
+    int pumpsUntilAnswer = 5;
+    bool sawOpen = false;
+    g.system.OnPump = [&](HeadlessSystem&) {
+        sawOpen = sawOpen || g.form->m_blnMsgBoxOpen;
+        if (--pumpsUntilAnswer == 0) g.form->m_intMsgBoxResult = kMsgNo;
+    };
+    const uint64_t framesBefore = g.device->FramesPresented();
+    const int32_t frameNumberBefore = g.form->m_lngFrameNumber;
+    const int16_t answer = g.form->ShowMessageBox("Save your game?", kButtonsYesNo);
+    EXPECT_EQ(answer, kMsgNo);
+    EXPECT_TRUE(sawOpen);
+    EXPECT_FALSE(g.form->m_blnMsgBoxOpen);
+    EXPECT_EQ(g.form->m_strMsgBoxText, "Save your game?");
+    EXPECT_GE(g.device->FramesPresented() - framesBefore, 4u);   // frames kept coming
+    EXPECT_EQ(g.form->m_lngFrameNumber, frameNumberBefore);      // but the frame number stands still
+}
+
+}  // namespace
+}  // namespace quelbrin

@@ -1,0 +1,57 @@
+#include "support/headless_game.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <cstring>
+#include <random>
+
+namespace quelbrin::testing {
+
+HeadlessGame::HeadlessGame() {
+    device = SdlGraphicsDevice::CreateHeadless();
+    g_objDevice = device.get();
+    form = std::make_unique<frmMain>(PlatformServices{&system, device.get(), nullptr});
+}
+
+HeadlessGame::~HeadlessGame() {
+    form.reset();
+    if (g_objDevice == device.get()) g_objDevice = nullptr;
+}
+
+void HeadlessGame::RunFrames(int n) {
+    const uint64_t target = device->FramesPresented() + static_cast<uint64_t>(n);
+    int guard = 0;
+    while (device->FramesPresented() < target && guard++ < n * 1000) {
+        if (!form->MainLoopPass()) break;
+        form->IdleUntilNextFrame();
+    }
+}
+
+TextureRef HeadlessGame::LoadTexture(const std::string& file, bool withKey, uint32_t key) {
+    return device->CreateTextureFromFile(file, withKey, key);
+}
+
+TempDir::TempDir() {
+    std::random_device rd;
+    path = (std::filesystem::temp_directory_path() / ("quelbrin-test-" + std::to_string(rd()))).string();
+    std::filesystem::create_directories(path);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+bool WritePng(const std::string& path, int w, int h, const uint32_t* argb) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, argb + y * w, static_cast<size_t>(w) * 4);
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace quelbrin::testing

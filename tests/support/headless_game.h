@@ -1,0 +1,37 @@
+#pragma once
+// A whole game on the headless platform: manual clock, scripted input, software drawing into memory.
+#include <memory>
+#include <string>
+
+#include "platform/headless_system.h"
+#include "platform/sdl_graphics_device.h"
+#include "presentation/graphics_globals.h"
+#include "shell/frm_main.h"
+
+namespace quelbrin::testing {
+
+struct HeadlessGame {
+    HeadlessGame();
+    ~HeadlessGame();
+    HeadlessSystem system;
+    std::unique_ptr<SdlGraphicsDevice> device;
+    std::unique_ptr<frmMain> form;
+
+    // Runs loop passes until n frames have been drawn (the clock jumps to each due time).
+    void RunFrames(int n);
+    // A texture from a picture of the test data folder (or of the generated game data when absent there).
+    TextureRef LoadTexture(const std::string& file, bool withKey = true, uint32_t key = 0xFF000000);
+};
+
+// A folder for a test's files, removed afterwards.
+struct TempDir {
+    TempDir();
+    ~TempDir();
+    std::string path;
+    std::string File(const std::string& name) const { return path + "/" + name; }
+};
+
+// Writes a small RGBA picture as PNG (pixels row by row, 0xAARRGGBB).
+bool WritePng(const std::string& path, int w, int h, const uint32_t* argb);
+
+}  // namespace quelbrin::testing
