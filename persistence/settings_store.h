@@ -15,6 +15,10 @@ namespace quelbrin {
 // Set by every write of the data file: True when it succeeded.
 extern bool g_blnDataFileOK;
 
+class cDataFileManager;
+// The game's settings store, opened on the data file at start-up.
+extern cDataFileManager g_objDataFile;
+
 inline constexpr char kDataFileName[] = "Quelbrin.Dat";
 // Where an unreadable data file is set aside at start-up (beside it, with this ending added).
 inline constexpr char kDamagedFileSuffix[] = ".bad";

@@ -23,8 +23,6 @@ void frmMain::DragVolumeSliders() {}
 void frmMain::InitVolumeSliders() {}
 void frmMain::LoadPlayerList() {}
 void frmMain::PlaceLevelMarker() {}
-int16_t frmMain::ReadMaxLevelGroup() { return 1; }
-void frmMain::HighScoreCheck() {}
 void frmMain::DrawMenuScreens() {}
 void frmMain::AnimateMenuOverlays() {}
 void frmMain::DrawGetReady() {}
