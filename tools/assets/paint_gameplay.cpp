@@ -381,7 +381,7 @@ Canvas PaintExplosion() {
         Vec2 ctr{32, 32};
         float radius = 9.0f + 21.0f * (1.0f - std::pow(1.0f - t, 2.2f));
         float heat = std::pow(1.0f - t, 1.3f);
-        float fade = t < 0.55f ? 1.0f : 1.0f - (t - 0.55f) / 0.45f;
+        float fade = t < 0.55f ? 1.0f : 1.0f - 0.8f * (t - 0.55f) / 0.45f;
         c.Fill(0, 0, 64, 64, [=](Vec2 p) { return SdCircle(p, ctr, radius + 2); },
                [=](Vec2 p) {
                    Vec2 d = p - ctr;
