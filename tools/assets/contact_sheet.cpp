@@ -15,7 +15,7 @@ Canvas ContactSheet(const std::vector<PictureSpec>& specs, const std::vector<Can
     int x = margin, y = margin, shelf = 0;
     for (const Canvas& p : pictures) {
         int scale = (p.W() <= 128 && p.H() <= 128) ? 2 : 1;
-        int w = p.W() * scale, h = p.H() * scale + labelH;
+        int w = std::max(p.W() * scale, 190), h = p.H() * scale + labelH;
         if (x + w + margin > width) x = margin, y += shelf + margin, shelf = 0;
         places.push_back({x, y, scale});
         x += w + margin;

@@ -2,7 +2,10 @@
 // track of the game, and writes them into a game folder's Images/ and Sounds/.
 //
 //   quelbrin-assets GAME_FOLDER [--only images|sounds|music] [--contact-sheet FILE]
-//   quelbrin-assets --contact-sheet FILE
+//   quelbrin-assets --contact-sheet FILE [--preview FILE]
+//
+// --contact-sheet writes every picture with its frame grid; --preview writes scenes of the game
+// put together from the pictures, as the game places them.
 //
 // The output depends on nothing but this program: every random choice has a fixed seed.
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include "tools/assets/catalogue.h"
 #include "tools/assets/contact_sheet.h"
 #include "tools/assets/image_io.h"
+#include "tools/assets/preview.h"
 #include "tools/assets/sound_files.h"
 #include "tools/assets/text.h"
 
@@ -32,8 +36,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: quelbrin-assets GAME_FOLDER [--only images|sounds|music] [--contact-sheet FILE]\n"
-                 "       quelbrin-assets --contact-sheet FILE\n");
+                 "usage: quelbrin-assets GAME_FOLDER [--only images|sounds|music] [--contact-sheet FILE] [--preview FILE]\n"
+                 "       quelbrin-assets [--contact-sheet FILE] [--preview FILE]\n");
     return 2;
 }
 
@@ -51,21 +55,22 @@ std::vector<Canvas> PaintAll() {
 }
 
 int Run(int argc, char** argv) {
-    std::string folder, sheet, only;
+    std::string folder, sheet, only, preview;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--contact-sheet" && i + 1 < argc) sheet = argv[++i];
         else if (a == "--only" && i + 1 < argc) only = argv[++i];
+        else if (a == "--preview" && i + 1 < argc) preview = argv[++i];
         else if (!a.empty() && a[0] != '-' && folder.empty()) folder = a;
         else return Usage();
     }
-    if (folder.empty() && sheet.empty()) return Usage();
+    if (folder.empty() && sheet.empty() && preview.empty()) return Usage();
     if (!only.empty() && only != "images" && only != "sounds" && only != "music") return Usage();
     SetFontFolder(FontFolder());
     namespace fs = std::filesystem;
 
     bool images = only.empty() || only == "images";
-    if (images || !sheet.empty()) {
+    if (images || !sheet.empty() || !preview.empty()) {
         std::vector<Canvas> pictures = PaintAll();
         if (!folder.empty() && images) {
             fs::path dir = fs::path(folder) / "Images";
@@ -78,6 +83,7 @@ int Run(int argc, char** argv) {
             }
         }
         if (!sheet.empty()) WritePng(sheet, ContactSheet(Pictures(), pictures), false);
+        if (!preview.empty()) WritePng(preview, PreviewScenes(Pictures(), pictures), false);
     }
     if (!folder.empty()) {
         fs::path dir = fs::path(folder) / "Sounds";

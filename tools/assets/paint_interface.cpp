@@ -89,14 +89,17 @@ Canvas PaintPointer() {
 
 Canvas PaintLockMark() {
     // A padlock, drawn over level groups the player cannot start from yet.
+    // Half see-through, so the group's caption drawn over it stays readable.
+    Canvas lock(32, 32);
+    lock.Glow({16, 18}, 15, kRed, 0.35f, Blend::Over, 1.6f);
+    lock.Ring({16, 12}, 6.0f, 3.0f, Hex(0xC8CCD8));
+    lock.Rect(7, 13, 25, 28, Hex(0xB02A24), 3);
+    lock.Rect(7, 13, 25, 17, WithAlpha(Hex(0xFF8A7A), 0.6f), 3);
+    lock.RectOutline(7, 13, 25, 28, 1.0f, Hex(0xFFB0A0), 3);
+    lock.Circle({16, 19.5f}, 2.2f, Hex(0x2A0606));
+    lock.Line({16, 20}, {16, 25}, 1.8f, Hex(0x2A0606));
     Canvas c(32, 32);
-    c.Glow({16, 18}, 15, kRed, 0.35f, Blend::Over, 1.6f);
-    c.Ring({16, 12}, 6.0f, 3.0f, Hex(0xC8CCD8));
-    c.Rect(7, 13, 25, 28, Hex(0xD8362E), 3);
-    c.Rect(7, 13, 25, 17, WithAlpha(Hex(0xFF8A7A), 0.6f), 3);
-    c.RectOutline(7, 13, 25, 28, 1.0f, Hex(0xFFB0A0), 3);
-    c.Circle({16, 19.5f}, 2.2f, Hex(0x2A0606));
-    c.Line({16, 20}, {16, 25}, 1.8f, Hex(0x2A0606));
+    c.Draw(lock, 0, 0, 0.6f);
     return c;
 }
 
@@ -145,7 +148,7 @@ Canvas PaintGetReady() {
 Canvas PaintGameOver() {
     // Shown at (189, 61) with the play-again box over rows 91 and below, so the words stay above.
     Canvas c(256, 256);
-    Font big(kSansBold, 40.0f);
+    Font big(kSansBold, 33.0f);
     Font small(kSansBold, 14.0f);
     DrawText(c, big, "GAME OVER", 128, 38, Align::Center, BigTitle(kMagenta, Hex(0xFFB4EC)));
     TextStyle st;
@@ -281,8 +284,7 @@ Layout MenuLayout(int screen) {
         L.panel = {5, 2, 251, 121};
         L.title = "NEW PLAYER";
         L.titleY = 10.0f;
-        L.labels = {{"NAME", 37, 27, Align::Right, false},
-                    {"Type a name of up to 11 letters,", 128, 50, Align::Center, false},
+        L.labels = {{"Type a name of up to 11 letters,", 128, 50, Align::Center, false},
                     {"digits or spaces, then press OK.", 128, 66, Align::Center, false}};
         L.elements = {{Kind::Field, {42, 19, 218, 34}, "", ""},
                       {Kind::Button, {117, 94, 169, 112}, "OK", ""},
