@@ -40,7 +40,7 @@ Canvas PaintLabels() {
         st.glow = WithAlpha(kCyan, 0.75f);
         st.glowRadius = 2.5f;
         st.tracking = 1.0f;
-        DrawText(c, font, names[f], 61, 11, Align::Right, st);
+        DrawText(c, font, names[f], 57, 11, Align::Right, st);  // clear of the level window at x 371
     });
 }
 

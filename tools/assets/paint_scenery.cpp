@@ -439,7 +439,7 @@ Canvas PaintSplashScreen() {
     Canvas row = cities.Crop(0, 0, 256, 64);
     for (int k = 0; k < 3; ++k) {
         Canvas piece = k == 1 ? row.MirroredX() : row;
-        for (int s = 0; s < 2; ++s) c.Draw(piece, k * 255 - 10, 416 + s * 0 - 0);
+        c.Draw(piece, k * 255 - 10, 416);
     }
     c.Rect(0, 478, 640, 480, Hex(0x04061A));
     // A saucer dropping glowing bombs on the city.
@@ -452,6 +452,12 @@ Canvas PaintSplashScreen() {
     Canvas orbs = PaintOrbSheet();
     const int drops[3][3] = {{118, 300, 0}, {150, 350, 48}, {96, 380, 16}};
     for (const auto& d : drops) c.Draw(orbs.Crop((d[2] % 8) * 32, (d[2] / 8) * 32, 32, 32), d[0], d[1]);
+    // ... and a paddle waiting for them above the rooftops.
+    Canvas paddle = PaintPaddleGrid().Crop(64, 0, 64, 16);
+    Canvas wide(128, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 128; ++x) wide.At(x, y) = paddle.At(x / 2, y / 2);
+    c.Draw(wide, 48, 420);
     // The title.
     Font title(kSansBold, 78.0f);
     TextStyle st;
