@@ -122,6 +122,14 @@ const std::vector<PictureCase>& Cases() {
     return cases;
 }
 
+// Builds configured without the game data (QUELBRIN_GAME_DATA off) have nothing to check.
+bool HaveGameData() {
+    std::ifstream probe(kImages + "Fonts.PNG");
+    return probe.good();
+}
+#define REQUIRE_GAME_DATA() \
+    if (!HaveGameData()) GTEST_SKIP() << "no generated game data in " << QUELBRIN_GAME_DIR
+
 class AssetsEnvironment : public ::testing::Environment {
 public:
     void SetUp() override { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
@@ -130,6 +138,7 @@ public:
 const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new AssetsEnvironment);
 
 TEST(GameAssets, EveryPictureHasItsSizeAndEveryShownFrameHasContent) {
+    REQUIRE_GAME_DATA();
     for (const PictureCase& c : Cases()) {
         SCOPED_TRACE(c.file);
         Picture p = Load(c.file);
@@ -149,6 +158,7 @@ TEST(GameAssets, EveryPictureHasItsSizeAndEveryShownFrameHasContent) {
 }
 
 TEST(GameAssets, PicturesKeyedOnBlackKeepEveryVisiblePixel) {
+    REQUIRE_GAME_DATA();
     // Opaque pure black vanishes from these pictures in the game, so none of it may be used.
     for (const PictureCase& c : Cases()) {
         if (c.key != kBlackKey) continue;
@@ -166,6 +176,7 @@ TEST(GameAssets, PicturesKeyedOnBlackKeepEveryVisiblePixel) {
 }
 
 TEST(GameAssets, ScreensAndSheetsLeaveTheirUnusedPartsClear) {
+    REQUIRE_GAME_DATA();
     // The check marks fill only the top half; the new-player screen and message box pictures are
     // drawn 64 pixels lower than the others, so their lower part must stay clear of the playfield's
     // bottom; the message-box pieces live in the top-left 55 x 23 of their cells.
@@ -185,6 +196,7 @@ TEST(GameAssets, ScreensAndSheetsLeaveTheirUnusedPartsClear) {
 }
 
 TEST(GameAssets, MenuPicturesLightEveryHitRectangle) {
+    REQUIRE_GAME_DATA();
     // Each button, box and row of the menu pictures sits on its hit rectangle: the middle of every
     // rectangle is covered by the picture (a recessed bed or plate), not left see-through.
     struct Rect {
@@ -211,6 +223,7 @@ TEST(GameAssets, MenuPicturesLightEveryHitRectangle) {
 }
 
 TEST(GameAssets, GlyphsHaveTheirTableWidthCentredInTheirCells) {
+    REQUIRE_GAME_DATA();
     Picture p = Load("Fonts.PNG");
     ASSERT_EQ(p.w, 256);
     auto widths = assets::GlyphWidths();
@@ -265,6 +278,7 @@ Wave ReadWave(const std::string& path) {
 constexpr int kMinus1dBFS = 29204;  // 32767 * 10^(-1/20)
 
 TEST(GameAssets, WaveFilesArePcmShortAndBelowMinusOneDecibel) {
+    REQUIRE_GAME_DATA();
     const char* files[] = {"Fuse.wav", "Splash.wav", "Explode.wav", "BonusBucket.wav", "Beep.wav", "Slide.wav",
                            "Ready.wav", "Level.wav", "Whistle.wav", "Peg.wav", "BigExplode.wav", "Pluk.wav"};
     for (const char* file : files) {
@@ -296,6 +310,7 @@ int LargestStep(const std::vector<int16_t>& s, int channels, int channel, size_t
 }
 
 TEST(GameAssets, FuseLoopsWithoutASeam) {
+    REQUIRE_GAME_DATA();
     Wave w = ReadWave(kSounds + "Fuse.wav");
     ASSERT_GT(w.samples.size(), 1000u);
     size_t n = w.samples.size();
@@ -313,6 +328,7 @@ const TrackCase kTracks[] = {
     {"Loop.mp3", 0.04}, {"Loop2.mp3", 0.04}, {"Loop3.mp3", 0.05}, {"IntLoop.mp3", 0.05}, {"EndLoop.mp3", 0.05}};
 
 TEST(GameAssets, MusicTracksDecodeToStereoOfPlausibleLengthWithoutClipping) {
+    REQUIRE_GAME_DATA();
     for (const TrackCase& t : kTracks) {
         SCOPED_TRACE(t.file);
         DecodedAudio a;
@@ -335,6 +351,7 @@ TEST(GameAssets, MusicTracksDecodeToStereoOfPlausibleLengthWithoutClipping) {
 }
 
 TEST(GameAssets, MusicLoopJumpContinuesTheWaveform) {
+    REQUIRE_GAME_DATA();
     // The game moves each track from (duration - m) back to m; the audio just before the jump must
     // run on into the audio at m with no step larger than the music's own sample-to-sample motion,
     // and what follows m must be what would have followed (duration - m).
