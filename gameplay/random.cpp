@@ -1,37 +1,45 @@
 #include "gameplay/random.h"
 
+#include <chrono>
 #include <cmath>
 #include <random>
 
-namespace quelbrin {
+#include "shell/conventions.h"
 
+namespace quelbrin {
 namespace {
 std::mt19937& Generator() {
-    static std::mt19937 gen(12345u);
-    return gen;
+    static std::mt19937 generator(5489u);
+    return generator;
+}
+
+int Draw(int lo, int hi) {
+    const double r = std::floor((static_cast<double>(hi) - lo + 1) * Rnd() + lo);
+    return static_cast<int>(r);
 }
 }  // namespace
 
 void SeedRandom(uint32_t seed) { Generator().seed(seed); }
 
-double RandomUniform() {
-    // 53 random bits: always below 1.
-    return std::generate_canonical<double, 53>(Generator()) * (1.0 - 1e-12);
+uint32_t SeedRandomFromClock() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto seed = static_cast<uint32_t>(ticks ^ (ticks >> 32));
+    SeedRandom(seed);
+    return seed;
 }
 
-int16_t RandomInteger(int16_t lo, int16_t hi, bool nonZero) {
-    // Only 0 in the range: nothing else can be drawn, so 0 it is (rather than drawing forever).
-    if (nonZero && lo == 0 && hi == 0) return 0;
-    for (;;) {
-        const double r = std::floor((static_cast<double>(hi) - lo + 1) * RandomUniform() + lo);
-        const auto v = static_cast<int16_t>(r);
-        if (!nonZero || v != 0) return v;
-    }
+float Rnd() { return static_cast<float>(Generator()() >> 8) * (1.0f / 16777216.0f); }
+
+int RandomInteger(int lo, int hi, bool nonZero) {
+    if (nonZero && lo == 0 && hi == 0) return 0;  // nothing but 0 to draw
+    int r = Draw(lo, hi);
+    while (nonZero && r == 0) r = Draw(lo, hi);
+    return r;
 }
 
-float RandomSingle(int16_t lo, int16_t hi, float divisor) {
-    const double k = std::floor((static_cast<double>(hi) - lo + 1) * RandomUniform() + lo);
-    return static_cast<float>(k / divisor);
+float RandomSingle(int lo, int hi, double divisor) {
+    if (divisor == 0) throw GameError(kErrDivisionByZero, "RandomSingle", "Division by zero");
+    return static_cast<float>(Draw(lo, hi) / divisor);
 }
 
 }  // namespace quelbrin

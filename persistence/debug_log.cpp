@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "level_data/text_codepage.h"
+
 namespace quelbrin {
 
 bool g_blnLogging = false;
@@ -13,9 +15,11 @@ cDebugLog& DebugLog() {
 
 void cDebugLog::Append(const std::string& lines) {
     // Opened, written and closed on every call, so the log is complete on disk after each line.
+    // A log that cannot be written is left alone: it must never stop the game.
     std::FILE* f = std::fopen(m_strPath.c_str(), "ab");
     if (!f) return;
-    std::fwrite(lines.data(), 1, lines.size(), f);
+    const std::string bytes = Utf8ToWindows1252(lines);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     if (AfterAppend) AfterAppend();
 }
@@ -50,9 +54,23 @@ std::string FormatLogTimestamp(int year, int month, int day, int hour, int minut
     static const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%s %02d, %04d %02d:%02d:%02d", kMonths[(month - 1 + 12) % 12], day, year,
-                  hour, minute, second);
+    std::snprintf(buf, sizeof buf, "%s %02d, %04d %02d:%02d:%02d", kMonths[((month - 1) % 12 + 12) % 12], day,
+                  year, hour, minute, second);
     return buf;
+}
+
+std::string LogStartedLine(const std::tm& when) {
+    return "**** Log Started " +
+           FormatLogTimestamp(when.tm_year + 1900, when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min,
+                              when.tm_sec) +
+           " ****";
+}
+
+std::string LogStartedLine() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return LogStartedLine(local);
 }
 
 }  // namespace quelbrin

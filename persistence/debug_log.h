@@ -1,7 +1,9 @@
 #pragma once
 // The debug log: a plain-text trace of the game's progress and of every error a procedure catches.
 // Off unless the "Logging" option is set; then every call appends to DebugLog.txt in the game's folder.
+// Lines end in CR LF and are written one Windows-1252 byte per character.
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,5 +42,9 @@ cDebugLog& DebugLog();
 
 // "MMM DD, YYYY HH:MM:SS" with English month abbreviations, as the first line of a run shows it.
 std::string FormatLogTimestamp(int year, int month, int day, int hour, int minute, int second);
+
+// The first line of a run: "**** Log Started " + the local date and time + " ****".
+std::string LogStartedLine(const std::tm& when);
+std::string LogStartedLine();
 
 }  // namespace quelbrin

@@ -2,7 +2,11 @@
 // intro music stay alive. Also the rebuild of every sprite after the device is reset.
 #include "audio_input/music_player.h"
 #include "audio_input/sound_effects.h"
+#include "level_data/level_file.h"
+#include "level_data/variant.h"
 #include "persistence/debug_log.h"
+#include "persistence/settings_catalogue.h"
+#include "persistence/settings_store.h"
 #include "presentation/graphics_globals.h"
 #include "presentation/render_device.h"
 #include "presentation/textures.h"
@@ -110,6 +114,12 @@ std::string frmMain::GameFolder() const {
     return m_platform.system ? m_platform.system->ProgramFolder() : std::string(".");
 }
 
+void frmMain::InitLevelFile() { quelbrin::InitLevelFile(GameFolder(), g_objLevelFile); }
+
+void frmMain::SaveWindowedSetting(bool windowed) {
+    settings::Save(g_objDataFile, settings::kWindowed, windowed ? kTrue : kFalse);
+}
+
 void frmMain::InitSounds() {
     m_objDS = std::make_unique<clsDirectSound8>();
     quelbrin::InitSounds(*m_objDS, static_cast<WindowHandle>(m_platform.window));
@@ -137,7 +147,7 @@ void frmMain::LoadSplashMusic() {
     g_astrMusicFiles[kTrackIntro] = MusicFilePath(GameFolder(), kTrackIntro);
     g_objMP3Player->LoadSplashFile();
     g_objMP3Player->PlaySound(kTrackIntro);
-    int32_t volume = -1700;  // "VolMusic" until the settings are read
+    int32_t volume = NearestInt(Val(settings::Get(g_objDataFile, settings::kVolMusic)));
     g_objMP3Player->SetVolume(volume);
 }
 

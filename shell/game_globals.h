@@ -26,6 +26,8 @@ extern int16_t g_intStartLevel;
 extern int32_t g_lngStartScore;
 extern int16_t g_intLevelGroup;
 extern std::string g_strPlayerSection;
+// The current game's score is already in an all-time table.
+extern bool g_blnScoreRecorded;
 
 inline constexpr int16_t kModeClassic = 0;
 inline constexpr int16_t kModeModern = 1;

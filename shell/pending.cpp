@@ -24,8 +24,6 @@ void frmMain::DragVolumeSliders() {}
 void frmMain::InitVolumeSliders() {}
 void frmMain::LoadPlayerList() {}
 void frmMain::PlaceLevelMarker() {}
-int16_t frmMain::ReadMaxLevelGroup() { return 1; }
-void frmMain::HighScoreCheck() {}
 void frmMain::DrawGetReady() {}
 void frmMain::DrawHighScores() {}
 void frmMain::DrawInstructions() {}
@@ -52,12 +50,6 @@ void frmMain::ClassicDropTimer() {}
 bool frmMain::LevelHasShields() const { return false; }
 void frmMain::DrawActiveBombs() {}
 void frmMain::DrawBombers() {}
-
-// ---- Level file while loading ----
-void frmMain::InitLevelFile() {}
-
-// ---- Settings ----
-void frmMain::SaveWindowedSetting(bool) {}
 
 // ---- Menu screens: only the current screen's picture and overlay, and the message box picture ----
 void frmMain::DrawMenuScreens() {

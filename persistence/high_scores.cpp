@@ -1,0 +1,124 @@
+#include "persistence/high_scores.h"
+
+#include <chrono>
+#include <ctime>
+#include <utility>
+
+#include "persistence/debug_log.h"
+#include "persistence/settings_catalogue.h"
+#include "shell/conventions.h"
+
+namespace quelbrin {
+namespace {
+
+// The score of an entry: the value before its first "|" as a whole number.
+int32_t EntryScore(const SectionEntry& entry) {
+    const std::string& value = entry[1];
+    return Variant::String(value.substr(0, value.find('|'))).ToLong();
+}
+
+// The last index (from 0 up) whose score is at most the given one; -1 when none.
+int FindPlace(const std::vector<SectionEntry>& table, int32_t score) {
+    int p = -1;
+    for (size_t i = 0; i < table.size(); ++i)
+        if (EntryScore(table[i]) <= score) p = static_cast<int>(i);
+    return p;
+}
+
+}  // namespace
+
+int32_t SerialDay(int year, int month, int day) {
+    using namespace std::chrono;
+    const sys_days date{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                        std::chrono::day{static_cast<unsigned>(day)}};
+    const sys_days epoch{std::chrono::year{1899} / December / 30};
+    return static_cast<int32_t>((date - epoch).count());
+}
+
+int32_t TodaySerialDay() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return SerialDay(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+const char* HighScoreSection(int16_t mode) { return mode == 0 ? settings::kHighScores : settings::kHighScoresHard; }
+
+void HighScore_DayChange(cDataFileManager& store, int32_t today) {
+    const int32_t stored = Variant::String(settings::Get(store, settings::kTodayDate)).ToLong();
+    if (stored == today) return;
+    store.SaveSetting(settings::kToday, "Date", Variant::Long(today));
+    store.SaveSetting(settings::kToday, "Classic", Variant::Integer(0));
+    store.SaveSetting(settings::kToday, "Modern", Variant::Integer(0));
+}
+
+void HighScore_Defaults(cDataFileManager* store, int16_t mode) {
+    if (!store) return;
+    static const std::pair<const char*, const char*> kClassic[] = {
+        {"4Crusher", "362500|7"}, {"3Lex", "135700|6"}, {"2Ratman", "81400|5"}, {"1OX", "36500|4"}, {"0Snake", "15300|3"}};
+    static const std::pair<const char*, const char*> kModern[] = {
+        {"4BigBad", "239095|42"}, {"2Bull", "177565|35"}, {"3Adder", "62350|20"}, {"1Igor", "11450|9"}, {"0Zoom", "955|3"}};
+    const char* section = HighScoreSection(mode);
+    for (const auto& [key, value] : mode == 0 ? kClassic : kModern)
+        store->SaveSetting(section, key, Variant::String(value));
+}
+
+void HighScore_Sort(std::vector<SectionEntry>& table) {
+    const size_t n = table.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j)
+            if (EntryScore(table[i]) < EntryScore(table[j])) std::swap(table[i], table[j]);
+}
+
+void HighScore_Insert(cDataFileManager& store, HighScoreGame& game) {
+    game.blnScoreRecorded = true;
+    const char* section = HighScoreSection(game.intMode);
+    std::vector<SectionEntry> table;
+    store.GetSectionEntries(section, table);
+    for (SectionEntry& entry : table)
+        if (!entry[0].empty()) entry[0].erase(0, 1);  // the position digit
+    HighScore_Sort(table);
+    const int p = FindPlace(table, game.lngScore);
+    if (p != -1) {
+        const int last = static_cast<int>(table.size()) - 1;
+        for (int i = 0; i <= p; ++i)
+            if (i != last) table[static_cast<size_t>(i)] = table[static_cast<size_t>(i + 1)];
+        table[static_cast<size_t>(p)] = {game.strPlayerSection,
+                                         std::to_string(game.lngScore) + "|" + std::to_string(game.intLevel)};
+    }
+    store.DeleteSection(section);
+    for (int i = static_cast<int>(table.size()) - 1; i >= 0; --i) {
+        const SectionEntry& entry = table[static_cast<size_t>(i)];
+        store.SaveSetting(section, std::to_string(i) + entry[0], Variant::String(entry[1]));
+    }
+}
+
+void HighScore_Check(cDataFileManager& store, HighScoreGame& game, int32_t today) {
+    int step = 1;
+    try {
+        if (game.blnScoreRecorded) return;
+        step = 2;
+        HighScore_DayChange(store, today);
+        step = 3;
+        const settings::Setting& daily = game.intMode == 0 ? settings::kTodayClassic : settings::kTodayModern;
+        if (Variant::String(settings::Get(store, daily)).ToLong() < game.lngScore)
+            store.SaveSetting(settings::kToday, std::string(daily.Key), Variant::Long(game.lngScore));
+        step = 4;
+        const char* section = HighScoreSection(game.intMode);
+        std::vector<SectionEntry> table;
+        if (store.GetSectionEntries(section, table) == 0) {
+            HighScore_Defaults(&store, game.intMode);
+            store.GetSectionEntries(section, table);
+        }
+        step = 5;
+        HighScore_Sort(table);
+        step = 6;
+        const int p = FindPlace(table, game.lngScore);
+        step = 7;
+        if (p != -1) HighScore_Insert(store, game);
+    } catch (const GameError& e) {
+        DebugLog().WriteError("HighScores.HighScore_Check", e.Number(), e.Description(), step);
+    }
+}
+
+}  // namespace quelbrin

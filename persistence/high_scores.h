@@ -1,0 +1,41 @@
+#pragma once
+// The high-score records: the best score of the day per mode (section "Today") and the all-time
+// tables of five entries per mode ("High Scores" for Classic, "High Scores Hard" for Modern).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "persistence/settings_store.h"
+
+namespace quelbrin {
+
+// The game a score comes from. The shell fills it from its own state when a game ends or is abandoned.
+struct HighScoreGame {
+    int16_t intMode = 0;             // g_intMode: 0 Classic, 1 Modern
+    int32_t lngScore = 0;            // g_lngScore
+    int16_t intLevel = 0;            // g_intLevel, the level reached
+    std::string strPlayerSection;    // g_strPlayerSection, the player's name
+    bool blnScoreRecorded = false;   // g_blnScoreRecorded: set once the score is in a table
+};
+
+// Days since 30 December 1899 of a calendar date, and of today's local date.
+int32_t SerialDay(int year, int month, int day);
+int32_t TodaySerialDay();
+
+// The section of a mode's all-time table.
+const char* HighScoreSection(int16_t mode);
+
+// Records the game's score: the day change of "Today", the daily best, and the all-time table (which
+// sets game.blnScoreRecorded when the score enters it). Does nothing while blnScoreRecorded is set.
+// Errors are written to the debug log, never raised.
+void HighScore_Check(cDataFileManager& store, HighScoreGame& game, int32_t today = TodaySerialDay());
+// Writes the five default entries of a mode's table. Does nothing without a store.
+void HighScore_Defaults(cDataFileManager* store, int16_t mode);
+// Sorts a working table by score, lowest first (exchange sort over all pairs).
+void HighScore_Sort(std::vector<SectionEntry>& table);
+// Enters the game's score into its mode's all-time table.
+void HighScore_Insert(cDataFileManager& store, HighScoreGame& game);
+// When "Today"/"Date" is not today: saves Date = today and both daily bests = 0.
+void HighScore_DayChange(cDataFileManager& store, int32_t today = TodaySerialDay());
+
+}  // namespace quelbrin

@@ -1,0 +1,198 @@
+#include "persistence/settings_store.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "level_data/archive.h"
+#include "persistence/atomic_file.h"
+#include "persistence/debug_log.h"
+
+namespace quelbrin {
+
+bool g_blnDataFileOK = false;
+
+// ---- keys and sections ----
+
+Variant cDataKey::Serialize() const {
+    Variant list = Variant::List(2);
+    list.At(1) = Variant::String(Name);
+    list.At(2) = Value;
+    return list;
+}
+
+void cDataKey::DeSerialize(const Variant& p_varStream) {
+    Name = p_varStream.At(1).ToText();
+    Value = p_varStream.At(2);
+}
+
+Variant cDataSection::Serialize() const {
+    const int32_t k = m_colKeys.Count();
+    Variant list = Variant::List(k + 2);
+    list.At(1) = Variant::String(Name);
+    list.At(2) = Variant::Long(k);
+    for (int32_t i = 1; i <= k; ++i) list.At(i + 2) = m_colKeys.At(i)->Serialize();
+    return list;
+}
+
+void cDataSection::DeSerialize(const Variant& p_varStream) {
+    Name = p_varStream.At(1).ToText();
+    const int32_t k = p_varStream.At(2).ToLong();
+    if (k < 0) throw GameError(kErrSubscript, "cDataSection.DeSerialize", "Subscript out of range");
+    m_colKeys.Clear();
+    for (int32_t i = 3; i <= k + 2; ++i) {
+        auto key = std::make_shared<cDataKey>();
+        key->DeSerialize(p_varStream.At(i));
+        m_colKeys.Add(key, key->Name);
+    }
+}
+
+// ---- the store ----
+
+Variant cDataFileManager::Serialize() const {
+    const int16_t s = Variant::Long(m_colSections.Count()).ToInteger();
+    Variant root = Variant::List(s + 1);
+    root.At(1) = Variant::Integer(s);
+    for (int32_t i = 1; i <= s; ++i) root.At(i + 1) = m_colSections.At(i)->Serialize();
+    return root;
+}
+
+void cDataFileManager::DeSerialize(const Variant& p_varStream) {
+    KeyedCollection<cDataSection> sections;
+    const int16_t s = p_varStream.At(1).ToInteger();
+    if (s < 0) throw GameError(kErrSubscript, "cDataFileManager.DeSerialize", "Subscript out of range");
+    for (int32_t i = 2; i <= s + 1; ++i) {
+        auto section = std::make_shared<cDataSection>();
+        section->DeSerialize(p_varStream.At(i));
+        sections.Add(section, section->Name);
+    }
+    m_colSections = std::move(sections);
+}
+
+cDataFileManager::LoadResult cDataFileManager::Open(const std::string& p_strFileName, std::string* p_strWhy) {
+    m_strFileName = p_strFileName;
+    m_colSections.Clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(p_strFileName, ec)) {
+        if (p_strWhy) *p_strWhy = "no such file";
+        return LoadResult::Missing;
+    }
+    Variant stream;
+    clsArchive archive;
+    if (!archive.ReadFromFile(stream, p_strFileName)) {
+        if (p_strWhy) *p_strWhy = "the file cannot be read or is damaged";
+        return LoadResult::Damaged;
+    }
+    if (stream.IsEmpty()) return LoadResult::EmptyFile;
+    try {
+        DeSerialize(stream);
+    } catch (const GameError& e) {
+        if (p_strWhy) *p_strWhy = "the file is not laid out as a settings file (" + e.Description() + ")";
+        return LoadResult::Damaged;
+    }
+    return LoadResult::Loaded;
+}
+
+cDataFileManager::LoadResult cDataFileManager::Init(const std::string& p_strFileName) {
+    std::string why;
+    const LoadResult result = Open(p_strFileName, &why);
+    if (result == LoadResult::Damaged) {
+        // Every profile, saved game and score is in this file: set it aside rather than delete it.
+        const std::string aside = p_strFileName + kDamagedFileSuffix;
+        DebugLog().WriteToLog("Data file " + p_strFileName + " unreadable (" + why + "), moved to " + aside);
+        if (std::rename(p_strFileName.c_str(), aside.c_str()) != 0)
+            throw GameError(75, "cDataFileManager.Init", "Path/File access error");
+    }
+    return result;
+}
+
+const Variant* cDataFileManager::GetValue(const std::string& p_strSection, const std::string& p_strKey) const {
+    const auto section = m_colSections.Find(p_strSection);
+    if (!section) return nullptr;
+    const auto key = section->Keys().Find(p_strKey);
+    return key ? &key->Value : nullptr;
+}
+
+std::string cDataFileManager::GetSetting(const std::string& p_strSection, const std::string& p_strKey,
+                                         const Variant& p_varDefault) const {
+    if (const Variant* value = GetValue(p_strSection, p_strKey)) {
+        try {
+            return value->ToText();
+        } catch (const GameError&) {
+            // a list or an object has no text: fall back on the default
+        }
+    }
+    try {
+        return p_varDefault.ToText();
+    } catch (const GameError&) {
+        return {};
+    }
+}
+
+void cDataFileManager::SaveSetting(const std::string& p_strSection, const std::string& p_strKey,
+                                   const Variant& p_varValue) {
+    auto section = m_colSections.Find(p_strSection);
+    if (!section) {
+        section = std::make_shared<cDataSection>();
+        section->Name = p_strSection;
+        m_colSections.Add(section, p_strSection);
+    }
+    if (auto key = section->Keys().Find(p_strKey)) {
+        key->Value = p_varValue;
+    } else {
+        key = std::make_shared<cDataKey>();
+        key->Name = p_strKey;
+        key->Value = p_varValue;
+        section->Keys().Add(key, p_strKey);
+    }
+    Save();
+}
+
+void cDataFileManager::DeleteSetting(const std::string& p_strSection, const std::string& p_strKey) {
+    const auto section = m_colSections.Find(p_strSection);
+    if (!section || !section->Keys().Contains(p_strKey)) return;
+    section->Keys().Remove(Variant::String(p_strKey));
+    Save();
+}
+
+void cDataFileManager::DeleteSection(const std::string& p_strSection) {
+    if (!m_colSections.Contains(p_strSection)) return;
+    m_colSections.Remove(Variant::String(p_strSection));
+    Save();
+}
+
+int16_t cDataFileManager::GetSectionEntries(const std::string& p_strSection,
+                                            std::vector<SectionEntry>& p_Array) const {
+    const auto section = m_colSections.Find(p_strSection);
+    if (!section || section->Keys().Count() == 0) return 0;
+    std::vector<SectionEntry> table;
+    for (const auto& entry : section->Keys()) {
+        std::string text;
+        try {
+            text = entry.item->Value.ToText();
+        } catch (const GameError&) {
+        }
+        table.push_back({entry.item->Name, text});
+    }
+    p_Array = std::move(table);
+    return Variant::Long(static_cast<int32_t>(p_Array.size())).ToInteger();
+}
+
+std::vector<std::string> cDataFileManager::GetSections() const {
+    std::vector<std::string> names;
+    for (const auto& entry : m_colSections) names.push_back(entry.item->Name);
+    return names;
+}
+
+void cDataFileManager::Save() {
+    std::string bytes;
+    clsArchive archive;
+    bool ok = false;
+    try {
+        ok = archive.WriteToBuffer(Serialize(), bytes) && ReplaceFileContents(m_strFileName, bytes);
+    } catch (const GameError&) {
+        ok = false;
+    }
+    g_blnDataFileOK = ok;
+}
+
+}  // namespace quelbrin

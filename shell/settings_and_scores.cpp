@@ -1,0 +1,24 @@
+// The form's settings store and high-score tables.
+#include "level_data/variant.h"
+#include "persistence/high_scores.h"
+#include "persistence/settings_catalogue.h"
+#include "shell/conventions.h"
+#include "shell/frm_main.h"
+
+namespace quelbrin {
+
+cDataFileManager g_objDataFile;
+bool g_blnScoreRecorded = false;
+
+void frmMain::HighScoreCheck() {
+    HighScoreGame game{g_intMode, g_lngScore, g_intLevel, g_strPlayerSection, g_blnScoreRecorded};
+    HighScore_Check(g_objDataFile, game);
+    g_blnScoreRecorded = game.blnScoreRecorded;
+}
+
+int16_t frmMain::ReadMaxLevelGroup() {
+    const double group = Val(settings::Get(g_objDataFile, settings::kLevelGroup, g_strPlayerSection));
+    return static_cast<int16_t>(NearestInt(group < 1 ? 1 : group));
+}
+
+}  // namespace quelbrin

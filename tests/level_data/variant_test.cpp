@@ -1,0 +1,79 @@
+#include "level_data/variant.h"
+
+#include <gtest/gtest.h>
+
+#include "level_data/text_codepage.h"
+#include "shell/conventions.h"
+
+namespace quelbrin {
+namespace {
+
+TEST(Variant, TextAsTheSettingsReturnIt) {
+    const std::pair<Variant, const char*> cases[] = {
+        {Variant::String("Guest"), "Guest"},   {Variant::Integer(-1700), "-1700"},
+        {Variant::Long(362500), "362500"},     {Variant::Boolean(true), "True"},
+        {Variant::Boolean(false), "False"},    {Variant::Single(0.1f), "0.1"},
+        {Variant::Double(2.5), "2.5"},         {Variant::Single(1e20f), "1E+20"},
+        {Variant::Currency(-12500), "-1.25"},  {Variant::Currency(30000), "3"},
+        {Variant::Byte(7), "7"},               {Variant(), ""},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(value.ToText(), text);
+    EXPECT_THROW(Variant::List(1).ToText(), GameError);
+}
+
+TEST(Variant, NumericValueOfText) {
+    const std::pair<const char*, double> cases[] = {
+        {"12", 12}, {" 1 2 abc", 12}, {"-3.5x", -3.5}, {"abc", 0}, {"", 0}, {"1E2", 100}, {"2.5e", 2.5}, {"&H1F", 31}, {"&O17", 15},
+    };
+    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(Val(text), value) << text;
+    EXPECT_DOUBLE_EQ(Variant::Integer(4).NumericValueOfText(), 4);
+    EXPECT_DOUBLE_EQ(Variant::Boolean(true).NumericValueOfText(), 0);  // the text "True" holds no number
+}
+
+TEST(Variant, RoundingToIntegerAndLongTakesHalvesToEven) {
+    EXPECT_EQ(Variant::Double(2.5).ToInteger(), 2);
+    EXPECT_EQ(Variant::Double(3.5).ToInteger(), 4);
+    EXPECT_EQ(Variant::Single(-2.5f).ToLong(), -2);
+    EXPECT_EQ(Variant::String(" 3.5 ").ToInteger(), 4);
+    EXPECT_EQ(Variant::Boolean(true).ToInteger(), -1);
+    EXPECT_EQ(Variant().ToLong(), 0);
+    auto number = [](auto f) {
+        try {
+            f();
+        } catch (const GameError& e) {
+            return e.Number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(number([] { Variant::Long(40000).ToInteger(); }), kErrOverflow);
+    EXPECT_EQ(number([] { Variant::Double(3e9).ToLong(); }), kErrOverflow);
+    EXPECT_EQ(number([] { Variant::String("abc").ToLong(); }), kErrTypeMismatch);
+    EXPECT_EQ(number([] { Variant::Null().ToLong(); }), kErrInvalidUseOfNull);
+}
+
+TEST(Variant, BooleansAndEqualityWithOne) {
+    EXPECT_TRUE(Variant::String("True").ToBoolean());
+    EXPECT_FALSE(Variant::String("false").ToBoolean());
+    EXPECT_TRUE(Variant::Integer(-1).ToBoolean());
+    EXPECT_TRUE(Variant::Single(0.5f).ToBoolean());
+    EXPECT_FALSE(Variant().ToBoolean());
+    EXPECT_THROW(Variant::String("maybe").ToBoolean(), GameError);
+
+    EXPECT_TRUE(Variant::Integer(1).EqualsNumber(1));
+    EXPECT_TRUE(Variant::String("1").EqualsNumber(1));
+    EXPECT_TRUE(Variant::Double(1.0).EqualsNumber(1));
+    EXPECT_FALSE(Variant::Boolean(true).EqualsNumber(1));  // True is -1
+    EXPECT_FALSE(Variant::String("one").EqualsNumber(1));
+    EXPECT_FALSE(Variant().EqualsNumber(1));
+}
+
+TEST(CodePage, EveryByteSurvivesTheRoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all)), all);
+    EXPECT_EQ(FoldCase("LEVELNUMBER \xC3\x89t\xC3\xA9 \xC5\x92"), "levelnumber \xC3\xA9t\xC3\xA9 \xC5\x93");
+    EXPECT_EQ(Utf8ToWindows1252("\xFF\xC3"), "??");  // broken UTF-8
+}
+
+}  // namespace
+}  // namespace quelbrin

@@ -1,0 +1,163 @@
+#include "persistence/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include "level_data/archive.h"
+#include "persistence/settings_catalogue.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace quelbrin {
+namespace {
+
+class SettingsStore : public ::testing::Test {
+protected:
+    std::string DataFile() const { return dir.File(kDataFileName); }
+    // A second store opened on the same file: what the next run would see.
+    cDataFileManager Reopened() const {
+        cDataFileManager other;
+        EXPECT_EQ(other.Init(DataFile()), cDataFileManager::LoadResult::Loaded);
+        return other;
+    }
+    test::TempDir dir;
+    cDataFileManager store;
+};
+
+TEST_F(SettingsStore, NewStoreOnMissingFileReadsDefaultsAndCreatesTheFileOnFirstSave) {
+    EXPECT_EQ(store.Init(DataFile()), cDataFileManager::LoadResult::Missing);
+    EXPECT_EQ(store.GetSetting("Options", "Mode", Variant::Integer(1)), "1");
+    EXPECT_EQ(settings::Get(store, settings::kVolMusic), "-1700");
+    EXPECT_EQ(settings::Get(store, settings::kWindowed), "False");
+    EXPECT_EQ(settings::Get(store, settings::kSavedGameLevel, "Guest"), "0");
+    EXPECT_FALSE(std::filesystem::exists(DataFile()));
+    EXPECT_TRUE(settings::ProbeWriteAccess(store));
+    EXPECT_EQ(Reopened().GetSetting("options", "TEST"), "1");
+}
+
+TEST_F(SettingsStore, ValuesKeepTheirTypeAndNamesTheirFirstSpelling) {
+    store.Init(DataFile());
+    store.SaveSetting("Options", "Mode", Variant::Integer(1));
+    store.SaveSetting("options", "mode", Variant::Long(0));
+    store.SaveSetting("Players", "Guest", Variant::String("Guest"));
+    store.SaveSetting("Options", "Windowed", Variant::Boolean(true));
+    cDataFileManager next = Reopened();
+    EXPECT_EQ(*next.GetValue("OPTIONS", "MODE"), Variant::Long(0));
+    EXPECT_EQ(next.GetSetting("Options", "Windowed"), "True");
+    EXPECT_EQ(next.GetSections(), (std::vector<std::string>{"Options", "Players"}));
+    std::vector<SectionEntry> table;
+    ASSERT_EQ(next.GetSectionEntries("Options", table), 2);
+    EXPECT_EQ(table[0], (SectionEntry{"Mode", "0"}));
+    EXPECT_EQ(table[1], (SectionEntry{"Windowed", "True"}));
+}
+
+TEST_F(SettingsStore, SectionEntriesAndDeletes) {
+    store.Init(DataFile());
+    for (const char* k : {"c", "a", "b"}) store.SaveSetting("S", k, Variant::String(k));
+    store.SaveSetting("S", "A", Variant::Integer(5));
+    std::vector<SectionEntry> table{{"old", "row"}};
+    ASSERT_EQ(store.GetSectionEntries("S", table), 3);
+    EXPECT_EQ(table, (std::vector<SectionEntry>{{"c", "c"}, {"a", "5"}, {"b", "b"}}));
+
+    std::vector<SectionEntry> untouched{{"old", "row"}};
+    EXPECT_EQ(store.GetSectionEntries("Missing", untouched), 0);
+    store.SaveSetting("Empty", "k", Variant::Integer(1));
+    store.DeleteSetting("Empty", "K");
+    EXPECT_EQ(store.GetSectionEntries("Empty", untouched), 0);
+    EXPECT_EQ(untouched.size(), 1u);
+
+    // The emptied section is still written, with a key count of 0.
+    cDataFileManager next = Reopened();
+    EXPECT_EQ(next.GetSections(), (std::vector<std::string>{"S", "Empty"}));
+    store.DeleteSection("s");
+    EXPECT_EQ(Reopened().GetSections(), std::vector<std::string>{"Empty"});
+
+    // Deleting what is not there does not write the file.
+    std::filesystem::remove(DataFile());
+    store.DeleteSetting("S", "a");
+    store.DeleteSection("Nothing");
+    EXPECT_FALSE(std::filesystem::exists(DataFile()));
+}
+
+TEST_F(SettingsStore, SerialisedLayout) {
+    store.Init(DataFile());
+    store.SaveSetting("Options", "Mode", Variant::Integer(1));
+    store.SaveSetting("Options", "Windowed", Variant::Boolean(false));
+    const Variant root = store.Serialize();
+    ASSERT_EQ(root.UBound(), 2);
+    EXPECT_EQ(root.At(1), Variant::Integer(1));
+    const Variant& section = root.At(2);
+    ASSERT_EQ(section.UBound(), 4);
+    EXPECT_EQ(section.At(1), Variant::String("Options"));
+    EXPECT_EQ(section.At(2), Variant::Long(2));
+    EXPECT_EQ(section.At(3).UBound(), 2);
+    EXPECT_EQ(section.At(4).At(2), Variant::Boolean(false));
+    // On disk: the file is exactly that stream.
+    std::string bytes;
+    clsArchive().WriteToBuffer(root, bytes);
+    EXPECT_EQ(test::ReadBytes(DataFile()), bytes);
+}
+
+TEST_F(SettingsStore, EmptyFileOpensEmptyAndStays) {
+    test::WriteBytes(DataFile(), "");
+    EXPECT_EQ(store.Init(DataFile()), cDataFileManager::LoadResult::EmptyFile);
+    EXPECT_TRUE(std::filesystem::exists(DataFile()));
+    EXPECT_TRUE(store.GetSections().empty());
+}
+
+TEST_F(SettingsStore, FailedWriteLeavesThePreviousFileIntact) {
+    store.Init(DataFile());
+    store.SaveSetting("Players", "Ann", Variant::String("Ann"));
+    ASSERT_TRUE(g_blnDataFileOK);
+    const std::string before = test::ReadBytes(DataFile());
+
+    store.SaveSetting("Players", "Bob", Variant::String(std::string(70000, 'b')));  // cannot be stored
+    EXPECT_FALSE(g_blnDataFileOK);
+    EXPECT_EQ(test::ReadBytes(DataFile()), before);
+    EXPECT_EQ(store.GetSetting("Players", "Bob").size(), 70000u);  // the change stays in memory
+
+    cDataFileManager elsewhere;
+    elsewhere.Init(dir.File("no-such-folder/" + std::string(kDataFileName)));
+    elsewhere.SaveSetting("Options", "Test", Variant::Integer(1));
+    EXPECT_FALSE(g_blnDataFileOK);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);  // no stray temporary file
+}
+
+TEST_F(SettingsStore, UnreadableFileIsSetAsideNotDeleted) {
+    test::LogCapture log;
+    const std::string aside = DataFile() + ".bad";
+    test::WriteBytes(aside, "an older damaged file");
+    const std::string damaged[] = {
+        test::Hex("0C 20 00 00 05 00 00 00 02 00"),  // cut short
+        test::Hex("02 00 00 00 02 00 05 00"),        // a scalar where the store's list belongs
+    };
+    for (const std::string& bytes : damaged) {
+        test::WriteBytes(DataFile(), bytes);
+        EXPECT_EQ(store.Init(DataFile()), cDataFileManager::LoadResult::Damaged);
+        EXPECT_TRUE(store.GetSections().empty());
+        EXPECT_FALSE(std::filesystem::exists(DataFile()));
+        EXPECT_EQ(test::ReadBytes(aside), bytes);
+    }
+    EXPECT_NE(log.Contents().find("unreadable"), std::string::npos);
+
+    // Open, used by the tools, leaves the file where it is.
+    test::WriteBytes(DataFile(), damaged[0]);
+    std::string why;
+    EXPECT_EQ(store.Open(DataFile(), &why), cDataFileManager::LoadResult::Damaged);
+    EXPECT_FALSE(why.empty());
+    EXPECT_TRUE(std::filesystem::exists(DataFile()));
+}
+
+TEST_F(SettingsStore, DuplicateNamesInAFileMarkItDamaged) {
+    Variant root = Variant::List(3);
+    root.At(1) = Variant::Integer(2);
+    for (int i = 2; i <= 3; ++i) {
+        root.At(i) = Variant::List(2);
+        root.At(i).At(1) = Variant::String(i == 2 ? "Options" : "OPTIONS");
+        root.At(i).At(2) = Variant::Long(0);
+    }
+    ASSERT_TRUE(clsArchive().WriteToFile(root, DataFile()));
+    EXPECT_EQ(store.Open(DataFile()), cDataFileManager::LoadResult::Damaged);
+}
+
+}  // namespace
+}  // namespace quelbrin

@@ -1,0 +1,31 @@
+#include "support/run_tool.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "support/temp_dir.h"
+
+namespace quelbrin::test {
+namespace {
+std::string ShellQuote(const std::string& word) {
+    std::string out = "'";
+    for (const char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+}  // namespace
+
+ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args) {
+    TempDir dir;
+    std::string command = ShellQuote(std::string(QUELBRIN_TOOLS_DIR) + "/" + tool);
+    for (const std::string& a : args) command += " " + ShellQuote(a);
+    command += " >" + ShellQuote(dir.File("out")) + " 2>" + ShellQuote(dir.File("err"));
+    ToolRun run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadBytes(dir.File("out"));
+    run.err = ReadBytes(dir.File("err"));
+    return run;
+}
+
+}  // namespace quelbrin::test

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "level_data/archive.h"
+#include "level_data/level_file.h"
+#include "support/run_tool.h"
+#include "support/temp_dir.h"
+
+namespace quelbrin {
+namespace {
+
+using test::RunTool;
+
+// A playable level in TOML.
+std::string LevelSource(int number, int orientation = 1, double dropSpeed = 1.5, int colourNumber = 6) {
+    return "LevelNumber = " + std::to_string(number) +
+           "\nBackGround = 1\nOrientation = " + std::to_string(orientation) +
+           "\nPaddles = 3\nMusic = 4\nInstructions = \"Level \\\"" + std::to_string(number) +
+           "\\\" caf\xC3\xA9\"\nMirrored = { Integer = 0 }\n"
+           "[[bomber]]\nLocationX = 288\nLocationY = 40\nMoving = true\nXMin = 20\nXMax = 610\nYMin = 30\n"
+           "YMax = 60\nDropSpeed = " + std::to_string(dropSpeed) + "\nYSpeed = \"1\"\nDropInterval = 20.5\nStyle = 17\n"
+           "[[bomber.color]]\nColor = 0\nNumber = " + std::to_string(colourNumber) +
+           "\nVelocityXMin = -2\nVelocityXMax = 2\nVelocityYMin = 3\nVelocityYMax = 5\nActive = true\n"
+           "Score = { Integer = 50 }\n"
+           "[[peg]]\nLocationX = 300.25\nLocationY = 200\n"
+           "[[shield]]\nUniqueID = \"Wall\"\nLocationX = 100\nLocationY = 250\nHits = 2\nScore = 10\n";
+}
+
+class LevelsTool : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& text) {
+        test::WriteBytes(dir.File(name), text);
+        return dir.File(name);
+    }
+    test::TempDir dir;
+};
+
+TEST_F(LevelsTool, CompileDumpCompileGivesTheSameBytes) {
+    std::filesystem::create_directory(dir.File("src"));
+    Write("src/b.toml", LevelSource(2));
+    Write("src/a.toml", LevelSource(7));
+    Write("src/notes.txt", "not a level");
+    Write("one.toml", LevelSource(1));
+    ASSERT_EQ(RunTool("quelbrin-levels", {"compile", dir.File("src"), dir.File("one.toml"), "-o", dir.File("L.dat")}).status, 0);
+
+    cLevelFile file;
+    ASSERT_TRUE(LoadLevelFile(dir.File("L.dat"), file));
+    ASSERT_EQ(file.Levels().Count(), 3);
+    const cLevel& first = *file.Levels().Item(1);  // ascending LevelNumber, whatever the argument order
+    EXPECT_EQ(first.UniqueID(), "Level1");
+    EXPECT_EQ(first.Fields().Item("LevelNumber")->Value(), Variant::Long(1));
+    EXPECT_EQ(first.Fields().Item("Instructions")->Value(), Variant::String("Level \"1\" caf\xC3\xA9"));
+    EXPECT_EQ(first.Fields().Item("Mirrored")->Value(), Variant::Integer(0));
+    EXPECT_EQ(file.Levels().Item(3)->UniqueID(), "Level7");
+    const cBomber& bomber = *first.Bombers().Item("Level1.Bomber1");
+    EXPECT_EQ(bomber.Fields().Item("Moving")->Value(), Variant::Boolean(true));
+    EXPECT_EQ(bomber.Fields().Item("DropInterval")->Value(), Variant::Single(20.5f));
+    EXPECT_EQ(bomber.Fields().Item("YSpeed")->Value(), Variant::String("1"));
+    EXPECT_TRUE(bomber.Fields().Item("Hits")->Value().IsEmpty());
+    EXPECT_EQ(bomber.Colors().Item(1)->UniqueID(), "Level1.Bomber1.Color1");
+    EXPECT_EQ(first.Pegs().Item(1)->Fields().Item("LocationX")->Value(), Variant::Single(300.25f));
+    EXPECT_EQ(first.Shields().Item("wall")->Fields().Item("Hits")->Value(), Variant::Long(2));
+    EXPECT_EQ(file.Fields().Item("Creator")->Value(), Variant::String("quelbrin-levels"));
+
+    const auto dump = RunTool("quelbrin-levels", {"dump", dir.File("L.dat")});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    Write("dumped.toml", dump.out);
+    // A longer file already at the output path leaves nothing behind.
+    Write("again.dat", std::string(100000, 'x'));
+    ASSERT_EQ(RunTool("quelbrin-levels", {"compile", dir.File("dumped.toml"), "-o", dir.File("again.dat")}).status, 0);
+    EXPECT_EQ(test::ReadBytes(dir.File("again.dat")), test::ReadBytes(dir.File("L.dat")));
+}
+
+TEST_F(LevelsTool, BadSourcesAreRefusedWithFileLineAndNothingWritten) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {LevelSource(1) + "Colour = 3\n", "unknown field \"Colour\""},
+        {"LevelNumber = 1\nMusic = [1, 2]\n", ".toml:2: Music: a value of the wrong kind"},
+        {"LevelNumber = 1\nOrientation = \"up\"\n", ".toml:2: Orientation must be a number"},
+        {"LevelNumber = 1\n[[bomber]]\nUniqueID = \"B\"\n[[bomber]]\nUniqueID = \"b\"\n", ".toml:4: level 1, bomber 2: UniqueID \"b\" is used twice"},
+        {"LevelNumber = 1\n[[peg]]\nUniqueID = \"12\"\n", "reads as a number"},
+        {"LevelNumber = 1.5\n", ".toml:1: LevelNumber must be a whole number"},
+        {"Music = 4\n", ".toml:1: the level has no LevelNumber"},
+        {"LevelNumber = 3000000000\n", "not a whole number in the range of a Long"},
+        {"LevelNumber = 1\n[[bomber]]\n[[bomber.color]]\nScore = { Integer = 40000 }\n", ".toml:4: Score: not a whole number in the range of an Integer"},
+        {"LevelNumber = 1\nInstructions = \"\xE2\x86\x92\"\n", "characters a level file cannot store"},
+        {"LevelNumber = \n", ".toml:1: "},
+    };
+    Write("out.dat", "old");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string src = Write("bad.toml", c.text);
+        const auto run = RunTool("quelbrin-levels", {"compile", src, "-o", dir.File("out.dat")});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(src), std::string::npos) << run.err;
+        EXPECT_EQ(test::ReadBytes(dir.File("out.dat")), "old");
+    }
+    Write("x.toml", LevelSource(4));
+    Write("y.toml", LevelSource(4));
+    const auto dup = RunTool("quelbrin-levels", {"compile", dir.File("x.toml"), dir.File("y.toml"), "-o", dir.File("new.dat")});
+    EXPECT_EQ(dup.status, 1);
+    EXPECT_NE(dup.err.find("y.toml:1: LevelNumber 4 is already used at " + dir.File("x.toml") + ":1"), std::string::npos) << dup.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("new.dat")));
+}
+
+TEST_F(LevelsTool, UnreadableFilesGiveOneLineAndExitOne) {
+    const std::string good = dir.File("L.dat");
+    ASSERT_EQ(RunTool("quelbrin-levels", {"compile", Write("a.toml", LevelSource(1)), "-o", good}).status, 0);
+    const std::string bytes = test::ReadBytes(good);
+    const std::string cut = Write("cut.dat", bytes.substr(0, bytes.size() / 2));
+    for (const std::string& path : {cut, dir.File("missing.dat")}) {
+        for (const char* command : {"dump", "check"}) {
+            const auto run = RunTool("quelbrin-levels", {command, path});
+            EXPECT_EQ(run.status, 1);
+            if (std::string(command) == "dump") {
+                EXPECT_EQ(run.out, "");
+                EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            } else {
+                EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+            }
+        }
+    }
+}
+
+TEST_F(LevelsTool, CheckFindsWhatSpoilsPlay) {
+    std::filesystem::create_directory(dir.File("all"));
+    for (int n = 1; n <= 53; ++n) Write("all/" + std::to_string(n) + ".toml", LevelSource(n));
+    ASSERT_EQ(RunTool("quelbrin-levels", {"compile", dir.File("all"), "-o", dir.File("all.dat")}).status, 0);
+    const auto clean = RunTool("quelbrin-levels", {"check", dir.File("all.dat")});
+    EXPECT_EQ(clean.status, 0) << clean.out;
+
+    Write("all/5.toml", LevelSource(5, 1, 0.0));
+    Write("all/6.toml", LevelSource(6, 2, 1.0, -1));
+    std::filesystem::remove(dir.File("all/40.toml"));
+    std::filesystem::remove(dir.File("all/41.toml"));
+    ASSERT_EQ(RunTool("quelbrin-levels", {"compile", dir.File("all"), "-o", dir.File("all.dat")}).status, 0);
+    const auto found = RunTool("quelbrin-levels", {"check", dir.File("all.dat")});
+    EXPECT_EQ(found.status, 1);
+    EXPECT_NE(found.out.find("level 5 (Level5), bomber Level5.Bomber1: DropSpeed 0"), std::string::npos) << found.out;
+    EXPECT_NE(found.out.find("level 6 (Level6), bomber Level6.Bomber1: a target bomber on an upside-down level"),
+              std::string::npos);
+    EXPECT_NE(found.out.find("no levels numbered 40 to 41"), std::string::npos);
+    EXPECT_EQ(std::count(found.out.begin(), found.out.end(), '\n'), 3) << found.out;
+}
+
+}  // namespace
+}  // namespace quelbrin

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "persistence/settings_catalogue.h"
+#include "persistence/settings_store.h"
+#include "support/run_tool.h"
+#include "support/temp_dir.h"
+
+namespace quelbrin {
+namespace {
+
+class SettingsTool : public ::testing::Test {
+protected:
+    test::ToolRun Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--file", file});
+        return test::RunTool("quelbrin-settings", args);
+    }
+    test::TempDir dir;
+    std::string file = dir.File(kDataFileName);
+};
+
+TEST_F(SettingsTool, SwitchesTheLogOnAndEditsTheStore) {
+    EXPECT_EQ(Run({"set", "Options", "Logging", "True"}).status, 0);
+    EXPECT_EQ(Run({"set", "Options", "VolMusic", "-2500"}).status, 0);
+    EXPECT_EQ(Run({"set", "Players", "Ann", "Ann"}).status, 0);
+    EXPECT_EQ(Run({"set", "Ann", "LevelGroup", "3", "--type", "integer"}).status, 0);
+
+    cDataFileManager store;
+    ASSERT_EQ(store.Open(file), cDataFileManager::LoadResult::Loaded);
+    EXPECT_EQ(settings::Get(store, settings::kLogging), "True");
+    EXPECT_EQ(*store.GetValue("Options", "Logging"), Variant::Boolean(true));
+    EXPECT_EQ(*store.GetValue("Options", "VolMusic"), Variant::Long(-2500));  // the type the game saves it with
+    EXPECT_EQ(*store.GetValue("Players", "Ann"), Variant::String("Ann"));
+    EXPECT_EQ(*store.GetValue("Ann", "LevelGroup"), Variant::Integer(3));
+
+    const auto get = Run({"get", "options", "LOGGING"});
+    EXPECT_EQ(get.status, 0);
+    EXPECT_EQ(get.out, "True\n");
+    const auto list = Run({"list"});
+    EXPECT_EQ(list.out, "[Options]\nLogging = True (Boolean)\nVolMusic = -2500 (Long)\n[Players]\nAnn = Ann (String)\n"
+                        "[Ann]\nLevelGroup = 3 (Integer)\n");
+
+    EXPECT_EQ(Run({"delete", "Ann"}).status, 0);
+    EXPECT_EQ(Run({"delete", "Options", "VolMusic"}).status, 0);
+    EXPECT_EQ(Run({"list"}).out, "[Options]\nLogging = True (Boolean)\n[Players]\nAnn = Ann (String)\n");
+}
+
+TEST_F(SettingsTool, RefusesBadInputAndLeavesTheFileAlone) {
+    ASSERT_EQ(Run({"set", "Options", "Mode", "1", "--type", "integer"}).status, 0);
+    const std::string before = test::ReadBytes(file);
+    const std::vector<std::vector<std::string>> bad = {
+        {"set", "Options", "Mode", "70000"},
+        {"set", "Options", "Mode", "two"},
+        {"set", "Options", "Logging", "maybe", "--type", "boolean"},
+        {"set", "Options", "Mode", "1", "--type", "float"},
+        {"set", "", "Mode", "1"},
+        {"get", "Options", "Nothing"},
+        {"delete", "Nothing"},
+        {"delete", "Options", "Nothing"},
+    };
+    for (const auto& args : bad) {
+        const auto run = Run(args);
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    EXPECT_EQ(Run({"frobnicate"}).status, 2);
+    EXPECT_EQ(test::ReadBytes(file), before);
+
+    test::WriteBytes(file, before.substr(0, 10));  // damaged: reported, and not set aside
+    const auto damaged = Run({"set", "Options", "Mode", "0"});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.err.find("damaged"), std::string::npos) << damaged.err;
+    EXPECT_EQ(test::ReadBytes(file), before.substr(0, 10));
+}
+
+}  // namespace
+}  // namespace quelbrin

@@ -1,0 +1,112 @@
+// quelbrin-assets: paints every picture, synthesises every sound effect and composes every music
+// track of the game, and writes them into a game folder's Images/ and Sounds/.
+//
+//   quelbrin-assets GAME_FOLDER [--only images|sounds|music] [--contact-sheet FILE]
+//   quelbrin-assets --contact-sheet FILE [--preview FILE]
+//
+// --contact-sheet writes every picture with its frame grid; --preview writes scenes of the game
+// put together from the pictures, as the game places them.
+//
+// The output depends on nothing but this program: every random choice has a fixed seed.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "tools/assets/catalogue.h"
+#include "tools/assets/contact_sheet.h"
+#include "tools/assets/image_io.h"
+#include "tools/assets/preview.h"
+#include "tools/assets/sound_files.h"
+#include "tools/assets/text.h"
+
+namespace quelbrin::assets {
+
+std::string FontFolder() {
+#ifdef QUELBRIN_FONT_DIR
+    return QUELBRIN_FONT_DIR;
+#else
+    return "/usr/share/fonts/truetype/dejavu";
+#endif
+}
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: quelbrin-assets GAME_FOLDER [--only images|sounds|music] [--contact-sheet FILE] [--preview FILE]\n"
+                 "       quelbrin-assets [--contact-sheet FILE] [--preview FILE]\n");
+    return 2;
+}
+
+std::vector<Canvas> PaintAll() {
+    const auto& specs = Pictures();
+    std::vector<Canvas> out(specs.size());
+    // Two workers: the pictures are independent of each other.
+    std::vector<std::future<void>> jobs;
+    for (int worker = 0; worker < 2; ++worker)
+        jobs.push_back(std::async(std::launch::async, [&, worker] {
+            for (size_t i = static_cast<size_t>(worker); i < specs.size(); i += 2) out[i] = specs[i].paint();
+        }));
+    for (auto& j : jobs) j.get();
+    return out;
+}
+
+int Run(int argc, char** argv) {
+    std::string folder, sheet, only, preview;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--contact-sheet" && i + 1 < argc) sheet = argv[++i];
+        else if (a == "--only" && i + 1 < argc) only = argv[++i];
+        else if (a == "--preview" && i + 1 < argc) preview = argv[++i];
+        else if (!a.empty() && a[0] != '-' && folder.empty()) folder = a;
+        else return Usage();
+    }
+    if (folder.empty() && sheet.empty() && preview.empty()) return Usage();
+    if (!only.empty() && only != "images" && only != "sounds" && only != "music") return Usage();
+    SetFontFolder(FontFolder());
+    namespace fs = std::filesystem;
+
+    bool images = only.empty() || only == "images";
+    if (images || !sheet.empty() || !preview.empty()) {
+        std::vector<Canvas> pictures = PaintAll();
+        if (!folder.empty() && images) {
+            fs::path dir = fs::path(folder) / "Images";
+            fs::create_directories(dir);
+            const auto& specs = Pictures();
+            for (size_t i = 0; i < specs.size(); ++i) {
+                std::string path = (dir / specs[i].file).string();
+                if (specs[i].jpeg) WriteJpeg(path, pictures[i], 92);
+                else WritePng(path, pictures[i], specs[i].keyedOnBlack);
+            }
+        }
+        if (!sheet.empty()) WritePng(sheet, ContactSheet(Pictures(), pictures), false);
+        if (!preview.empty()) WritePng(preview, PreviewScenes(Pictures(), pictures), false);
+    }
+    if (!folder.empty()) {
+        fs::path dir = fs::path(folder) / "Sounds";
+        if (only.empty() || only == "sounds") {
+            fs::create_directories(dir);
+            WriteSoundEffects(dir.string());
+        }
+        if (only.empty() || only == "music") {
+            fs::create_directories(dir);
+            WriteMusicTracks(dir.string());
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace quelbrin::assets
+
+int main(int argc, char** argv) {
+    try {
+        return quelbrin::assets::Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quelbrin-assets: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The three commands of quelbrin-levels. Each returns the process exit code.
+#include <string>
+#include <vector>
+
+#include "level_data/level_objects.h"
+
+namespace quelbrin::levels_tool {
+
+int Compile(const std::vector<std::string>& sources, const std::string& output);
+int Dump(const std::string& file);
+int Check(const std::string& file);
+
+// The fields a game reader converts to a number (or to a Boolean), by class; everything else is read
+// as text or by its numeric value, which accepts anything.
+enum class FieldUse { Any, Text, Number, Boolean };
+FieldUse UseOf(const FieldSchema& schema, const std::string& field);
+
+// The file's own fields, fixed so that the same sources always give the same bytes.
+inline constexpr double kFixedDate = 36526;  // 1 January 2000
+inline constexpr char kFixedCreator[] = "quelbrin-levels";
+
+}  // namespace quelbrin::levels_tool

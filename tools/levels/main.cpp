@@ -1,0 +1,43 @@
+// quelbrin-levels: builds, prints and checks the game's level file.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tools/levels/level_tool.h"
+
+namespace {
+
+int Usage() {
+    std::fputs("usage: quelbrin-levels compile SOURCE... -o FILE\n"
+               "       quelbrin-levels dump FILE\n"
+               "       quelbrin-levels check FILE\n"
+               "A SOURCE is a TOML level file or a folder of them (every *.toml in it).\n",
+               stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace quelbrin::levels_tool;
+    if (argc < 2) return Usage();
+    const std::string command = argv[1];
+    if (command == "compile") {
+        std::vector<std::string> sources;
+        std::string output;
+        for (int i = 2; i < argc; ++i) {
+            if (std::strcmp(argv[i], "-o") == 0) {
+                if (i + 1 >= argc || !output.empty()) return Usage();
+                output = argv[++i];
+            } else {
+                sources.emplace_back(argv[i]);
+            }
+        }
+        if (sources.empty() || output.empty()) return Usage();
+        return Compile(sources, output);
+    }
+    if ((command == "dump" || command == "check") && argc == 3)
+        return command == "dump" ? Dump(argv[2]) : Check(argv[2]);
+    return Usage();
+}

@@ -1,0 +1,190 @@
+// quelbrin-settings: reads and edits the game's settings data file through the game's own store.
+//
+//   quelbrin-settings [--file PATH] list
+//   quelbrin-settings [--file PATH] get SECTION KEY
+//   quelbrin-settings [--file PATH] set SECTION KEY VALUE [--type integer|long|boolean|string]
+//   quelbrin-settings [--file PATH] delete SECTION [KEY]
+//
+// Without --file it works on Quelbrin.Dat in the game's folder: ../game beside the tool's own folder
+// (the build's layout), or else the tool's own folder.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "level_data/text_codepage.h"
+#include "persistence/settings_catalogue.h"
+#include "persistence/settings_store.h"
+
+namespace {
+
+using namespace quelbrin;
+namespace fs = std::filesystem;
+
+int Usage() {
+    std::fputs("usage: quelbrin-settings [--file PATH] list\n"
+               "       quelbrin-settings [--file PATH] get SECTION KEY\n"
+               "       quelbrin-settings [--file PATH] set SECTION KEY VALUE [--type integer|long|boolean|string]\n"
+               "       quelbrin-settings [--file PATH] delete SECTION [KEY]\n",
+               stderr);
+    return 2;
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "quelbrin-settings: %s\n", message.c_str());
+    return 1;
+}
+
+std::string DefaultDataFile() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return kDataFileName;
+    const fs::path game = self.parent_path().parent_path() / "game";
+    const fs::path folder = fs::is_directory(game, ec) ? game : self.parent_path();
+    return (folder / kDataFileName).string();
+}
+
+const char* TypeName(VarType t) {
+    switch (t) {
+        case VarType::Empty: return "Empty";
+        case VarType::Null: return "Null";
+        case VarType::Integer: return "Integer";
+        case VarType::Long: return "Long";
+        case VarType::Single: return "Single";
+        case VarType::Double: return "Double";
+        case VarType::Currency: return "Currency";
+        case VarType::Date: return "Date";
+        case VarType::String: return "String";
+        case VarType::Boolean: return "Boolean";
+        case VarType::Byte: return "Byte";
+        case VarType::List: return "List";
+        default: return "Unknown";
+    }
+}
+
+// The type a new value is saved with: the one asked for, else the key's present type, else the one the
+// game saves it with, else String.
+std::string ChooseType(const cDataFileManager& store, const std::string& section, const std::string& key) {
+    if (const Variant* v = store.GetValue(section, key)) {
+        switch (v->Type()) {
+            case VarType::Integer: return "integer";
+            case VarType::Long: return "long";
+            case VarType::Boolean: return "boolean";
+            default: return "string";
+        }
+    }
+    for (const settings::Setting* s : {&settings::kLogging, &settings::kFrameRate, &settings::kMode, &settings::kTest,
+                                       &settings::kWindowed, &settings::kVolMusic, &settings::kVolEffects,
+                                       &settings::kPlayerIndex}) {
+        if (FoldCase(std::string(s->Section)) == FoldCase(section) && FoldCase(std::string(s->Key)) == FoldCase(key))
+            return s->SavedAs == VarType::Boolean ? "boolean" : s->SavedAs == VarType::Long ? "long" : "integer";
+    }
+    return "string";
+}
+
+bool MakeValue(const std::string& text, const std::string& type, Variant& out, std::string& why) {
+    try {
+        if (type == "string") {
+            out = Variant::String(text);
+            return true;
+        }
+        const Variant given = Variant::String(text);
+        if (type == "boolean") {
+            if (!TextIsNumeric(text) && FoldCase(text) != "true" && FoldCase(text) != "false") {
+                why = "\"" + text + "\" is not a Boolean (True or False)";
+                return false;
+            }
+            out = Variant::Boolean(given.ToBoolean());
+            return true;
+        }
+        double number;
+        if (!TextIsNumeric(text, &number) || number != static_cast<double>(static_cast<int64_t>(number))) {
+            why = "\"" + text + "\" is not a whole number";
+            return false;
+        }
+        out = type == "integer" ? Variant::Integer(given.ToInteger()) : Variant::Long(given.ToLong());
+        return true;
+    } catch (const GameError&) {
+        why = "\"" + text + "\" is out of the range of " + (type == "integer" ? "an Integer" : "a Long");
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string file;
+    std::string type;
+    std::vector<std::string> words;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--file" || args[i] == "--type") {
+            if (i + 1 >= args.size()) return Usage();
+            (args[i] == "--file" ? file : type) = args[i + 1];
+            ++i;
+        } else {
+            words.push_back(args[i]);
+        }
+    }
+    if (words.empty()) return Usage();
+    if (!type.empty() && type != "integer" && type != "long" && type != "boolean" && type != "string")
+        return Fail("--type must be integer, long, boolean or string");
+    if (file.empty()) file = DefaultDataFile();
+    const std::string& command = words[0];
+    const size_t n = words.size();
+    if (!((command == "list" && n == 1) || (command == "get" && n == 3) || (command == "set" && n == 4) ||
+          (command == "delete" && (n == 2 || n == 3))))
+        return Usage();
+    if (!type.empty() && command != "set") return Usage();
+
+    cDataFileManager store;
+    std::string why;
+    const auto opened = store.Open(file, &why);
+    if (opened == cDataFileManager::LoadResult::Damaged) return Fail(file + ": " + why);
+    const bool exists = opened != cDataFileManager::LoadResult::Missing;
+
+    if (command == "list") {
+        if (!exists) return Fail(file + ": no such file");
+        for (const auto& s : store.Sections()) {
+            std::printf("[%s]\n", s.item->Name.c_str());
+            for (const auto& k : s.item->Keys()) {
+                const Variant& v = k.item->Value;
+                std::string text;
+                try {
+                    text = v.ToText();
+                } catch (const GameError&) {
+                    text = "(a list)";
+                }
+                std::printf("%s = %s (%s)\n", k.item->Name.c_str(), text.c_str(), TypeName(v.Type()));
+            }
+        }
+        return 0;
+    }
+    const std::string& section = words[1];
+    if (command == "get") {
+        if (!store.GetValue(section, words[2])) return Fail("no key \"" + words[2] + "\" in section \"" + section + "\"");
+        std::printf("%s\n", store.GetSetting(section, words[2]).c_str());
+        return 0;
+    }
+    if (command == "set") {
+        const std::string& key = words[2];
+        if (section.empty() || key.empty()) return Fail("section and key names cannot be empty");
+        Variant value;
+        if (!MakeValue(words[3], type.empty() ? ChooseType(store, section, key) : type, value, why)) return Fail(why);
+        store.SaveSetting(section, key, value);
+        if (!g_blnDataFileOK) return Fail(file + ": cannot write the file (it is left as it was)");
+        return 0;
+    }
+    // delete
+    if (n == 2) {
+        if (!store.Sections().Contains(section)) return Fail("no section \"" + section + "\"");
+        store.DeleteSection(section);
+    } else {
+        if (!store.GetValue(section, words[2])) return Fail("no key \"" + words[2] + "\" in section \"" + section + "\"");
+        store.DeleteSetting(section, words[2]);
+    }
+    if (!g_blnDataFileOK) return Fail(file + ": cannot write the file (it is left as it was)");
+    return 0;
+}
