@@ -1,0 +1,91 @@
+// The cost of one busy frame, update and draw, with the software renderer at 640 x 480: background 1
+// with all its scenery and the attractor, 30 bombs, a full set of 100 explosion pieces and a text
+// screen (a message box with a wrapped text and the demo caption).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "gameplay/random.h"
+#include "presentation/textures.h"
+#include "support/headless_game.h"
+#include "support/stand_in_images.h"
+
+namespace quelbrin {
+namespace {
+
+std::shared_ptr<cSprite> Piece(int slot, int index, float x, float y, float size) {
+    auto s = std::make_shared<cSprite>();
+    s->Init(TextureOf(slot));
+    s->FramesPerRow = 4;
+    s->FramesTotal = 16;
+    s->AnimDimensions = 0.25f;
+    s->Width = s->Height = size;
+    s->LocationX = x;
+    s->LocationY = y;
+    s->Color = 0x00FFFFFF;
+    s->RHW = 1;
+    s->ScaleSize = 1;
+    s->Active = true;
+    s->Clip = true;
+    s->Index = static_cast<int16_t>(index);
+    return s;
+}
+
+void BM_BusyFrame(benchmark::State& state) {
+    testing::TempDir dir;
+    std::string folder = QUELBRIN_GAME_DIR;
+    if (!std::filesystem::exists(folder + "/Images/Fonts.PNG")) {
+        testing::WriteStandInImages(dir.path);
+        folder = dir.path;
+    }
+    testing::HeadlessGame g;
+    frmMain& f = *g.form;
+    g.system.SetProgramFolder(folder);
+    SeedRandom(1);
+    g_sngFrameFactor = 1;
+    g_intMode = kModeClassic;
+    f.m_intEnvEffect = 1;
+    for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
+    f.CreateHitRegions();
+    for (cSprite& a : f.m_colAsteroids) a.LocationX = static_cast<float>(RandomInteger(15, 500, false));
+    for (int i = 1; i <= 30; ++i)
+        f.m_colClassicFalling.Add(Piece(1, i, static_cast<float>(20 * i), static_cast<float>(40 + 10 * i), 32));
+    f.m_intGameState = GetReady;
+    f.m_blnMsgBoxOpen = true;
+    f.m_strMsgBoxText = "Would you like to save your game before you go? Your level and score will be kept.";
+    f.m_blnDemo = true;
+    f.m_lngDemoLevelStart = 1 << 30;  // the demo's level change never comes
+    f.m_strLevelCaption = "Level 12 - The Busy Frame";
+
+    auto refill = [&] {
+        f.m_colExplosions.Clear();
+        for (int i = 0; i < 100; ++i) {
+            auto p = Piece(16, i, static_cast<float>(50 + (i * 37) % 500), static_cast<float>(60 + (i * 53) % 300), 32);
+            p->AnimSpeed = 0.5f;
+            p->MaxLife = 1000;
+            f.m_colExplosions.Add(p);
+        }
+    };
+
+    // One frame recorded, to tell how many quads a busy frame draws.
+    refill();
+    g.device->SetRecording(true);
+    f.RenderScene();
+    const auto quads = static_cast<double>(g.device->Records().size());
+    g.device->SetRecording(false);
+
+    for (auto _ : state) {
+        // Keep a full set of explosion pieces in play.
+        state.PauseTiming();
+        refill();
+        state.ResumeTiming();
+        f.RenderScene();
+    }
+    state.counters["quads"] = quads;
+    g.form.reset();
+    ReleaseTextures();
+}
+BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quelbrin
