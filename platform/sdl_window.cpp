@@ -124,6 +124,8 @@ ScreenRect SdlWindow::OuterRect() const {
 }
 
 void SdlWindow::SetOuterRect(const ScreenRect& rect) {
+    // In full screen the window covers the desktop; its place as a window is kept by SDL.
+    if (FullScreen()) return;
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
     const int w = rect.right - rect.left - left - right, h = rect.bottom - rect.top - top - bottom;

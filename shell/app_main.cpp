@@ -61,7 +61,8 @@ int RunGame(int, char**) {
     }
     g_blnWindowed = SettingIsTrue(settings::kWindowed);
 
-    auto window = SdlWindow::Create(title, !g_blnWindowed);
+    // The window starts as a window; the render device takes it to full screen when that is the choice.
+    auto window = SdlWindow::Create(title, false);
     if (!window) return problemLoading();
     auto form = std::make_unique<frmMain>(PlatformServices{&system, nullptr, window.get()});
     form->m_blnStarting = true;
