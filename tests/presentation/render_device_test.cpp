@@ -23,8 +23,8 @@ using testing::FakeWindow;
 class RenderDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fake = new FakeRenderSystem();
-        g_fnDirect3DCreate = [this] { return std::unique_ptr<RenderSystem>(fake); };
+        NewFake();
+        g_fnDirect3DCreate = [this] { return std::unique_ptr<RenderSystem>(pending.release()); };
         oldLogging = g_blnLogging;
         oldPath = DebugLog().FilePath();
         g_blnLogging = true;
@@ -37,6 +37,11 @@ protected:
         g_blnLogging = oldLogging;
         DebugLog().SetFilePath(oldPath);
         g_blnWindowed = oldWindowed;
+    }
+    // A fresh render system for the next device creation.
+    void NewFake() {
+        pending = std::make_unique<FakeRenderSystem>();
+        fake = pending.get();
     }
     std::vector<std::string> LogLines() {
         std::ifstream in(dir.File("DebugLog.txt"), std::ios::binary);
@@ -53,7 +58,8 @@ protected:
     }
 
     testing::TempDir dir;
-    FakeRenderSystem* fake = nullptr;  // owned by the module once created
+    std::unique_ptr<FakeRenderSystem> pending;  // until the module asks for it
+    FakeRenderSystem* fake = nullptr;
     FakeWindow window;
     bool oldLogging = false, oldWindowed = false;
     std::string oldPath;
@@ -113,7 +119,7 @@ TEST_F(RenderDeviceTest, FailingHardwareFallsBackToTheSoftwareRenderer) {
     // In a window the same fallback has its own lines.
     g_blnWindowed = true;
     ReleaseRenderDevice();
-    fake = new FakeRenderSystem();
+    NewFake();
     fake->hardwareFails = true;
     ASSERT_TRUE(D3DUtil_Init(&window, 0, kDeviceTypeHardware, nullptr));
     EXPECT_TRUE(Logged("Sucessfully created device! (REF)"));
