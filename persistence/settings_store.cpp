@@ -39,9 +39,9 @@ void cDataSection::DeSerialize(const Variant& p_varStream) {
     const int32_t k = p_varStream.At(2).ToLong();
     if (k < 0) throw GameError(kErrSubscript, "cDataSection.DeSerialize", "Subscript out of range");
     m_colKeys.Clear();
-    for (int32_t i = 3; i <= k + 2; ++i) {
+    for (int64_t i = 3; i <= static_cast<int64_t>(k) + 2; ++i) {
         auto key = std::make_shared<cDataKey>();
-        key->DeSerialize(p_varStream.At(i));
+        key->DeSerialize(p_varStream.At(static_cast<int32_t>(i)));
         m_colKeys.Add(key, key->Name);
     }
 }

@@ -147,6 +147,19 @@ TEST_F(SettingsStore, UnreadableFileIsSetAsideNotDeleted) {
     EXPECT_TRUE(std::filesystem::exists(DataFile()));
 }
 
+TEST_F(SettingsStore, AnImpossibleKeyCountIsRefusedWithoutTouchingTheStore) {
+    cDataFileManager local;
+    local.SaveSetting("Options", "Mode", Variant::Integer(1));
+    Variant section = Variant::List(2);
+    section.At(1) = Variant::String("S");
+    section.At(2) = Variant::Long(2147483647);  // far more keys than the stream holds
+    Variant root = Variant::List(2);
+    root.At(1) = Variant::Integer(1);
+    root.At(2) = section;
+    EXPECT_THROW(local.DeSerialize(root), GameError);
+    EXPECT_EQ(local.GetSetting("Options", "Mode"), "1");
+}
+
 TEST_F(SettingsStore, DuplicateNamesInAFileMarkItDamaged) {
     Variant root = Variant::List(3);
     root.At(1) = Variant::Integer(2);
