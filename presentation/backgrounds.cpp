@@ -43,8 +43,8 @@ std::vector<float> SortedSpeeds(const std::vector<int>& sizes, SpeedOf speedOf) 
     return v;
 }
 
-std::shared_ptr<cSprite> Piece(const SpriteSpec& spec, int index) {
-    std::shared_ptr<cSprite> s = BuildSprite(spec);
+std::shared_ptr<cSprite> Piece(const SpriteSetup& setup, int index) {
+    std::shared_ptr<cSprite> s = BuildSprite(setup);
     s->Index = static_cast<int16_t>(index);
     return s;
 }

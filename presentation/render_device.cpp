@@ -22,7 +22,7 @@ Window* g_hWndFocus = nullptr;
 PresentParameters g_PresentParams;
 int32_t g_lngSavedClientWidth = 0, g_lngSavedClientHeight = 0;
 ScreenRect g_rcSavedWindow;
-std::function<std::unique_ptr<RenderSystem>()> g_fnDirect3DCreate;
+std::function<std::unique_ptr<RenderSystem>()> g_fnCreateRenderSystem;
 
 namespace {
 
@@ -33,9 +33,9 @@ frmMain* g_frmCallback = nullptr;
 
 void Log(const std::string& text) { DebugLog().WriteToLog(text); }
 
-void EnsureDirect3D() {
+void EnsureRenderSystem() {
     if (g_objD3D) return;
-    if (g_fnDirect3DCreate) g_objD3D = g_fnDirect3DCreate();
+    if (g_fnCreateRenderSystem) g_objD3D = g_fnCreateRenderSystem();
     if (!g_objD3D) throw GameError(kErrObjectMissing, "D3DInit", "Object variable or With block variable not set");
 }
 
@@ -117,7 +117,7 @@ bool D3DUtil_Init(Window* window, int32_t adapter, int32_t deviceType, frmMain* 
     try {
         Log("In D3DUtil_Init");
         for (;;) {
-            EnsureDirect3D();
+            EnsureRenderSystem();
             Log("Building Adapter List");
             BuildAdapterList(callbackForm);
             if (!g_blnWindowed) {
@@ -146,7 +146,7 @@ bool BuildAdapterList(frmMain* callbackForm) {
     try {
         g_frmCallback = nullptr;
         g_aAdapters.clear();
-        EnsureDirect3D();
+        EnsureRenderSystem();
         g_frmCallback = callbackForm;
 
         g_aAdapters.resize(static_cast<size_t>(g_objD3D->AdapterCount()));
@@ -189,7 +189,7 @@ bool BuildAdapterList(frmMain* callbackForm) {
 bool InitWindowed(Window* window, int32_t adapter, int32_t deviceType, bool allowReference) {
     try {
         Log("In InitWindowed");
-        EnsureDirect3D();
+        EnsureRenderSystem();
         g_lngAdapter = adapter;
         PresentParameters params;
         params.BackBufferCount = 1;
@@ -247,7 +247,7 @@ bool InitWindowed(Window* window, int32_t adapter, int32_t deviceType, bool allo
 bool InitFullScreen(Window* window, int32_t adapter, int32_t modeIndex, int32_t deviceType, bool allowReference) {
     try {
         Log("In InitFullScreen");
-        EnsureDirect3D();
+        EnsureRenderSystem();
         g_lngAdapter = adapter;
         g_hWndFocus = window;
         if (g_PresentParams.Windowed) SaveClientAndWindow();
@@ -335,7 +335,7 @@ void ResizeWindowedForm() {
 
 bool ResetWindowed() {
     try {
-        EnsureDirect3D();
+        EnsureRenderSystem();
         D3DAdapterRecord& a = Adapter(g_lngAdapter);
         Log("Format = " + std::to_string(a.DesktopMode.Format));
         PresentParameters params;
@@ -368,7 +368,7 @@ bool ResetWindowed() {
 bool ResetFullScreen() {
     try {
         Log("In Reset FullScreen");
-        EnsureDirect3D();
+        EnsureRenderSystem();
         if (g_PresentParams.Windowed) SaveClientAndWindow();
         D3DAdapterRecord& a = Adapter(g_lngAdapter);
         D3DDeviceRecord& d = DeviceRecord(a, g_lngDeviceType);

@@ -58,7 +58,7 @@ extern ScreenRect g_rcSavedWindow;
 
 // Makes the render system the first time one is needed (the start-up sets it for the real window;
 // tests set their own).
-extern std::function<std::unique_ptr<RenderSystem>()> g_fnDirect3DCreate;
+extern std::function<std::unique_ptr<RenderSystem>()> g_fnCreateRenderSystem;
 
 bool D3DUtil_Init(Window* window, int32_t adapter, int32_t deviceType, frmMain* callbackForm);
 bool BuildAdapterList(frmMain* callbackForm);

@@ -7,7 +7,7 @@
 
 namespace quelbrin {
 
-struct SpriteSpec {
+struct SpriteSetup {
     int slot;
     int32_t framesPerRow, framesTotal;
     float dims, dimsY;  // frame size as fractions of the sheet (dimsY 0: same as dims)
@@ -19,6 +19,6 @@ struct SpriteSpec {
 };
 
 // A new sprite on the slot's texture, white, not moving, scale and rhw 1. The vertices are not built.
-std::unique_ptr<cSprite> BuildSprite(const SpriteSpec& spec);
+std::unique_ptr<cSprite> BuildSprite(const SpriteSetup& setup);
 
 }  // namespace quelbrin

@@ -8,24 +8,24 @@
 
 namespace quelbrin {
 
-std::unique_ptr<cSprite> BuildSprite(const SpriteSpec& spec) {
+std::unique_ptr<cSprite> BuildSprite(const SpriteSetup& setup) {
     auto s = std::make_unique<cSprite>();
-    s->Init(TextureOf(spec.slot));
-    s->FramesPerRow = spec.framesPerRow;
-    s->FramesTotal = spec.framesTotal;
+    s->Init(TextureOf(setup.slot));
+    s->FramesPerRow = setup.framesPerRow;
+    s->FramesTotal = setup.framesTotal;
     s->RowOffset = 0;
-    s->AnimDimensions = spec.dims;
-    s->AnimDimensionsY = spec.dimsY;
-    s->Width = spec.width;
-    s->Height = spec.height;
-    s->LocationX = spec.x;
-    s->LocationY = spec.y;
+    s->AnimDimensions = setup.dims;
+    s->AnimDimensionsY = setup.dimsY;
+    s->Width = setup.width;
+    s->Height = setup.height;
+    s->LocationX = setup.x;
+    s->LocationY = setup.y;
     s->VelocityX = 0;
     s->VelocityY = 0;
-    s->FrameCurrent = spec.frame;
+    s->FrameCurrent = setup.frame;
     s->Color = 0x00FFFFFF;
-    s->Active = spec.active;
-    if (!spec.clip) s->Clip = false;
+    s->Active = setup.active;
+    if (!setup.clip) s->Clip = false;
     s->ScaleSize = 1;
     s->RHW = 1;
     s->RotationAngle = 0;

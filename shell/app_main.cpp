@@ -74,7 +74,7 @@ int RunGame(int, char**) {
     ResizeWindowedForm();
     SeedRandomFromClock();
 
-    g_fnDirect3DCreate = [w = window.get()] { return std::make_unique<SdlRenderSystem>(w); };
+    g_fnCreateRenderSystem = [w = window.get()] { return std::make_unique<SdlRenderSystem>(w); };
     system.Attach(window->Handle(), nullptr);
     form->InitApp();
     if (!g_objDevice || form->m_blnClosing) {

@@ -211,7 +211,7 @@ TEST_F(AssetLoadingTest, StartUpDrawsTheLoadingStepsThenShowsTheMainMenu) {
     auto* fake = new testing::FakeRenderSystem();
     fake->modes = {{640, 480, 60, kFormatX8R8G8B8}};
     fake->recordDevices = true;
-    g_fnDirect3DCreate = [fake] { return std::unique_ptr<RenderSystem>(fake); };
+    g_fnCreateRenderSystem = [fake] { return std::unique_ptr<RenderSystem>(fake); };
     const bool oldWindowed = g_blnWindowed;
     g_blnWindowed = false;
 
@@ -242,7 +242,7 @@ TEST_F(AssetLoadingTest, StartUpDrawsTheLoadingStepsThenShowsTheMainMenu) {
 
     g.form.reset();
     ReleaseRenderDevice();
-    g_fnDirect3DCreate = nullptr;
+    g_fnCreateRenderSystem = nullptr;
     g_blnWindowed = oldWindowed;
 }
 

@@ -24,7 +24,7 @@ class RenderDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         NewFake();
-        g_fnDirect3DCreate = [this] { return std::unique_ptr<RenderSystem>(pending.release()); };
+        g_fnCreateRenderSystem = [this] { return std::unique_ptr<RenderSystem>(pending.release()); };
         oldLogging = g_blnLogging;
         oldPath = DebugLog().FilePath();
         g_blnLogging = true;
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         ReleaseRenderDevice();
-        g_fnDirect3DCreate = nullptr;
+        g_fnCreateRenderSystem = nullptr;
         g_blnLogging = oldLogging;
         DebugLog().SetFilePath(oldPath);
         g_blnWindowed = oldWindowed;
