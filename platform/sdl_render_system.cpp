@@ -69,7 +69,10 @@ std::unique_ptr<GraphicsDevice> SdlRenderSystem::CreateDevice(int32_t, int32_t d
     if (!window_) return nullptr;
     window_->SetFullScreen(!params.Windowed);
     // One renderer per window: the caller lets go of any earlier device first.
-    return SdlGraphicsDevice::CreateForWindow(window_->Handle(), deviceType == kDeviceTypeReference);
+    auto device = SdlGraphicsDevice::CreateForWindow(window_->Handle(), deviceType == kDeviceTypeReference);
+    // Making a renderer may remake the system window; place it again.
+    if (device && !params.Windowed) window_->SetFullScreen(true);
+    return device;
 }
 
 bool SdlRenderSystem::Reset(const PresentParameters& params) {

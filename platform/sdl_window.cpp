@@ -9,10 +9,10 @@ namespace quelbrin {
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& caption, bool fullScreen) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    Uint32 flags = SDL_WINDOW_SHOWN | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     w->window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSceneWidth,
-                                  kSceneHeight, flags);
+                                  kSceneHeight, SDL_WINDOW_SHOWN);
     if (!w->window_) return nullptr;
+    if (fullScreen) w->SetFullScreen(true);
     return w;
 }
 
@@ -22,15 +22,28 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::SetCaption(const std::string& caption) { SDL_SetWindowTitle(window_, caption.c_str()); }
 
+// Full screen is a borderless window covering the whole display at the desktop's own mode, with the
+// scene scaled up inside it. Unlike the system's full-screen state this needs no window manager to
+// resize the window, and switching back and forth never changes the display mode.
 bool SdlWindow::SetFullScreen(bool fullScreen) {
-    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
-    if (!fullScreen) SDL_SetWindowSize(window_, kSceneWidth, kSceneHeight);
+    if (fullScreen) {
+        int display = SDL_GetWindowDisplayIndex(window_);
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return false;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_RaiseWindow(window_);
+    } else if (fullScreen_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, kSceneWidth, kSceneHeight);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    fullScreen_ = fullScreen;
     return true;
 }
 
-bool SdlWindow::FullScreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-}
+bool SdlWindow::FullScreen() const { return fullScreen_; }
 
 bool SdlWindow::Minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 

@@ -36,6 +36,7 @@ public:
 
 private:
     SDL_Window* window_ = nullptr;
+    bool fullScreen_ = false;
 };
 
 }  // namespace quelbrin

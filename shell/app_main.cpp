@@ -61,8 +61,9 @@ int RunGame(int, char**) {
     }
     g_blnWindowed = SettingIsTrue(settings::kWindowed);
 
-    // The window starts as a window; the render device takes it to full screen when that is the choice.
-    auto window = SdlWindow::Create(title, false);
+    // A full-screen window is made full screen from the start, so that it covers the display also where
+    // no window manager resizes it.
+    auto window = SdlWindow::Create(title, !g_blnWindowed);
     if (!window) return problemLoading();
     auto form = std::make_unique<frmMain>(PlatformServices{&system, nullptr, window.get()});
     form->m_blnStarting = true;
