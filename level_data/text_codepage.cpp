@@ -68,6 +68,18 @@ int ToWindows1252(char32_t cp) {
     return -1;
 }
 
+}  // namespace
+
+Windows1252Char NextWindows1252Char(std::string_view utf8, size_t pos) {
+    size_t next = pos;
+    const char32_t cp = NextCodePoint(utf8, next);
+    if (cp == kInvalid) return {1, static_cast<uint8_t>(utf8[pos])};
+    const int code = ToWindows1252(cp);
+    return {next - pos, code < 0 ? '?' : code};
+}
+
+namespace {
+
 char32_t FoldCodePoint(char32_t cp) {
     if (cp >= 'A' && cp <= 'Z') return cp + 32;
     if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 32;
