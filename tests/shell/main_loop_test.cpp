@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "shell/game_globals.h"
+#include "support/failing_device.h"
 #include "support/headless_game.h"
 #include "support/log_capture.h"
 
@@ -96,40 +95,17 @@ TEST_F(LoopFixture, LoopEndsWhenRunningIsCleared) {
     EXPECT_FALSE(g.form->MainLoopPass());
 }
 
-// A device whose quads fail to draw, standing in for any failure in the middle of the sprite work.
-struct FailingDevice : GraphicsDevice {
-    TextureRef CreateTextureFromFile(const std::string&, bool, uint32_t) override { return nullptr; }
-    SurfaceRef LoadSurfaceFromFile(const std::string&) override { return nullptr; }
-    void CopySurfaceToBackBuffer(const Surface&) override {}
-    CooperativeLevel TestCooperativeLevel() override { return CooperativeLevel::Ready; }
-    bool Reset() override { return true; }
-    void BeginScene() override {}
-    void EndScene() override {}
-    void Present() override {}
-    void SetTexture(const TextureRef&) override {}
-    void SetAlphaBlend(bool) override {}
-    bool AlphaBlend() const override { return false; }
-    void DrawQuad(const ScreenVertex*) override { throw std::runtime_error("the quad could not be drawn"); }
-    bool TextureAlphaSupported() const override { return true; }
-    bool CreateTextFont(const std::string&, int, bool) override { return false; }
-    void DrawCenteredText(const std::string&, uint32_t, const TextRect&) override {}
-    bool SaveScreenshot(const std::string&) override { return false; }
-};
-
-TEST_F(LoopFixture, AFailureInTheSpriteWorkCostsOnlyThatFramesSprites) {
+TEST_F(LoopFixture, AFailureWhileDrawingCostsOnlyThatFrame) {
     test::LogCapture log;
-    FailingDevice failing;
-    g_objDevice = &failing;  // the sprites draw through it; the scene itself through the headless device
-    g_blnWindowed = false;
-    g.form->m_sprPointer = std::make_unique<cSprite>();
-    g.form->m_sprPointer->Active = true;
+    testing::FailingDevice failing;
+    g.form->m_platform.device = &failing;  // the background quad fails
     const bool drawn = PassAt(g, 0.0, origin);
-    g_objDevice = g.device.get();
-    g_blnWindowed = true;
-    EXPECT_TRUE(drawn);  // the frame is still ended and presented
+    g.form->m_platform.device = g.device.get();
+    EXPECT_FALSE(drawn);
+    EXPECT_EQ(g.system.beeps, 1);
     EXPECT_TRUE(g.form->m_blnRunning);
-    EXPECT_TRUE(PassAt(g, 17.0, origin));  // and the loop goes on
-    EXPECT_NE(log.Contents().find("RenderSprites"), std::string::npos);
+    EXPECT_TRUE(PassAt(g, 17.0, origin));  // the loop goes on with the next frame
+    EXPECT_NE(log.Contents().find("RenderScene"), std::string::npos);
     EXPECT_EQ(log.Contents().find("MainLoop"), std::string::npos);
 }
 
