@@ -113,7 +113,10 @@ void SdlSystem::PumpMessages(WindowEvents& events) {
                 if (SdlRelativeMouseHeld()) break;
                 int b = ButtonFromSdl(e.button.button);
                 if (!b) break;
-                float x = Clamp(static_cast<float>(e.button.x), maxX), y = Clamp(static_cast<float>(e.button.y), maxY);
+                // A button released above the client area (the mouse is captured while a button is
+                // held) keeps its negative y: the game ignores such presses and releases.
+                float x = Clamp(static_cast<float>(e.button.x), maxX), y = static_cast<float>(e.button.y);
+                if (y > maxY) y = maxY;
                 int shift = ShiftMaskFromSdl(SDL_GetModState());
                 if (e.type == SDL_MOUSEBUTTONDOWN) events.OnMouseDown(b, shift, x, y);
                 else events.OnMouseUp(b, shift, x, y);

@@ -98,11 +98,18 @@ void cSprite::Render() {
     if (LocationX < -Width || LocationX > kSceneWidth || LocationY < -Height || LocationY > kSceneHeight) return;
     GraphicsDevice* device = g_objDevice;
     if (!device) return;
-    device->SetTexture(m_texture);
-    const bool blend = device->TextureAlphaSupported();
-    if (blend) device->SetAlphaBlend(true);
-    device->DrawQuad(m_vertices);
-    if (blend) device->SetAlphaBlend(false);
+    // A failed draw is logged and costs only this sprite (its log location is spelled "cSpite.Render").
+    try {
+        device->SetTexture(m_texture);
+        const bool blend = device->TextureAlphaSupported();
+        if (blend) device->SetAlphaBlend(true);
+        device->DrawQuad(m_vertices);
+        if (blend) device->SetAlphaBlend(false);
+    } catch (const GameError& e) {
+        DebugLog().WriteError("cSpite.Render", e.Number(), e.Description());
+    } catch (const std::exception& e) {
+        DebugLog().WriteError("cSpite.Render", 0, e.what());
+    }
 }
 
 bool cSprite::Collided(const cSprite& other) const {

@@ -53,6 +53,10 @@ void frmMain::RenderScene() {
     } catch (const GameError& e) {
         DebugLog().WriteError("RenderScene", e.Number(), e.Description());
         m_platform.system->Beep();
+    } catch (const std::exception& e) {
+        // Any other failure costs this frame too, never the loop.
+        DebugLog().WriteError("RenderScene", 0, e.what());
+        m_platform.system->Beep();
     }
 }
 
@@ -138,6 +142,8 @@ void frmMain::RenderSprites() {
         if (m_blnDemo) DrawDemoCaption();
     } catch (const GameError& e) {
         DebugLog().WriteError("RenderSprites", e.Number(), e.Description());
+    } catch (const std::exception& e) {
+        DebugLog().WriteError("RenderSprites", 0, e.what());
     }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "presentation/sprite.h"
+#include "support/failing_device.h"
 #include "support/headless_game.h"
+#include "support/log_capture.h"
 
 namespace quelbrin {
 namespace {
@@ -177,6 +179,18 @@ TEST(SpriteRender, SkipsQuadsWhollyOffScreenOnly) {
     s.LocationX = -64.5f;
     s.Render();
     EXPECT_EQ(game.device->Records().size(), 1u);
+}
+
+TEST(SpriteRender, AFailedDrawIsLoggedAndGoesNoFurther) {
+    test::LogCapture log;
+    testing::FailingDevice failing;
+    GraphicsDevice* const saved = g_objDevice;
+    g_objDevice = &failing;
+    cSprite s = Sheet4x4(100, 100, 64, 64);
+    s.SetVertexes();
+    EXPECT_NO_THROW(s.Render());
+    g_objDevice = saved;
+    EXPECT_NE(log.Contents().find("cSpite.Render"), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "shell/game_globals.h"
+#include "support/failing_device.h"
 #include "support/headless_game.h"
+#include "support/log_capture.h"
 
 namespace quelbrin {
 namespace {
@@ -91,6 +95,89 @@ TEST_F(LoopFixture, LoopEndsWhenRunningIsCleared) {
     ASSERT_TRUE(PassAt(g, 0.0, origin));
     g.form->m_blnRunning = false;
     EXPECT_FALSE(g.form->MainLoopPass());
+}
+
+TEST_F(LoopFixture, AFailureWhileDrawingCostsOnlyThatFrame) {
+    test::LogCapture log;
+    testing::FailingDevice failing;
+    g.form->m_platform.device = &failing;  // the background quad fails
+    const bool drawn = PassAt(g, 0.0, origin);
+    g.form->m_platform.device = g.device.get();
+    EXPECT_FALSE(drawn);
+    EXPECT_EQ(g.system.beeps, 1);
+    EXPECT_TRUE(g.form->m_blnRunning);
+    EXPECT_TRUE(PassAt(g, 17.0, origin));  // the loop goes on with the next frame
+    EXPECT_NE(log.Contents().find("RenderScene"), std::string::npos);
+    EXPECT_EQ(log.Contents().find("MainLoop"), std::string::npos);
+}
+
+TEST_F(LoopFixture, PlayAgainQuestionRestartsOrLeavesForTheMenu) {
+    struct Case {
+        const char* name;
+        int16_t mode, startLevel, group, answer;
+        int16_t state, level;  // afterwards
+    };
+    const Case cases[] = {
+        {"Modern, a level before the group's first", kModeModern, 7, 3, kMsgYes, GetReady, 11},
+        {"Modern, a level after the group's first", kModeModern, 14, 3, kMsgYes, GetReady, 14},
+        {"Classic", kModeClassic, 14, 3, kMsgYes, GetReady, -1},
+        {"No", kModeModern, 14, 3, kMsgNo, MainMenu, -1},
+    };
+    double t = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_intMode = c.mode;
+        g_intStartLevel = c.startLevel;
+        g_intLevelGroup = c.group;
+        g_lngStartScore = 1234;
+        g_lngScore = 5678;
+        g.form->m_intGameState = GameOver;
+        bool asked = false;
+        g.system.OnPump = [&](HeadlessSystem&) {
+            if (!g.form->m_blnMsgBoxOpen) return;
+            asked = g.form->m_intMsgBoxButtons == kButtonsYesNo && g.form->m_strMsgBoxText.empty();
+            g.form->m_intMsgBoxResult = c.answer;
+        };
+        g_intLevel = -1;
+        t += 1000;
+        PassAt(g, t, origin);
+        g.system.OnPump = nullptr;
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(g.form->m_intGameState, c.state);
+        if (c.mode == kModeModern && c.answer == kMsgYes) {
+            EXPECT_EQ(g_intLevel, c.level);
+            EXPECT_EQ(g_lngScore, 1234);
+        }
+    }
+    g_intMode = kModeClassic;
+    g_intStartLevel = 0;
+    g_intLevelGroup = 1;
+    g_lngStartScore = g_lngScore = 0;
+}
+
+TEST_F(LoopFixture, DemoShowsEachLevelForFiveSecondsOfFramesThenEnds) {
+    g_intMode = kModeModern;
+    g.form->m_intSavedMode = kModeClassic;
+    g.form->m_intGameState = Playing;
+    g.form->m_blnDemo = true;
+    g.form->m_colDemoLevels = {0, 21, 22, 23, 24, 25, 26, 27};
+    g.form->m_intDemoIndex = 1;
+    g.form->m_lngFrameRate = 10;  // a measured rate of 10: a new level every 50 frames
+    g_intLevel = 21;
+    std::vector<int> changes;  // frame numbers at which the level changed
+    double t = 0;
+    for (int frame = 0; frame < 400 && g.form->m_blnDemo; ++frame, t += 17) {
+        const int16_t before = g_intLevel;
+        g.form->m_lngFpsTick = static_cast<int32_t>(g.system.TickCount() + t);  // the window never closes
+        ASSERT_TRUE(PassAt(g, t, origin));
+        if (g_intLevel != before) changes.push_back(g.form->m_lngFrameNumber);
+    }
+    EXPECT_EQ(changes, (std::vector<int>{50, 100, 150, 200, 250, 300}));
+    EXPECT_FALSE(g.form->m_blnDemo);
+    EXPECT_EQ(g.form->m_lngFrameNumber, 350);
+    EXPECT_EQ(g_intMode, kModeClassic);  // the player's own mode again
+    EXPECT_EQ(g.form->m_intGameState, MainMenu);
+    EXPECT_EQ(g_lngScore, 0);
 }
 
 TEST(MessageBox, KeepsDrawingAndHandlingInputUntilAnswered) {
