@@ -101,6 +101,17 @@ float PlaceGlyph(cSprite& font, const std::array<int32_t, 256>& widths, int code
 
 void frmMain::DrawString(const std::string& text, float x, float y, int16_t alignment, uint32_t color, bool wrap) {
     if (!m_sprFont) return;
+    // A character without a glyph met while measuring stops the text with a beep, like one met
+    // while drawing; it does not end the rest of the frame.
+    try {
+        DrawStringLines(text, x, y, alignment, color, wrap);
+    } catch (const GameError&) {
+        if (m_platform.system) m_platform.system->Beep();
+    }
+}
+
+void frmMain::DrawStringLines(const std::string& text, float x, float y, int16_t alignment, uint32_t color,
+                              bool wrap) {
     cSprite& font = *m_sprFont;
     // Draws a line's glyphs from the pen on; false when it met a character without a glyph.
     auto drawLine = [&](const std::string& line, float pen, float top) {
@@ -141,12 +152,14 @@ void frmMain::DrawString(const std::string& text, float x, float y, int16_t alig
         const bool lineEmpty = Trim(line).empty();
         const std::string withWord = Trim(line + " " + word);
         if (running + wordWidth > areaWidth) {
-            if (lineEmpty && word.empty() && running <= spaceWidth) {
+            // A fresh line: nothing placed on it yet (a line of empty words is ended like any other).
+            const bool freshLine = lineEmpty && running <= spaceWidth;
+            if (freshLine && word.empty()) {
                 // An empty word (from two spaces in a row) on a fresh line of a tiny area: skip it.
                 ++i;
                 continue;
             }
-            if (lineEmpty && !word.empty()) {
+            if (freshLine) {
                 // The word does not fit even on a line of its own: break it after as many
                 // characters as fit (at least one), and go on with the rest.
                 const std::vector<size_t> cuts = CharacterEnds(word);
@@ -173,7 +186,8 @@ void frmMain::DrawString(const std::string& text, float x, float y, int16_t alig
         running += wordWidth + spaceWidth;
         ++i;
     }
-    if (!Trim(line).empty() || lines.empty()) lines.emplace_back(line, running);
+    // The last line is laid out even when only empty words are left on it.
+    lines.emplace_back(line, running);
 
     float top = static_cast<float>(area.top + (areaHeight - static_cast<int32_t>(lines.size()) * kLineHeight) / 2);
     for (const auto& [lineText, lineWidth] : lines) {

@@ -329,6 +329,8 @@ public:
     // alignment 1 left (x is the left edge), 2 centred (x is the centre), 3 right (x is the right edge);
     // wrap: into the message box's text area, x and y ignored.
     void DrawString(const std::string& text, float x, float y, int16_t alignment, uint32_t color, bool wrap = false);
+    // DrawString's layout and drawing; throws GameError at a character without a glyph.
+    void DrawStringLines(const std::string& text, float x, float y, int16_t alignment, uint32_t color, bool wrap);
     // Backgrounds and effects
     void InitBackGround(int16_t background);
     void CreateBackgroundScenery();

@@ -73,9 +73,22 @@ TEST_F(BitmapTextTest, AlignsLeftCentredAndRight) {
 }
 
 TEST_F(BitmapTextTest, StopsWithABeepAtACharacterWithoutAGlyph) {
-    f.DrawString("AB\nCD", 100, 50, 1, 0);
-    EXPECT_EQ(g.device->Records().size(), 2u);
-    EXPECT_EQ(g.system.beeps, 1);
+    // Left-aligned text is drawn up to the character; centred, right-aligned and wrapped text is
+    // measured first, so nothing of it is drawn. Either way the text ends with one beep and the
+    // caller goes on.
+    auto& regions = f.m_aRegions[frmMain::kRegionsMessageBox];
+    regions.resize(5);
+    regions[4] = Rect{200, 150, 350, 250};
+    struct Case { int16_t alignment; bool wrap; size_t drawn; };
+    const Case cases[] = {{1, false, 2}, {2, false, 0}, {3, false, 0}, {1, true, 0}, {2, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "alignment " << c.alignment << " wrap " << c.wrap);
+        g.device->ClearRecords();
+        const int beeps = g.system.beeps;
+        EXPECT_NO_THROW(f.DrawString("AB\nCD", 100, 50, c.alignment, 0, c.wrap));
+        EXPECT_EQ(g.device->Records().size(), c.drawn);
+        EXPECT_EQ(g.system.beeps, beeps + 1);
+    }
 }
 
 TEST_F(BitmapTextTest, GlyphsAreCutAtThePlayfieldEdge) {
@@ -128,6 +141,29 @@ TEST_F(WrappedTextTest, BreaksBetweenWordsAndCentresTheLinesInTheArea) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].first, 150 + (100 - 16) / 2);
     EXPECT_EQ(lines[0].second, 350 - (11 + 4) - 2);
+}
+
+TEST_F(WrappedTextTest, EmptyWordsMakeLinesOfTheirOwn) {
+    // Each space ends a word, so a run of spaces is a run of empty words, each taking 3 pixels.
+    struct Case { std::string text; size_t glyphs; float firstTop; float firstCell; };
+    const Case cases[] = {
+        // 19 spaces fill 57 pixels: the word no longer fits after them, so the spaces make an empty
+        // line of their own and the word, whole, the second line.
+        {std::string(19, ' ') + "AAAAAAAA", 8, 150 + (100 - 32) / 2 + 16, 198},
+        // A word of 148 pixels, then a trailing space: the empty word after it starts a second,
+        // empty line, which counts in the centring.
+        {"AAAAAAAAAAAA! ", 13, 150 + (100 - 32) / 2, 198},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        g.device->ClearRecords();
+        f.DrawString(c.text, 0, 0, 1, 0, true);
+        const auto lines = Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(g.device->Records().size(), c.glyphs);
+        EXPECT_EQ(lines[0].first, c.firstTop);
+        EXPECT_EQ(lines[0].second, c.firstCell);
+    }
 }
 
 TEST_F(WrappedTextTest, AWordWiderThanTheAreaIsBrokenAndWrappingEnds) {

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "persistence/debug_log.h"
+#include "persistence/settings_catalogue.h"
+#include "persistence/settings_store.h"
 #include "platform/sdl_render_system.h"
 #include "presentation/graphics_globals.h"
 #include "presentation/render_device.h"
@@ -133,8 +135,12 @@ TEST_F(RenderDeviceTest, NoDeviceInAWindowSwitchesToFullScreen) {
     fake->modes = {{640, 480, 60, kFormatX8R8G8B8}};
     fake->windowedFails = true;
     g_blnWindowed = true;
+    settings::Save(g_objDataFile, settings::kWindowed, kTrue);
     ASSERT_TRUE(D3DUtil_Init(&window, 0, kDeviceTypeHardware, g.form.get()));
     EXPECT_FALSE(g_blnWindowed);
+    // The preference is stored back, so the next start goes full screen at once.
+    EXPECT_EQ(settings::Get(g_objDataFile, settings::kWindowed), "False");
+    g_objDataFile.DeleteSetting(std::string(settings::kWindowed.Section), std::string(settings::kWindowed.Key));
     EXPECT_TRUE(Logged("Could not initialize Windowed in any mode"));
     ASSERT_FALSE(fake->creations.empty());
     EXPECT_FALSE(fake->creations.back().params.Windowed);
