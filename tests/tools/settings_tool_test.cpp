@@ -50,6 +50,8 @@ TEST_F(SettingsTool, RefusesBadInputAndLeavesTheFileAlone) {
     const std::vector<std::vector<std::string>> bad = {
         {"set", "Options", "Mode", "70000"},
         {"set", "Options", "Mode", "two"},
+        {"set", "Options", "VolMusic", "1e30"},
+        {"set", "Options", "VolMusic", "2.5"},
         {"set", "Options", "Logging", "maybe", "--type", "boolean"},
         {"set", "Options", "Mode", "1", "--type", "float"},
         {"set", "", "Mode", "1"},

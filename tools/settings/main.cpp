@@ -9,6 +9,7 @@
 // (the build's layout), or else the tool's own folder.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -100,7 +101,7 @@ bool MakeValue(const std::string& text, const std::string& type, Variant& out, s
             return true;
         }
         double number;
-        if (!TextIsNumeric(text, &number) || number != static_cast<double>(static_cast<int64_t>(number))) {
+        if (!TextIsNumeric(text, &number) || !std::isfinite(number) || number != std::floor(number)) {
             why = "\"" + text + "\" is not a whole number";
             return false;
         }
