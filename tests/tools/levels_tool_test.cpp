@@ -81,6 +81,9 @@ TEST_F(LevelsTool, BadSourcesAreRefusedWithFileLineAndNothingWritten) {
         {"LevelNumber = 1\nOrientation = \"up\"\n", ".toml:2: Orientation must be a number"},
         {"LevelNumber = 1\n[[bomber]]\nUniqueID = \"B\"\n[[bomber]]\nUniqueID = \"b\"\n", ".toml:4: level 1, bomber 2: UniqueID \"b\" is used twice"},
         {"LevelNumber = 1\n[[peg]]\nUniqueID = \"12\"\n", "reads as a number"},
+        // An identifier in another spelling or as a typed text still keys its item.
+        {"LevelNumber = 1\n[[peg]]\nuniqueid = \"P\"\n[[peg]]\nUniqueID = { String = \"p\" }\n",
+         ".toml:4: level 1, peg: UniqueID \"p\" is used twice"},
         {"LevelNumber = 1.5\n", ".toml:1: LevelNumber must be a whole number"},
         {"Music = 4\n", ".toml:1: the level has no LevelNumber"},
         {"LevelNumber = 3000000000\n", "not a whole number in the range of a Long"},

@@ -23,6 +23,8 @@ TEST_F(SettingsTool, SwitchesTheLogOnAndEditsTheStore) {
     EXPECT_EQ(Run({"set", "Options", "VolMusic", "-2500"}).status, 0);
     EXPECT_EQ(Run({"set", "Players", "Ann", "Ann"}).status, 0);
     EXPECT_EQ(Run({"set", "Ann", "LevelGroup", "3", "--type", "integer"}).status, 0);
+    EXPECT_EQ(Run({"set", "Ann", "SavedGameScore", "1200"}).status, 0);
+    EXPECT_EQ(Run({"set", "Today", "Date", "45000"}).status, 0);
 
     cDataFileManager store;
     ASSERT_EQ(store.Open(file), cDataFileManager::LoadResult::Loaded);
@@ -31,17 +33,20 @@ TEST_F(SettingsTool, SwitchesTheLogOnAndEditsTheStore) {
     EXPECT_EQ(*store.GetValue("Options", "VolMusic"), Variant::Long(-2500));  // the type the game saves it with
     EXPECT_EQ(*store.GetValue("Players", "Ann"), Variant::String("Ann"));
     EXPECT_EQ(*store.GetValue("Ann", "LevelGroup"), Variant::Integer(3));
+    EXPECT_EQ(*store.GetValue("Ann", "SavedGameScore"), Variant::Long(1200));  // a player's key, by its catalogue type
+    EXPECT_EQ(*store.GetValue("Today", "Date"), Variant::Long(45000));
 
     const auto get = Run({"get", "options", "LOGGING"});
     EXPECT_EQ(get.status, 0);
     EXPECT_EQ(get.out, "True\n");
     const auto list = Run({"list"});
     EXPECT_EQ(list.out, "[Options]\nLogging = True (Boolean)\nVolMusic = -2500 (Long)\n[Players]\nAnn = Ann (String)\n"
-                        "[Ann]\nLevelGroup = 3 (Integer)\n");
+                        "[Ann]\nLevelGroup = 3 (Integer)\nSavedGameScore = 1200 (Long)\n[Today]\nDate = 45000 (Long)\n");
 
     EXPECT_EQ(Run({"delete", "Ann"}).status, 0);
     EXPECT_EQ(Run({"delete", "Options", "VolMusic"}).status, 0);
-    EXPECT_EQ(Run({"list"}).out, "[Options]\nLogging = True (Boolean)\n[Players]\nAnn = Ann (String)\n");
+    EXPECT_EQ(Run({"list"}).out,
+              "[Options]\nLogging = True (Boolean)\n[Players]\nAnn = Ann (String)\n[Today]\nDate = 45000 (Long)\n");
 }
 
 TEST_F(SettingsTool, RefusesBadInputAndLeavesTheFileAlone) {
@@ -50,6 +55,8 @@ TEST_F(SettingsTool, RefusesBadInputAndLeavesTheFileAlone) {
     const std::vector<std::vector<std::string>> bad = {
         {"set", "Options", "Mode", "70000"},
         {"set", "Options", "Mode", "two"},
+        {"set", "Options", "VolMusic", "1e30"},
+        {"set", "Options", "VolMusic", "2.5"},
         {"set", "Options", "Logging", "maybe", "--type", "boolean"},
         {"set", "Options", "Mode", "1", "--type", "float"},
         {"set", "", "Mode", "1"},

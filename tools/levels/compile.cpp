@@ -50,6 +50,19 @@ namespace fs = std::filesystem;
 // An identifier the game can find its item by: a numeric key would be taken for a position.
 bool UsableId(const std::string& id) { return !id.empty() && !TextIsNumeric(id); }
 
+// The identifier a table gives itself: its UniqueID field, spelt in any case, as a plain text or as
+// { String = "..." }. The item is keyed by the same text the field will hold, as the game keys it.
+std::optional<std::string> GivenId(const toml::table& t) {
+    for (const auto& [key, node] : t) {
+        if (FoldCase(key.str()) != "uniqueid") continue;
+        if (const auto text = node.value<std::string>()) return *text;
+        if (const toml::table* typed = node.as_table(); typed && typed->size() == 1)
+            if (const toml::node* inner = typed->get("String"))
+                if (const auto text = inner->value<std::string>()) return *text;
+    }
+    return std::nullopt;
+}
+
 // One level table found in the sources.
 struct LevelSource {
     std::string file;
@@ -150,10 +163,7 @@ void Compiler::AddLevel(const std::string& file, const toml::table& t, int line)
         Error(file, LineOf(*number), "LevelNumber must be a whole number");
         return;
     }
-    src.id = "Level" + ShortestDecimal(src.number);
-    if (const toml::node* id = t.get("UniqueID")) {
-        if (const auto text = id->value<std::string>()) src.id = *text;
-    }
+    src.id = GivenId(t).value_or("Level" + ShortestDecimal(src.number));
     if (!UsableId(src.id)) {
         Error(file, line, "UniqueID \"" + src.id + "\" is empty or reads as a number (a number would be taken for a position)");
         return;
@@ -302,9 +312,7 @@ std::vector<const toml::table*> Compiler::Children(const std::string& file, cons
 template <class T>
 std::shared_ptr<T> Compiler::AddChild(cLevelItems<T>& collection, const std::string& file, const toml::table& t,
                                       const std::string& defaultId, const std::string& what) {
-    std::string id = defaultId;
-    if (const toml::node* given = t.get("UniqueID"))
-        if (const auto text = given->value<std::string>()) id = *text;
+    const std::string id = GivenId(t).value_or(defaultId);
     if (!UsableId(id)) {
         Error(file, LineOf(t), what + ": UniqueID \"" + id + "\" is empty or reads as a number");
         return nullptr;

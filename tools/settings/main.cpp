@@ -9,6 +9,7 @@
 // (the build's layout), or else the tool's own folder.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -75,10 +76,19 @@ std::string ChooseType(const cDataFileManager& store, const std::string& section
             default: return "string";
         }
     }
-    for (const settings::Setting* s : {&settings::kLogging, &settings::kFrameRate, &settings::kMode, &settings::kTest,
-                                       &settings::kWindowed, &settings::kVolMusic, &settings::kVolEffects,
-                                       &settings::kPlayerIndex}) {
-        if (FoldCase(std::string(s->Section)) == FoldCase(section) && FoldCase(std::string(s->Key)) == FoldCase(key))
+    // A section that is none of the game's own is a player's section.
+    bool playerSection = true;
+    for (const char* own : {settings::kOptions, settings::kPlayers, settings::kToday, settings::kHighScores,
+                            settings::kHighScoresHard})
+        if (FoldCase(own) == FoldCase(section)) playerSection = false;
+    for (const settings::Setting* s :
+         {&settings::kLogging, &settings::kFrameRate, &settings::kMode, &settings::kTest, &settings::kWindowed,
+          &settings::kVolMusic, &settings::kVolEffects, &settings::kPlayerIndex, &settings::kLevelGroup,
+          &settings::kSavedGameLevel, &settings::kSavedGameScore, &settings::kTodayDate, &settings::kTodayClassic,
+          &settings::kTodayModern}) {
+        const bool inSection = s->Section.empty() ? playerSection
+                                                  : FoldCase(std::string(s->Section)) == FoldCase(section);
+        if (inSection && FoldCase(std::string(s->Key)) == FoldCase(key))
             return s->SavedAs == VarType::Boolean ? "boolean" : s->SavedAs == VarType::Long ? "long" : "integer";
     }
     return "string";
@@ -100,7 +110,7 @@ bool MakeValue(const std::string& text, const std::string& type, Variant& out, s
             return true;
         }
         double number;
-        if (!TextIsNumeric(text, &number) || number != static_cast<double>(static_cast<int64_t>(number))) {
+        if (!TextIsNumeric(text, &number) || !std::isfinite(number) || number != std::floor(number)) {
             why = "\"" + text + "\" is not a whole number";
             return false;
         }
