@@ -242,6 +242,17 @@ public:
     // ---- Sound and music -------------------------------------------------------------------------
     double m_dblMusicMargin = 0;  // the restart point the loop check keeps between passes
 
+    // ---- Menu screens (drawing) --------------------------------------------------------------------
+    void DrawPlayerNames();
+    void DrawNameBox();
+    void DrawLockMarks();
+    void DrawMessageBox();
+    void SetChecks();
+    void DrawVolumeSliders();
+    void DrawLevelResultBox();
+    // Offers to save a Modern game in progress before the game is left.
+    void SaveGamePrompt();
+
     // Hooks for tests and tools: called after every pump of the message queue by a loop.
     std::function<void()> AfterYield;
 

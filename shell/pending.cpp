@@ -13,12 +13,11 @@ int32_t frmMain::ResetDevice() { return m_platform.device && m_platform.device->
 
 
 // ---- Menus, players and levels ----
-void frmMain::OnReleaseMainMenu(int) {}
+void frmMain::SaveGamePrompt() {}
 void frmMain::OnReleaseOptions(int) {}
 void frmMain::OnReleasePlayers(int) {}
 void frmMain::OnReleaseNewPlayer(int) {}
 void frmMain::OnReleaseLevelSelect(int) {}
-void frmMain::OnReleaseMessageBox(int) {}
 void frmMain::OnReleaseInstructions(int) {}
 void frmMain::DragVolumeSliders() {}
 void frmMain::InitVolumeSliders() {}
@@ -52,20 +51,10 @@ void frmMain::DrawActiveBombs() {}
 void frmMain::DrawBombers() {}
 
 // ---- Menu screens: only the current screen's picture and overlay, and the message box picture ----
-void frmMain::DrawMenuScreens() {
-    auto draw = [](const std::unique_ptr<cSprite>& s) { if (s) s->Render(); };
-    switch (m_intGameState) {
-        case MainMenu: draw(m_sprMenuStartup); draw(m_sprOverlayStartup); break;
-        case Options: draw(m_sprMenuOptions); draw(m_sprOverlayOptions); break;
-        case Players: draw(m_sprMenuPlayers); draw(m_sprOverlayPlayers); break;
-        case NewPlayer: draw(m_sprMenuNewPlayer); draw(m_sprOverlayNewPlayer); break;
-        case LevelSelect: draw(m_sprMenuLevels); draw(m_sprOverlayLevels); break;
-        default: break;
-    }
-    if (m_blnMsgBoxOpen) {
-        draw(m_sprMessageBox);
-        DrawString(m_strMsgBoxText, 0, 0, 2, 0x4040FF, true);
-    }
-}
+// Sliders and check boxes
+void frmMain::SetChecks() {}
+void frmMain::DrawVolumeSliders() {}
+// Information screens
+void frmMain::DrawLevelResultBox() {}
 
 }  // namespace quelbrin

@@ -1,0 +1,140 @@
+// Drawing the menu screens and the in-scene message box: each screen's picture, the highlight and markers
+// once it has opened, its overlay of captions on top, and what it shows of its own.
+#include "persistence/settings_catalogue.h"
+#include "persistence/settings_store.h"
+#include "shell/conventions.h"
+#include "shell/frm_main.h"
+
+namespace quelbrin {
+
+namespace {
+
+void Draw(const std::unique_ptr<cSprite>& s) {
+    if (s) s->Render();
+}
+
+void DrawIfActive(const std::unique_ptr<cSprite>& s) {
+    if (s && s->Active) s->Render();
+}
+
+// Moves a sprite's top-left corner and draws it there.
+void DrawAt(cSprite& s, float x, float y) {
+    s.LocationX = x;
+    s.LocationY = y;
+    s.SetVertexes();
+    s.Render();
+}
+
+}  // namespace
+
+void frmMain::DrawMenuScreens() {
+    const bool open = m_intGameState >= 0 && m_intGameState < kStateSlots &&
+                      m_aintOverlayPhase[static_cast<size_t>(m_intGameState)] == 0;
+    switch (m_intGameState) {
+        case MainMenu:
+            Draw(m_sprMenuStartup);
+            if (open) DrawIfActive(m_sprHighlight);
+            Draw(m_sprOverlayStartup);
+            break;
+        case Options:
+            Draw(m_sprMenuOptions);
+            if (open) DrawIfActive(m_sprHighlight);
+            Draw(m_sprOverlayOptions);
+            if (open) {
+                SetChecks();
+                DrawVolumeSliders();
+            }
+            break;
+        case Players:
+            Draw(m_sprMenuPlayers);
+            if (open) {
+                DrawIfActive(m_sprHighlight);
+                DrawIfActive(m_sprPanel);
+            }
+            Draw(m_sprOverlayPlayers);
+            if (open) DrawPlayerNames();
+            break;
+        case NewPlayer:
+            Draw(m_sprMenuNewPlayer);
+            DrawIfActive(m_sprHighlight);
+            Draw(m_sprOverlayNewPlayer);
+            DrawNameBox();
+            break;
+        case LevelSelect:
+            Draw(m_sprMenuLevels);
+            if (open) {
+                DrawIfActive(m_sprHighlight);
+                DrawIfActive(m_sprPanel);
+                DrawLockMarks();
+            }
+            Draw(m_sprOverlayLevels);
+            break;
+        case BonusSummary:
+        case LevelComplete:
+            m_blnRoundActive = false;
+            if (g_blnWindowed) KillMouse();
+            DrawLevelResultBox();
+            break;
+        default:
+            break;
+    }
+    if (m_blnMsgBoxOpen) DrawMessageBox();
+}
+
+void frmMain::DrawPlayerNames() {
+    std::vector<SectionEntry> players;
+    const int16_t count = g_objDataFile.GetSectionEntries(settings::kPlayers, players);
+    for (int16_t i = 1; i <= count && i <= 5; ++i) {
+        const Rect& row = RegionRect(Players, i);
+        DrawString(players[static_cast<size_t>(i - 1)][0], static_cast<float>(row.left + row.right) / 2.0f,
+                   static_cast<float>(row.top + 1), 2, 0x4040FF);
+    }
+}
+
+void frmMain::DrawNameBox() {
+    const Rect& field = RegionRect(NewPlayer, 1);
+    const float centreX = static_cast<float>(field.left + field.right) / 2.0f;
+    if (m_sprPanel) {
+        cSprite& box = *m_sprPanel;
+        box.FrameCurrent = 2;
+        box.Width = static_cast<float>(MeasureString(m_strNewPlayerName) + 20);
+        box.Height = static_cast<float>(field.bottom - field.top);
+        DrawAt(box, centreX - box.Width / 2.0f, static_cast<float>(field.top));
+    }
+    DrawString(m_strNewPlayerName, centreX, static_cast<float>(field.top + 2), 2, 0x4040FF);
+}
+
+void frmMain::DrawLockMarks() {
+    if (!m_sprLockMark || m_intMaxLevelGroup >= 10) return;
+    cSprite& lock = *m_sprLockMark;
+    for (int group = m_intMaxLevelGroup + 1; group <= 10; ++group) {
+        const Rect& r = RegionRect(LevelSelect, group);
+        DrawAt(lock, static_cast<float>(r.left + r.right) / 2.0f - lock.Width / 2.0f,
+               static_cast<float>(r.top + r.bottom) / 2.0f - lock.Height / 2.0f);
+    }
+}
+
+void frmMain::DrawMessageBox() {
+    Draw(m_sprMessageBox);
+    // The buttons of the open set: (label frame, rectangle) pairs.
+    struct Button { int label; int rect; };
+    std::vector<Button> buttons;
+    switch (m_intMsgBoxButtons) {
+        case kButtonsOk: buttons = {{1, 1}}; break;
+        case kButtonsYesNo: buttons = {{2, 2}, {3, 3}}; break;
+        case kButtonsYesNoCancel: buttons = {{2, 5}, {3, 6}, {4, 7}}; break;
+        default: break;
+    }
+    auto at = [&](int rect) { return RegionRect(kRegionsMessageBox, rect); };
+    if (m_asprMsgBoxParts[0])
+        for (const Button& b : buttons)
+            DrawAt(*m_asprMsgBoxParts[0], static_cast<float>(at(b.rect).left), static_cast<float>(at(b.rect).top));
+    DrawIfActive(m_sprHighlight);
+    for (const Button& b : buttons)
+        if (m_asprMsgBoxParts[static_cast<size_t>(b.label)])
+            DrawAt(*m_asprMsgBoxParts[static_cast<size_t>(b.label)], static_cast<float>(at(b.rect).left),
+                   static_cast<float>(at(b.rect).top));
+    DrawString(m_strMsgBoxText, 0, 0, 2, 0x4040FF, true);
+}
+
+}  // namespace quelbrin
