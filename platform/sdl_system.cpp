@@ -5,7 +5,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
+#include <thread>
 #include <cstdio>
 #include <string>
 
@@ -159,9 +161,11 @@ void SdlSystem::IdleUntil(uint64_t counter) {
     const uint64_t now = SDL_GetPerformanceCounter();
     if (now >= counter) return;
     const double remainingMs = static_cast<double>(counter - now) * 1000.0 / static_cast<double>(freq);
-    // Sleep until shortly before the due time, then let the caller wait out the rest precisely.
-    if (remainingMs > 2.0) {
-        SDL_Delay(static_cast<Uint32>(remainingMs - 1.5));
+    // Sleep until shortly before the due time (the system wakes a sleeper within a few tens of
+    // microseconds), then wait out the rest on the counter.
+    constexpr double kWakeMarginMs = 0.6;
+    if (remainingMs > kWakeMarginMs + 0.1) {
+        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int64_t>((remainingMs - kWakeMarginMs) * 1000.0)));
         return;
     }
     while (SDL_GetPerformanceCounter() < counter) {
