@@ -18,15 +18,7 @@ struct InputFixture : ::testing::Test {
     frmMain& f = *g.form;
 
     static std::unique_ptr<cSprite> Make(float x = 0, float y = 0, float w = 0, float h = 0) {
-        auto s = std::make_unique<cSprite>();
-        s->Init(nullptr);
-        s->FramesPerRow = 2;
-        s->AnimDimensions = 0.5f;
-        s->LocationX = x;
-        s->LocationY = y;
-        s->Width = w;
-        s->Height = h;
-        return s;
+        return testing::MakeSheetSprite(x, y, w, h);
     }
 
     void SetUp() override {

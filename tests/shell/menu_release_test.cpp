@@ -13,16 +13,7 @@ struct MenuReleaseFixture : ::testing::Test {
     void SetUp() override {
         g_blnWindowed = true;
         g_intMode = kModeClassic;
-        auto make = [](float x, float y) {
-            auto s = std::make_unique<cSprite>();
-            s->Init(nullptr);
-            s->FramesPerRow = 2;
-            s->AnimDimensions = 0.5f;
-            s->LocationX = x;
-            s->LocationY = y;
-            s->Width = s->Height = 256;
-            return s;
-        };
+        auto make = [](float x, float y) { return testing::MakeSheetSprite(x, y, 256, 256); };
         f.m_sprPointer = make(0, 0);
         f.m_sprHighlight = make(0, 0);
         f.m_sprPanel = make(0, 0);

@@ -33,6 +33,18 @@ TextureRef HeadlessGame::LoadTexture(const std::string& file, bool withKey, uint
     return device->CreateTextureFromFile(file, withKey, key);
 }
 
+std::unique_ptr<cSprite> MakeSheetSprite(float x, float y, float w, float h) {
+    auto s = std::make_unique<cSprite>();
+    s->Init(nullptr);
+    s->FramesPerRow = 2;
+    s->AnimDimensions = 0.5f;
+    s->LocationX = x;
+    s->LocationY = y;
+    s->Width = w;
+    s->Height = h;
+    return s;
+}
+
 TempDir::TempDir() {
     std::random_device rd;
     path = (std::filesystem::temp_directory_path() / ("quelbrin-test-" + std::to_string(rd()))).string();

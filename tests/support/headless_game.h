@@ -23,6 +23,9 @@ struct HeadlessGame {
     TextureRef LoadTexture(const std::string& file, bool withKey = true, uint32_t key = 0xFF000000);
 };
 
+// An untextured sprite on a sheet of two frames per row, placed and sized as given.
+std::unique_ptr<cSprite> MakeSheetSprite(float x = 0, float y = 0, float w = 0, float h = 0);
+
 // A folder for a test's files, removed afterwards.
 struct TempDir {
     TempDir();
