@@ -30,6 +30,8 @@ int RunGame(int, char**) {
     SdlSystem system;
     const std::string title = "Quelbrin";
     const std::string folder = system.ProgramFolder();
+    // A second copy of the game ends silently.
+    if (!system.AcquireSingleInstance(folder + "/Quelbrin.lock")) return 0;
     auto problemLoading = [&] {
         system.MessageBox("There was a problem loading " + title + ".\r\n" + title +
                               " requires Microsoft DirectX Version 8.1 or greater.",
