@@ -65,17 +65,17 @@ std::vector<int16_t> LoadWaveAsStereo(const std::string& path, int32_t rate) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         throw GameError(kErrFileNotFound, "LoadWave", "File not found: " + path);
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length))
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length))
         throw GameError(kErrBadSoundData, "LoadWave", path + ": " + SDL_GetError());
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buffer, &SDL_FreeWAV);
-    if (spec.format == AUDIO_S16SYS && spec.channels == 2 && spec.freq == rate) {
+    if (wavFormat.format == AUDIO_S16SYS && wavFormat.channels == 2 && wavFormat.freq == rate) {
         const auto* s = reinterpret_cast<const int16_t*>(buffer);
         return std::vector<int16_t>(s, s + length / sizeof(int16_t) / 2 * 2);
     }
-    return Convert(spec.format, spec.channels, spec.freq, buffer, length, rate, path);
+    return Convert(wavFormat.format, wavFormat.channels, wavFormat.freq, buffer, length, rate, path);
 }
 
 }  // namespace quelbrin

@@ -4,8 +4,8 @@
 
 namespace quelbrin::assets {
 
-const std::vector<PictureSpec>& Pictures() {
-    static const std::vector<PictureSpec> list = {
+const std::vector<PictureEntry>& Pictures() {
+    static const std::vector<PictureEntry> list = {
         {"OrbSheet.png", 8, 8, true, false, PaintOrbSheet},
         {"Paddlegrid.png", 4, 16, true, false, PaintPaddleGrid},
         {"Progress.png", 1, 1, true, false, PaintProgress},

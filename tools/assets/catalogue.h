@@ -8,7 +8,7 @@
 
 namespace quelbrin::assets {
 
-struct PictureSpec {
+struct PictureEntry {
     std::string file;            // under Images/
     int columns = 1, rows = 1;   // the frame grid the game's sprites cut it into
     bool keyedOnBlack = false;   // the game drops opaque pure black from this picture
@@ -16,6 +16,6 @@ struct PictureSpec {
     std::function<Canvas()> paint;
 };
 
-const std::vector<PictureSpec>& Pictures();
+const std::vector<PictureEntry>& Pictures();
 
 }  // namespace quelbrin::assets

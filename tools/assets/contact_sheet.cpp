@@ -7,7 +7,7 @@
 
 namespace quelbrin::assets {
 
-Canvas ContactSheet(const std::vector<PictureSpec>& specs, const std::vector<Canvas>& pictures) {
+Canvas ContactSheet(const std::vector<PictureEntry>& entries, const std::vector<Canvas>& pictures) {
     // Shelf layout: small pictures are shown twice as large so their detail can be judged.
     const int width = 1400, margin = 12, labelH = 16;
     struct Place { int x, y, scale; };
@@ -36,7 +36,7 @@ Canvas ContactSheet(const std::vector<PictureSpec>& specs, const std::vector<Can
                 Color c = p.Get(xx / s, yy / s);
                 if (c.a > 0) sheet.Plot(ox + xx, oy + yy, c, 1.0f);
             }
-        int cols = specs[i].columns, rows = specs[i].rows;
+        int cols = entries[i].columns, rows = entries[i].rows;
         float cw = static_cast<float>(p.W() * s) / static_cast<float>(cols);
         float ch = static_cast<float>(p.H() * s) / static_cast<float>(rows);
         for (int c = 0; c <= cols; ++c)
@@ -47,7 +47,7 @@ Canvas ContactSheet(const std::vector<PictureSpec>& specs, const std::vector<Can
                 sheet.Plot(ox + xx, oy + std::min(p.H() * s - 1, static_cast<int>(r * ch)), Hex(0xFF3060), 0.6f);
         TextStyle st;
         st.fill = Hex(0xE0E0F0);
-        std::string label = specs[i].file + "  " + std::to_string(p.W()) + "x" + std::to_string(p.H()) + "  " +
+        std::string label = entries[i].file + "  " + std::to_string(p.W()) + "x" + std::to_string(p.H()) + "  " +
                             std::to_string(cols) + "x" + std::to_string(rows);
         DrawText(sheet, font, label, static_cast<float>(ox), static_cast<float>(pl.y + 7), Align::Left, st);
     }

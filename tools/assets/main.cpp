@@ -42,13 +42,13 @@ int Usage() {
 }
 
 std::vector<Canvas> PaintAll() {
-    const auto& specs = Pictures();
-    std::vector<Canvas> out(specs.size());
+    const auto& entries = Pictures();
+    std::vector<Canvas> out(entries.size());
     // Two workers: the pictures are independent of each other.
     std::vector<std::future<void>> jobs;
     for (int worker = 0; worker < 2; ++worker)
         jobs.push_back(std::async(std::launch::async, [&, worker] {
-            for (size_t i = static_cast<size_t>(worker); i < specs.size(); i += 2) out[i] = specs[i].paint();
+            for (size_t i = static_cast<size_t>(worker); i < entries.size(); i += 2) out[i] = entries[i].paint();
         }));
     for (auto& j : jobs) j.get();
     return out;
@@ -75,11 +75,11 @@ int Run(int argc, char** argv) {
         if (!folder.empty() && images) {
             fs::path dir = fs::path(folder) / "Images";
             fs::create_directories(dir);
-            const auto& specs = Pictures();
-            for (size_t i = 0; i < specs.size(); ++i) {
-                std::string path = (dir / specs[i].file).string();
-                if (specs[i].jpeg) WriteJpeg(path, pictures[i], 92);
-                else WritePng(path, pictures[i], specs[i].keyedOnBlack);
+            const auto& entries = Pictures();
+            for (size_t i = 0; i < entries.size(); ++i) {
+                std::string path = (dir / entries[i].file).string();
+                if (entries[i].jpeg) WriteJpeg(path, pictures[i], 92);
+                else WritePng(path, pictures[i], entries[i].keyedOnBlack);
             }
         }
         if (!sheet.empty()) WritePng(sheet, ContactSheet(Pictures(), pictures), false);

@@ -239,11 +239,11 @@ Canvas NewPlayerScene(const Sheets& s) {
 
 }  // namespace
 
-Canvas PreviewScenes(const std::vector<PictureSpec>& specs, const std::vector<Canvas>& pictures) {
+Canvas PreviewScenes(const std::vector<PictureEntry>& entries, const std::vector<Canvas>& pictures) {
     Sheets s;
-    for (size_t i = 0; i < specs.size(); ++i) {
-        s.byFile[specs[i].file] = &pictures[i];
-        s.grid[specs[i].file] = {specs[i].columns, specs[i].rows};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        s.byFile[entries[i].file] = &pictures[i];
+        s.grid[entries[i].file] = {entries[i].columns, entries[i].rows};
     }
     std::vector<Canvas> scenes = {PlayScene(s), MenuScene(s), OptionsScene(s), TextScene(s), PlayersScene(s),
                                   LevelsScene(s), GetReadyScene(s), GameOverScene(s), NewPlayerScene(s)};

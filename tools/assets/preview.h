@@ -6,6 +6,6 @@
 
 namespace quelbrin::assets {
 
-Canvas PreviewScenes(const std::vector<PictureSpec>& specs, const std::vector<Canvas>& pictures);
+Canvas PreviewScenes(const std::vector<PictureEntry>& entries, const std::vector<Canvas>& pictures);
 
 }  // namespace quelbrin::assets

@@ -34,8 +34,8 @@ inline Color SphereShade(Vec2 p, Vec2 c, float r, Color base, float specular = 0
     Color col = Mix(dark, base, diff);
     col = Mix(col, Lighten(base, 0.5f), rim * 0.5f);
     float hx = n2.x + 0.38f, hy = n2.y + 0.45f;
-    float spec = std::exp(-(hx * hx + hy * hy) * 18.0f) * specular;
-    col = Mix(col, Color{1, 1, 1, 1}, Clamp01(spec));
+    float shine = std::exp(-(hx * hx + hy * hy) * 18.0f) * specular;
+    col = Mix(col, Color{1, 1, 1, 1}, Clamp01(shine));
     col.a = 1;
     return col;
 }
