@@ -39,8 +39,6 @@ public:
 
     // Reported by the message pump when the renderer lost its targets or its textures.
     void NoteDeviceReset(bool texturesLost);
-    // Simulates a lost device (tests): the next cooperative-level tests answer lost, then needs-reset.
-    void SimulateLoss() { lostFrames_ = 1; needsReset_ = true; }
 
     SDL_Renderer* Renderer() const { return renderer_; }
     const char* RendererName() const;

@@ -10,8 +10,6 @@ namespace quelbrin {
 // Flags are stored as True = -1 and False = 0 and are tested for equality with True.
 inline constexpr int16_t kTrue = -1;
 inline constexpr int16_t kFalse = 0;
-inline constexpr int16_t ToFlag(bool b) { return b ? kTrue : kFalse; }
-inline constexpr bool IsTrue(int32_t flag) { return flag == kTrue; }
 
 // The nearest integer, halves going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 // Every conversion of a real number to an integer in the game goes through here.

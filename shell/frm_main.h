@@ -159,7 +159,7 @@ public:
     int32_t m_lngFpsTick = 0;
     int32_t m_lngFrameNumber = 0;
     int16_t m_intMusicTrack = 4;
-    double m_dblLoopStart = 0;
+    double m_dblLoopStart = 0;              // restart point of the current track, kept by the loop check
     bool m_blnShowFrameRate = false;
     int16_t m_intBackground = 1;
     bool m_blnMouseLost = false;
@@ -175,7 +175,6 @@ public:
     bool m_blnIdleBetweenFrames = true;     // give the processor away between frames
     ScreenVertex m_aBackgroundQuad[4]{};
     TextureRef m_texBackground;             // the current background's texture
-    std::string m_strMinimizedNote;
 
     // ---- Game state flags -------------------------------------------------------------------------
     bool m_blnRoundActive = false;
@@ -238,9 +237,6 @@ public:
     SpriteCollection m_colSparks, m_colExplosions, m_colSplash;
     SpriteCollection m_colClassicBombs, m_colClassicFalling, m_colChainMarkers;
     SpriteCollection m_colPegSprites, m_colShieldSprites, m_colSplitterSprites;
-
-    // ---- Sound and music -------------------------------------------------------------------------
-    double m_dblMusicMargin = 0;  // the restart point the loop check keeps between passes
 
     // ---- Menu screens (drawing) --------------------------------------------------------------------
     void DrawPlayerNames();

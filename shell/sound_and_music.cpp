@@ -19,7 +19,7 @@ void frmMain::StopEffect(int slot) {
 
 // Keeps the current track looping: near its end it goes back to its restart point without a gap.
 void frmMain::MusicLoopCheck() {
-    if (g_objMP3Player) KeepMusicLooping(*g_objMP3Player, m_dblMusicMargin);
+    if (g_objMP3Player) KeepMusicLooping(*g_objMP3Player, m_dblLoopStart);
 }
 
 }  // namespace quelbrin
