@@ -35,23 +35,20 @@ const SoftwareMixer::Stream* SoftwareMixer::FindStream(StreamId id) const {
 
 // --- Voices ---
 
-VoiceId SoftwareMixer::LoadVoice(const std::string& path) {
+VoiceId SoftwareMixer::AddVoice(std::vector<int16_t> stereo) {
     Voice voice;
-    voice.pcm = LoadWaveAsStereo(path, m_rate);  // may throw; nothing has changed then
+    voice.pcm = std::move(stereo);
     std::lock_guard lock(m_mutex);
     const VoiceId id = m_nextId++;
     m_voices.emplace(id, std::move(voice));
     return id;
 }
 
-VoiceId SoftwareMixer::CreateVoice(const PcmView& pcm) {
-    Voice voice;
-    voice.pcm = ConvertToStereo(pcm, m_rate);
-    std::lock_guard lock(m_mutex);
-    const VoiceId id = m_nextId++;
-    m_voices.emplace(id, std::move(voice));
-    return id;
+VoiceId SoftwareMixer::LoadVoice(const std::string& path) {
+    return AddVoice(LoadWaveAsStereo(path, m_rate));  // may throw; nothing has changed then
 }
+
+VoiceId SoftwareMixer::CreateVoice(const PcmView& pcm) { return AddVoice(ConvertToStereo(pcm, m_rate)); }
 
 void SoftwareMixer::ReleaseVoice(VoiceId voice) {
     std::lock_guard lock(m_mutex);

@@ -66,6 +66,7 @@ private:
         size_t Frames() const { return pcm.size() / 2; }
     };
 
+    VoiceId AddVoice(std::vector<int16_t> stereo);
     Voice* FindVoice(VoiceId id);
     const Voice* FindVoice(VoiceId id) const;
     Stream* FindStream(StreamId id);
