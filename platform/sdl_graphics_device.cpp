@@ -70,6 +70,7 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateForWindow(SDL_Window
 
 SdlGraphicsDevice::~SdlGraphicsDevice() {
     current_.reset();
+    ForgetTextLine();
     if (font_) TTF_CloseFont(font_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
@@ -200,7 +201,14 @@ void SdlGraphicsDevice::DrawQuad(const ScreenVertex* v) {
     SDL_RenderGeometry(renderer_, tex, sv, 4, kIndices, 6);
 }
 
+void SdlGraphicsDevice::ForgetTextLine() {
+    if (textLine_) SDL_DestroyTexture(textLine_);
+    textLine_ = nullptr;
+    textLineKey_.clear();
+}
+
 bool SdlGraphicsDevice::CreateTextFont(const std::string& face, int points, bool bold) {
+    ForgetTextLine();
     if (font_) {
         TTF_CloseFont(font_);
         font_ = nullptr;
@@ -225,18 +233,24 @@ bool SdlGraphicsDevice::CreateTextFont(const std::string& face, int points, bool
 void SdlGraphicsDevice::DrawCenteredText(const std::string& text, uint32_t argb, const TextRect& rect) {
     if (!fontTried_) CreateTextFont("Verdana", 8, true);
     if (!font_ || text.empty()) return;
-    SDL_Color col{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
-                  static_cast<Uint8>(argb >> 24)};
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font_, text.c_str(), col);
-    if (!s) return;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_Rect dst{rect.left + (rect.right - rect.left - s->w) / 2, rect.top, s->w, s->h};
-        SDL_RenderCopy(renderer_, t, nullptr, &dst);
-        SDL_DestroyTexture(t);
+    // The line changes rarely (the frame rate once a second): it is rendered again only when it does.
+    const std::string key = std::to_string(argb) + '|' + text;
+    if (key != textLineKey_) {
+        ForgetTextLine();
+        SDL_Color col{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
+                      static_cast<Uint8>(argb >> 24)};
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font_, text.c_str(), col);
+        if (!s) return;
+        textLine_ = SDL_CreateTextureFromSurface(renderer_, s);
+        textLineW_ = s->w;
+        textLineH_ = s->h;
+        SDL_FreeSurface(s);
+        if (!textLine_) return;
+        SDL_SetTextureBlendMode(textLine_, SDL_BLENDMODE_BLEND);
+        textLineKey_ = key;
     }
-    SDL_FreeSurface(s);
+    SDL_Rect dst{rect.left + (rect.right - rect.left - textLineW_) / 2, rect.top, textLineW_, textLineH_};
+    SDL_RenderCopy(renderer_, textLine_, nullptr, &dst);
 }
 
 bool SdlGraphicsDevice::SaveScreenshot(const std::string& path) {

@@ -52,6 +52,11 @@ private:
     int lostFrames_ = 0;
     bool needsReset_ = false;
     TTF_Font* font_ = nullptr;
+    // The last line of the small font, kept as a texture while it does not change.
+    void ForgetTextLine();
+    SDL_Texture* textLine_ = nullptr;
+    std::string textLineKey_;
+    int textLineW_ = 0, textLineH_ = 0;
     bool fontTried_ = false;
 };
 

@@ -95,3 +95,44 @@ TEST(SceneScreenshot, BackgroundAndBlendedSprites) {
 
 }  // namespace
 }  // namespace quelbrin
+
+namespace quelbrin {
+namespace {
+
+// Pixels of the band where the frame-rate line is drawn that differ from the plain white scene.
+int FrameRateInk(testing::HeadlessGame& g, const std::string& shot) {
+    EXPECT_TRUE(g.device->SaveScreenshot(shot));
+    SDL_Surface* raw = IMG_Load(shot.c_str());
+    if (!raw) return -1;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    int ink = 0;
+    for (int y = 10; y < 26; ++y)
+        for (int x = 200; x < 440; ++x) ink += PixelAt(s, x, y) != 0xFFFFFFu;
+    SDL_FreeSurface(s);
+    return ink;
+}
+
+TEST(SceneScreenshot, FrameRateLineFollowsTheMeasuredRate) {
+    testing::HeadlessGame g;
+    g.form->m_intGameState = MainMenu;
+    g.form->BeginMainLoop();
+    const std::string shot = std::string(QUELBRIN_TEST_OUTPUT_DIR) + "/frame_rate.png";
+    g.RunFrames(1);
+    EXPECT_EQ(FrameRateInk(g, shot), 0);  // off unless asked for
+
+    g.form->m_blnShowFrameRate = true;
+    g.RunFrames(1);
+    const int at61 = FrameRateInk(g, shot);
+    EXPECT_GT(at61, 50);
+    g.RunFrames(1);
+    EXPECT_EQ(FrameRateInk(g, shot), at61);  // the same line again
+    g.form->m_lngFrameRate = 8;
+    g.RunFrames(1);
+    const int at8 = FrameRateInk(g, shot);
+    EXPECT_GT(at8, 50);
+    EXPECT_NE(at8, at61);  // one digit fewer: a new line
+}
+
+}  // namespace
+}  // namespace quelbrin
