@@ -1,7 +1,7 @@
 #include "audio_input/mouse_device.h"
 
 #include "platform/sdl_relative_mouse.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 

@@ -5,7 +5,7 @@
 
 #include "audio_input/mp3_decoder.h"
 #include "persistence/debug_log.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 

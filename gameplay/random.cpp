@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "level_data/text_codepage.h"
 #include "level_data/variant.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 

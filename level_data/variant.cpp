@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "persistence/debug_log.h"
 #include "persistence/settings_catalogue.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 namespace {

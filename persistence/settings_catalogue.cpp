@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "persistence/settings_store.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin::settings {
 

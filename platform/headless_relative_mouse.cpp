@@ -1,6 +1,6 @@
 #include "platform/headless_relative_mouse.h"
 
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 

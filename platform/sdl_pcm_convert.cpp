@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/pcm_convert.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 

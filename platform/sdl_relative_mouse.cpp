@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 

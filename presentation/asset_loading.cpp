@@ -10,7 +10,7 @@
 #include "presentation/graphics_globals.h"
 #include "presentation/render_device.h"
 #include "presentation/textures.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

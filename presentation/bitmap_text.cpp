@@ -8,7 +8,7 @@
 #include "presentation/ansi_text.h"
 #include "presentation/sprite_builder.h"
 #include "presentation/textures.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

@@ -1,6 +1,6 @@
 // Environment effects and the short-lived effect pieces: the drifting attractor, the bobbing and
 // frame cycling of the Modern level objects, sparks and explosion pieces.
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

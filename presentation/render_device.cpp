@@ -5,9 +5,9 @@
 #include "persistence/debug_log.h"
 #include "presentation/graphics_globals.h"
 #include "presentation/textures.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace quelbrin {
 

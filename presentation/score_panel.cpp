@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

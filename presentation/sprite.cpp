@@ -2,8 +2,8 @@
 
 #include "persistence/debug_log.h"
 #include "presentation/graphics_globals.h"
-#include "shell/conventions.h"
-#include "shell/game_globals.h"
+#include "core/conventions.h"
+#include "core/game_globals.h"
 
 #include <algorithm>
 

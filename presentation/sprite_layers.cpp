@@ -2,7 +2,7 @@
 // screens. The layers only draw: the owners have rebuilt the sprites' vertices in the update part.
 #include <algorithm>
 
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

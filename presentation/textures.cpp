@@ -1,7 +1,7 @@
 #include "presentation/textures.h"
 
 #include "presentation/graphics_globals.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 

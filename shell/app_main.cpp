@@ -14,7 +14,7 @@
 #include "level_data/variant.h"
 #include "persistence/settings_catalogue.h"
 #include "persistence/settings_store.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

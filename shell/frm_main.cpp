@@ -1,7 +1,7 @@
 // The main form's life.
 #include "shell/frm_main.h"
 
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 

@@ -15,7 +15,7 @@
 #include "platform/window.h"
 #include "presentation/sprite.h"
 #include "presentation/sprite_collection.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/game_state.h"
 
 namespace quelbrin {

@@ -1,7 +1,7 @@
 // The game state machine: the only writer of the state, with each state's entry actions.
 #include "audio_input/sound_effects.h"
 #include "persistence/debug_log.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

@@ -1,5 +1,5 @@
 // The hit regions: every screen's numbered button rectangles, and the tests against them.
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

@@ -1,7 +1,7 @@
 // Pointer input: the window's and the mouse device's events, routed by state, and the hover, press and
 // release pattern every menu screen and the message box share.
 #include "audio_input/sound_effects.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

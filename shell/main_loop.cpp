@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "persistence/debug_log.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

@@ -2,7 +2,7 @@
 // once it has opened, its overlay of captions on top, and what it shows of its own.
 #include "persistence/settings_catalogue.h"
 #include "persistence/settings_store.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

@@ -1,5 +1,5 @@
 // The in-scene message box: modal, but it keeps drawing frames and handling input while it waits.
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

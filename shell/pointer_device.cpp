@@ -3,7 +3,7 @@
 #include "audio_input/mouse_device.h"
 #include "persistence/debug_log.h"
 #include "platform/sdl_window.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

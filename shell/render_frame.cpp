@@ -1,6 +1,6 @@
 // One frame: the device check, the background quad, every layer in its fixed order, the frame rate.
 #include "persistence/debug_log.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

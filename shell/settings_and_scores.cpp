@@ -2,7 +2,7 @@
 #include "level_data/variant.h"
 #include "persistence/high_scores.h"
 #include "persistence/settings_catalogue.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {

@@ -8,7 +8,7 @@
 
 #include "audio_input/mouse_device.h"
 #include "platform/headless_relative_mouse.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 namespace {

@@ -9,7 +9,7 @@
 #include "audio_input/music_player.h"
 #include "persistence/debug_log.h"
 #include "platform/headless_audio_device.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "support/audio_test_files.h"
 
 namespace quelbrin {

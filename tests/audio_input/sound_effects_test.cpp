@@ -6,7 +6,7 @@
 #include "audio_input/sound_effects.h"
 #include "persistence/debug_log.h"
 #include "platform/headless_audio_device.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "support/audio_test_files.h"
 
 namespace quelbrin {

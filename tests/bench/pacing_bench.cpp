@@ -9,7 +9,7 @@
 #include "platform/sdl_system.h"
 #include "presentation/graphics_globals.h"
 #include "shell/frm_main.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace quelbrin {
 namespace {

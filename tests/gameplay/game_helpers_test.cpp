@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level_data/text_codepage.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 namespace {

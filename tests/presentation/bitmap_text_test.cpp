@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "presentation/textures.h"
-#include "shell/conventions.h"
+#include "core/conventions.h"
 #include "support/headless_game.h"
 
 namespace quelbrin {

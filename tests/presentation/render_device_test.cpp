@@ -11,7 +11,7 @@
 #include "platform/sdl_render_system.h"
 #include "presentation/graphics_globals.h"
 #include "presentation/render_device.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "support/fake_render_system.h"
 #include "support/headless_game.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "support/headless_game.h"
 
 namespace quelbrin {

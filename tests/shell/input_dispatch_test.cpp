@@ -4,7 +4,7 @@
 #include "persistence/debug_log.h"
 #include "platform/headless_audio_device.h"
 #include "platform/headless_relative_mouse.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "support/audio_test_files.h"
 #include "support/headless_game.h"
 

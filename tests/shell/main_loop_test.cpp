@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "support/failing_device.h"
 #include "support/headless_game.h"
 #include "support/log_capture.h"

@@ -1,7 +1,7 @@
 // What a click on the main menu's buttons and on the message box's buttons does.
 #include <gtest/gtest.h>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "support/headless_game.h"
 
 namespace quelbrin {

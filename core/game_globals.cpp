@@ -1,4 +1,4 @@
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace quelbrin {
 
