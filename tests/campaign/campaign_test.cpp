@@ -1,9 +1,10 @@
-// The Modern campaign as shipped: the level sources compile, pass every check, and use the whole
-// range of scenery, music, paddles and bombers.
+// The Modern campaign as shipped: the level sources compile, pass every check, use the whole range of
+// scenery, music, paddles and bombers, and every level is played to its end by the simulator.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "level_data/level_file.h"
@@ -52,6 +53,35 @@ TEST_F(Campaign, UsesEveryBackgroundCityTuneAndPaddle) {
     }
     for (const Use& use : uses) EXPECT_EQ(seen[use.field], use.values) << use.field;
     EXPECT_EQ(bomberStyles, (std::set<double>{6, 7, 17}));
+}
+
+// The level's result ("won", "lost" or "timeout") when the simulator plays it once.
+std::string Play(const std::string& file, int level, int seed, const char* player) {
+    const auto run = RunTool("quelbrin-sim", {"--levels", file, "--mode", "modern", "--level", std::to_string(level),
+                                              "--seed", std::to_string(seed), "--player", player, "--no-timing"});
+    std::smatch m;
+    static const std::regex line("level=\\d+ result=(\\w+)");
+    if (!std::regex_search(run.out, m, line)) return "no result: " + run.err;
+    return m[1];
+}
+
+// The autopilot wins every level on one of five seeds, and never plays one without end; doing nothing
+// loses every level but the one whose caption says that waiting is the answer.
+TEST_F(Campaign, EveryLevelIsWonByPlayAndLostByWaiting) {
+    if (!std::filesystem::exists(std::string(QUELBRIN_TOOLS_DIR) + "/quelbrin-sim")) GTEST_SKIP() << "no simulator";
+    const auto probe = RunTool("quelbrin-sim", {"--levels", file_, "--mode", "modern", "--level", "1", "--player", "idle"});
+    if (probe.status == 2 && probe.err.find("cannot be simulated") != std::string::npos) GTEST_SKIP() << probe.err;
+    const std::set<int> waitingWins = {24};
+    for (int level = 1; level <= 53; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        EXPECT_EQ(Play(file_, level, 1, "idle"), waitingWins.count(level) ? "won" : "lost");
+        std::string result;
+        for (int seed = 1; seed <= 5 && result != "won"; ++seed) {
+            result = Play(file_, level, seed, "autopilot");
+            EXPECT_NE(result, "timeout") << "seed " << seed;
+        }
+        EXPECT_EQ(result, "won");
+    }
 }
 
 }  // namespace
