@@ -66,12 +66,13 @@ std::string Play(const std::string& file, int level, int seed, const char* playe
 }
 
 // The autopilot wins every level on one of five seeds, and never plays one without end; doing nothing
-// loses every level but the one whose caption says that waiting is the answer.
+// loses every level but the one whose caption says that waiting is the answer, and the bonus levels,
+// where a miss costs nothing (their captions say so).
 TEST_F(Campaign, EveryLevelIsWonByPlayAndLostByWaiting) {
     if (!std::filesystem::exists(std::string(QUELBRIN_TOOLS_DIR) + "/quelbrin-sim")) GTEST_SKIP() << "no simulator";
     const auto probe = RunTool("quelbrin-sim", {"--levels", file_, "--mode", "modern", "--level", "1", "--player", "idle"});
     if (probe.status == 2 && probe.err.find("cannot be simulated") != std::string::npos) GTEST_SKIP() << probe.err;
-    const std::set<int> waitingWins = {24};
+    const std::set<int> waitingWins = {24, 51, 52, 53};
     for (int level = 1; level <= 53; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         EXPECT_EQ(Play(file_, level, 1, "idle"), waitingWins.count(level) ? "won" : "lost");
