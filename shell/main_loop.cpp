@@ -4,6 +4,7 @@
 
 #include "persistence/debug_log.h"
 #include "core/conventions.h"
+#include "gameplay/progression.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
@@ -114,13 +115,14 @@ void frmMain::AskPlayAgain() {
     MovePointerTo(RegionRect(kRegionsMessageBox, 2));
     const int16_t answer = ShowMessageBox("", kButtonsYesNo);
     if (answer == kMsgYes) {
+        // The restart point is read before ResetGame clears the game.
+        const RestartPoint restart = PlayAgainFrom(g_intMode, g_intStartLevel, g_lngStartScore, g_intLevelGroup);
         ResetGame();
         if (g_intMode == kModeClassic) {
             SetGameState(GetReady);
         } else {
-            const int16_t groupStart = static_cast<int16_t>(5 * g_intLevelGroup - 4);
-            g_intLevel = std::max(g_intStartLevel, groupStart);
-            g_lngScore = g_lngStartScore;
+            g_intLevel = restart.level;
+            g_lngScore = restart.score;
             InitLevel();
             SetGameState(GetReady);
         }

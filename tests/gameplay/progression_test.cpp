@@ -1,0 +1,69 @@
+#include "gameplay/progression.h"
+
+#include <gtest/gtest.h>
+
+namespace quelbrin {
+namespace {
+
+TEST(Progression, LevelGroups) {
+    struct Case { int level; int group; };
+    const Case cases[] = {{1, 1}, {5, 1}, {6, 2}, {23, 5}, {46, 10}, {50, 10}, {0, 11}, {-3, 11}, {51, 11}};
+    for (const Case& c : cases) EXPECT_EQ(GroupOfLevel(c.level), c.group) << "level " << c.level;
+    struct First { int group; int level; };
+    const First firsts[] = {{1, 1}, {2, 6}, {5, 21}, {10, 46}, {11, 0}, {0, 0}};
+    for (const First& c : firsts) EXPECT_EQ(FirstLevelOfGroup(c.group), c.level) << "group " << c.group;
+}
+
+TEST(Progression, TheStoredGroupIsRaisedNeverLowered) {
+    struct Case { int level, stored; int16_t game; bool save; int16_t group, gameAfter; };
+    const Case cases[] = {
+        {5, 1, 1, false, 1, 1},  // still in the first group
+        {6, 1, 1, true, 2, 2},   // reaching level 6 for the first time
+        {3, 2, 2, false, 1, 2},  // replaying level 3 later lowers nothing
+        {11, 4, 1, false, 3, 3}, // a player who went further before: only the game's group rises
+    };
+    for (const Case& c : cases) {
+        const LevelProgress p = ProgressOfLevel(c.level, c.stored, c.game);
+        EXPECT_EQ(p.saveLevelGroup, c.save) << "level " << c.level;
+        EXPECT_EQ(p.group, c.group) << "level " << c.level;
+        EXPECT_EQ(p.gameGroup, c.gameAfter) << "level " << c.level;
+    }
+}
+
+TEST(Progression, TheBonusLevelDetour) {
+    // Each row: the level number set up, the mark before, the file level played, the mark after.
+    struct Case { int level; bool due; int file; bool dueAfter; };
+    const Case cases[] = {
+        {14, false, 14, false}, {15, false, 15, true}, {16, true, 51, true}, {16, false, 16, false},
+        {30, false, 30, true},  {31, true, 52, true},  {45, false, 45, true}, {46, true, 53, true},
+        {17, true, 17, true},
+    };
+    for (const Case& c : cases) {
+        const FileLevel f = FileLevelFor(c.level, c.due);
+        EXPECT_EQ(f.number, c.file) << "level " << c.level;
+        EXPECT_EQ(f.bonusDue, c.dueAfter) << "level " << c.level;
+    }
+    struct Won { int level; bool bonus; LevelWon next; };
+    const Won wins[] = {{16, true, LevelWon::BonusSummary},
+                        {16, false, LevelWon::LevelComplete},
+                        {49, false, LevelWon::LevelComplete},
+                        {50, false, LevelWon::Congratulations}};
+    for (const Won& w : wins) EXPECT_EQ(AfterModernWin(w.level, w.bonus), w.next) << "level " << w.level;
+}
+
+TEST(Progression, PlayingAgainAfterGameOver) {
+    struct Case { int16_t mode, startLevel; int32_t startScore; int16_t group; int16_t level; int32_t score; };
+    const Case cases[] = {
+        {1, 23, 40000, 5, 23, 40000},  // Modern restarts the level it lost with the score it started with
+        {1, 3, 1200, 2, 6, 1200},      // ... or the first level of the group chosen, when that is higher
+        {0, 12, 90000, 3, 0, 0},       // Classic starts from the beginning
+    };
+    for (const Case& c : cases) {
+        const RestartPoint r = PlayAgainFrom(c.mode, c.startLevel, c.startScore, c.group);
+        EXPECT_EQ(r.level, c.level) << "mode " << c.mode << " level " << c.startLevel;
+        EXPECT_EQ(r.score, c.score) << "mode " << c.mode << " level " << c.startLevel;
+    }
+}
+
+}  // namespace
+}  // namespace quelbrin
