@@ -7,7 +7,7 @@
 
 namespace quelbrin {
 
-float Autopilot::Step(const PaddleStack& stack, const std::vector<const cSprite*>& bombs, float factor) {
+float Autopilot::Step(const cPaddleStack& stack, const std::vector<const cSprite*>& bombs, float factor) {
     const cSprite* p1 = stack.Paddle(1);
     if (!p1) return 0;
     const float left = static_cast<float>(g_rcPlayfield.left);
@@ -24,7 +24,7 @@ float Autopilot::Step(const PaddleStack& stack, const std::vector<const cSprite*
     // The bomb nearest the paddles.
     const cSprite* nearest = nullptr;
     for (const cSprite* b : bombs) {
-        if (stack.orientation == 2) {
+        if (stack.m_intOrientation == 2) {
             if (b->LocationY < static_cast<float>(g_rcPlayfield.bottom) && (!nearest || b->LocationY < nearest->LocationY))
                 nearest = b;
         } else if (b->LocationY > 0 && (!nearest || b->LocationY > nearest->LocationY)) {
@@ -37,7 +37,7 @@ float Autopilot::Step(const PaddleStack& stack, const std::vector<const cSprite*
     if (cx != m_lngTarget) {
         const int32_t y = NearestInt(nearest->LocationY);
         double h;
-        if (stack.orientation == 2) {
+        if (stack.m_intOrientation == 2) {
             h = y - NearestInt(stack.Paddle(1)->LocationY + 8);
         } else {
             h = NearestInt(p1->LocationY) - (y + 32);

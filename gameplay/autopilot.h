@@ -12,7 +12,7 @@ namespace quelbrin {
 class Autopilot {
 public:
     // One frame: the stack's new left edge, from its present one and the bombs in play.
-    float Step(const PaddleStack& stack, const std::vector<const cSprite*>& bombs, float factor);
+    float Step(const cPaddleStack& stack, const std::vector<const cSprite*>& bombs, float factor);
     // Forgets the speed and the target (a new level, or the demonstration's end).
     void Reset() {
         m_sngVelocity = 0;

@@ -7,12 +7,9 @@
 #include "core/conventions.h"
 #include "core/game_globals.h"
 #include "gameplay/random.h"
-#include "presentation/textures.h"
 
 namespace quelbrin {
 namespace {
-constexpr int16_t kStateGameOver = 16;
-constexpr int16_t kStateGetReady = 18;
 constexpr int16_t kTrackIntroLoop = 4;
 constexpr int kBombSlot = 1;
 
@@ -21,8 +18,8 @@ float Right() { return static_cast<float>(g_rcPlayfield.right); }
 float Bottom() { return static_cast<float>(g_rcPlayfield.bottom); }
 }  // namespace
 
-void SetUpClassicBomber(cSprite& b) {
-    b.Init(TextureOf(17));
+void SetUpClassicBomber(cSprite& b, PlayHost& host) {
+    b.Init(host.Texture(17));
     b.FramesPerRow = 4;
     b.FramesTotal = 15;
     b.AnimDimensions = 0.25f;
@@ -36,8 +33,8 @@ void SetUpClassicBomber(cSprite& b) {
     b.SetVertexes();
 }
 
-ClassicPlay::ClassicPlay(ClassicHost& host, PaddleStack& paddles, ClassicState& state)
-    : m_host(host), m_paddles(paddles), s(state) {}
+ClassicPlay::ClassicPlay(cPlay& play, ClassicHost& host, ClassicState& state)
+    : m_play(play), m_host(host), s(state) {}
 
 void ClassicPlay::ResetGame() {
     s.m_intClassicCaught = 0;
@@ -49,12 +46,14 @@ void ClassicPlay::ResetGame() {
 void ClassicPlay::SetScene(int32_t level) {
     const auto scene = ClassicSceneOf(level);
     if (!scene) return;
-    m_paddles.orientation = 1;
+    PlayRandom play;
+    cPaddleStack& paddles = m_play.Paddles;
+    paddles.m_intOrientation = 1;
     m_host.ShowClassicScene(*scene);
-    m_paddles.style = scene->paddleStyle;
-    PlacePaddles(m_paddles, kPaddleModeClassic);
+    paddles.m_intPaddleStyle = scene->paddleStyle;
+    m_play.SetPaddleOrientation(kModeClassic);
     if (m_sprBomber) {
-        m_sprBomber->Init(TextureOf(scene->bomberSlot));
+        m_sprBomber->Init(m_play.Host.Texture(scene->bomberSlot));
         m_sprBomber->SetVertexes();
     }
 }
@@ -79,7 +78,7 @@ void ClassicPlay::InitLevel() {
     const float bomberY = 25;
     if (m_sprBomber) m_sprBomber->LocationY = bomberY;
 
-    const TextureRef texture = TextureOf(kBombSlot);
+    const TextureRef texture = m_play.Host.Texture(kBombSlot);
     for (int32_t j = 1; j <= count; ++j) {
         auto b = std::make_shared<cSprite>();
         b->Init(texture);
@@ -105,7 +104,7 @@ void ClassicPlay::InitLevel() {
         s.m_colClassicBombs.Add(b, SpriteKey(j));
     }
 
-    m_host.PlayEffect(kEffectFuse);
+    m_play.Host.PlayEffect(kEffectFuse);
     s.m_blnClassicDropDue = false;
 }
 
@@ -119,7 +118,7 @@ void ClassicPlay::MoveBomber() {
     if (!m_sprBomber) return;
     PlayRandom play;
     cSprite& b = *m_sprBomber;
-    const float factor = m_host.FrameFactor();
+    const float factor = m_play.Host.FrameFactor();
     if (m_host.RoundActive()) {
         s.m_sngClassicMoveTimer -= 1;
         b.LocationX += b.VelocityX;  // the velocity already holds the frame factor
@@ -152,7 +151,7 @@ void ClassicPlay::UpdateBombs() {
     if (s.m_intClassicNextBomb == 0) return;
     PlayRandom play;
     try {
-        const float factor = m_host.FrameFactor();
+        const float factor = m_play.Host.FrameFactor();
         // 1. Release the next bomb when a drop is due.
         if (s.m_blnClassicDropDue && s.m_intClassicNextBomb <= static_cast<int32_t>(s.m_colClassicBombs.Count())) {
             s.m_blnClassicDropDue = false;
@@ -188,14 +187,16 @@ void ClassicPlay::UpdateBombs() {
             b.SetVertexes();
 
             int catcher = 0;
-            for (int p = 1; p <= 3 && catcher == 0; ++p)
-                if (m_paddles.IsActive(p) && b.Collided(*m_paddles.Paddle(p))) catcher = p;
+            for (int p = 1; p <= 3 && catcher == 0; ++p) {
+                const cSprite* paddle = m_play.Paddles.Paddle(p);
+                if (paddle && paddle->Active && b.Collided(*paddle)) catcher = p;
+            }
             if (catcher != 0) {
                 CatchBy(b, catcher);
                 continue;
             }
             if (b.LocationY > Bottom() && b.Dangerous) {
-                m_host.PlayEffect(kEffectExplode);
+                m_play.Host.PlayEffect(kEffectExplode);
                 s.m_colClassicFalling.Remove(SpriteKey(b.Index));
                 Miss();
                 return;  // the other falling bombs are left to the chain explosion
@@ -205,7 +206,7 @@ void ClassicPlay::UpdateBombs() {
         // 3. The level is complete when its last bomb is out and none is falling.
         if (s.m_intClassicNextBomb > static_cast<int32_t>(s.m_colClassicBombs.Count()) && s.m_colClassicFalling.Empty()) LevelComplete();
     } catch (const std::exception&) {
-        m_host.Beep();
+        m_play.Host.Beep();
     }
 }
 
@@ -214,33 +215,36 @@ void ClassicPlay::CatchBy(cSprite& b, int paddle) {
     s.m_tally.caught += 1;
     const int32_t points = ClassicCatchPoints(g_intLevel);
     g_lngScore += points;
-    if (CollectRegainPoints(m_paddles, points) && RegainPaddle(m_paddles) != 0)
-        m_host.PlayEffect(kEffectBonusBucket);
-    m_paddles.catchPaddle = static_cast<int16_t>(paddle);
-    {
-        SceneryRandom scenery;
-        m_host.SpawnBombSplash(b, paddle);
+    m_play.m_lngRegainPoints += points;
+    if (m_play.m_lngRegainPoints > 99999) {
+        m_play.m_lngRegainPoints = 0;
+        m_play.Paddles.RegainPaddle(m_play.Host);
     }
-    m_host.PlayEffect(kEffectSplash);
+    m_play.m_intCatchPaddle = static_cast<int16_t>(paddle);
+    m_play.Effects.SpawnSplash(b, *m_play.Paddles.Paddle(paddle), m_play.Paddles.m_intOrientation,
+                               m_play.Host.FrameFactor());
+    m_play.Host.PlayEffect(kEffectSplash);
     s.m_colClassicFalling.Remove(SpriteKey(b.Index));
 }
 
 void ClassicPlay::Miss() {
     s.m_tally.missed += 1;
-    const int lost = LosePaddle(m_paddles, kPaddleModeClassic);
+    bool last = false;
+    const int lost = m_play.Paddles.LosePaddle(kModeClassic, &last);
+    if (lost == 3) m_play.m_lngRegainPoints = 0;
     m_host.SetRoundActive(false);
     s.m_intClassicNextBomb = 0;
     s.m_blnChainExplode = true;
-    m_host.StopEffect(kEffectFuse);
-    if (lost == 1 || lost == 0) {
-        m_host.SetGameState(kStateGameOver);
+    m_play.Host.StopEffect(kEffectFuse);
+    if (last || lost == 0) {
+        m_play.Host.EndPlay(PlayEnd::GameOver);
     } else {
         SetScene(g_intLevel - 1);
         s.m_blnHalveBombs = true;
         g_intLevel = static_cast<int16_t>(g_intLevel - 2);  // the next start adds 1: the previous level
         m_host.StartLevelZoom(false);
-        m_host.PlayEffect(kEffectLevel);
-        m_host.SetGameState(kStateGetReady);
+        m_play.Host.PlayEffect(kEffectLevel);
+        m_host.EnterGetReady();
     }
     m_host.ReleaseMouse();
 }
@@ -248,17 +252,17 @@ void ClassicPlay::Miss() {
 void ClassicPlay::LevelComplete() {
     m_host.StartLevelZoom(true);
     m_host.SetRoundActive(false);
-    m_host.PlayEffect(kEffectLevel);
-    m_host.StopEffect(kEffectFuse);
+    m_play.Host.PlayEffect(kEffectLevel);
+    m_play.Host.StopEffect(kEffectFuse);
     m_host.PlayMusic(kTrackIntroLoop);
     SetScene(g_intLevel + 1);
     m_host.ReleaseMouse();
-    m_host.SetGameState(kStateGetReady);
+    m_host.EnterGetReady();
 }
 
 void ClassicPlay::ChainExplode() {
     if (!s.m_blnChainExplode) return;
-    const float factor = m_host.FrameFactor();
+    const float factor = m_play.Host.FrameFactor();
     if (s.m_colChainMarkers.Empty()) {
         for (const cSprite& bomb : s.m_colClassicFalling) {
             auto m = std::make_shared<cSprite>();
@@ -284,8 +288,7 @@ void ClassicPlay::ChainExplode() {
         if (!m.Active) continue;
         if (m.FrameCounter == 1) {
             s.m_colClassicFalling.Remove(SpriteKey(m.Index));
-            SceneryRandom scenery;
-            m_host.SpawnStyledExplosion(NearestInt(m.LocationX), NearestInt(m.LocationY), 3);
+            m_play.Effects.SpawnExplosion(NearestInt(m.LocationX), NearestInt(m.LocationY), 3, m_play.Host);
         }
         if (m.FrameCounter > lastFrame) {
             m.Active = false;
@@ -298,7 +301,7 @@ void ClassicPlay::ChainExplode() {
             m.FrameCurrent += 1;
             if (m.FrameCurrent >= 7) m.FrameCurrent = 0;
             m.FrameCounter += 1;
-            if (m.FrameCounter == 1) m_host.PlayEffect(kEffectExplode);
+            if (m.FrameCounter == 1) m_play.Host.PlayEffect(kEffectExplode);
         }
     }
 }

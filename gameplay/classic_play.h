@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "gameplay/classic_host.h"
-#include "gameplay/paddle_stack.h"
+#include "gameplay/modern_play.h"
 #include "presentation/sprite_collection.h"
 
 namespace quelbrin {
@@ -32,7 +32,9 @@ struct ClassicState {
 
 class ClassicPlay {
 public:
-    ClassicPlay(ClassicHost& host, PaddleStack& paddles, ClassicState& state);
+    // Play shares the paddles, the effect bursts, the regain points and the play interface with the
+    // Modern level held by `play`.
+    ClassicPlay(cPlay& play, ClassicHost& host, ClassicState& state);
 
     // The bomber sprite, owned by whoever draws it (the form's sprite catalogue, or the simulator).
     void AttachBomber(cSprite* bomber) { m_sprBomber = bomber; }
@@ -58,13 +60,13 @@ private:
     void LevelComplete();
     void CatchBy(cSprite& bomb, int paddle);
 
+    cPlay& m_play;
     ClassicHost& m_host;
-    PaddleStack& m_paddles;
     ClassicState& s;
     cSprite* m_sprBomber = nullptr;
 };
 
 // The Classic bomber as the sprite catalogue makes it: 64 x 64, 4 frames a row, 15 frames, at (200, 25).
-void SetUpClassicBomber(cSprite& bomber);
+void SetUpClassicBomber(cSprite& bomber, PlayHost& host);
 
 }  // namespace quelbrin

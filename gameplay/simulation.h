@@ -13,7 +13,7 @@
 namespace quelbrin {
 
 class cLevelFile;
-struct PaddleStack;
+class cPaddleStack;
 
 enum class SimPlayer { Autopilot, Idle };
 enum class LevelResult { Won, Lost, Timeout };
@@ -40,7 +40,10 @@ struct LevelReport {
     int32_t caught = 0, missed = 0, bounced = 0;
 };
 
-// The paddles' left edge frame by frame, with the score after each frame as a check: what a run
+// In a paddle track: the pointer did not move in that frame.
+inline constexpr float kPointerStill = -100000.0f;
+
+// The pointer's x frame by frame, with the score after each frame as a check: what a run
 // records and a replay follows.
 struct PaddleTrack {
     std::vector<float> x;
@@ -53,12 +56,14 @@ public:
     virtual ~SimulatedPlay() = default;
     // A new game with the given paddles, about to start at `level`.
     virtual void NewGame(int32_t level, int16_t paddles) = 0;
-    // Starts a level, as a click on the get-ready screen does.
-    virtual void StartLevel(int32_t level) = 0;
+    // Starts a level, as a click on the get-ready screen does; false when the level file lacks it.
+    virtual bool StartLevel(int32_t level) = 0;
     // One frame of play (bombers, bombs, chain explosions).
     virtual void Frame(double elapsedMs) = 0;
-    // The main loop's drop timers of the same pass.
+    // The main loop's drop timers of a pass (the one of each frame, and those the loop wakes for).
     virtual void Pass(double elapsedMs) = 0;
+    // When the loop wakes next for a drop timer after `nowMs` (a huge value when it need not).
+    virtual double NextDropMs(double nowMs) const = 0;
     // The level is still being played.
     virtual bool Running() const = 0;
     // After a level: it was completed; the game is over; the level the game plays next.
@@ -70,7 +75,7 @@ public:
     virtual void Tally(LevelReport& report) const = 0;
     // What the player sees and moves.
     virtual void Bombs(std::vector<const cSprite*>& bombs) const = 0;
-    virtual PaddleStack& Paddles() = 0;
+    virtual cPaddleStack& Paddles() = 0;
     virtual bool Mirrored() const { return false; }
 };
 

@@ -1,44 +1,20 @@
 // Classic play as the form reaches it: thin calls into gameplay/classic_play, and the form's side of
-// the play interface (sounds, music, states, scenery, zooms, the mouse).
-#include "audio_input/sound_effects.h"
+// what Classic play needs beyond the common play interface (the round flag, the screens, the scene,
+// the zooms and the mouse).
 #include "gameplay/random.h"
-#include "persistence/debug_log.h"
-#include "persistence/settings_store.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
 namespace {
 
-class FormClassicHost : public ClassicHost {
+class FormClassicHost final : public ClassicHost {
 public:
     explicit FormClassicHost(frmMain& form) : f(form) {}
 
-    void PlayEffect(int slot) override { f.PlayEffect(slot); }
-    void StopEffect(int slot) override { f.StopEffect(slot); }
-    void PlayMusic(int16_t track) override { f.PlayMusic(track); }
-    void LogError(const std::string& location, const GameError& e) override {
-        DebugLog().WriteError(location, e.Number(), e.Description());
-    }
-    void LogLine(const std::string& text) override { DebugLog().WriteToLog(text); }
-    std::string GetSetting(const std::string& section, const std::string& key,
-                           const std::string& defaultValue) override {
-        return g_objDataFile.GetSetting(section, key, Variant::String(defaultValue));
-    }
-    void SaveSetting(const std::string& section, const std::string& key, const Variant& value) override {
-        g_objDataFile.SaveSetting(section, key, value);
-    }
-    void SetGameState(int16_t state) override { f.SetGameState(state); }
-    float FrameFactor() const override { return g_sngFrameFactor; }
-    double ElapsedMs() const override { return g_dblElapsedMs; }
-    // The effect bursts belong to the bomb interactions; until they are drawn, play goes on without them.
-    void SpawnSplash(float, float, uint32_t) override {}
-    void SpawnExplosion(float, float) override {}
-    void SpawnSparks(float, float) override {}
-    void SpawnBombSplash(const cSprite&, int) override {}
-    void SpawnStyledExplosion(int32_t, int32_t, int) override {}
-
     bool RoundActive() const override { return f.m_blnRoundActive; }
     void SetRoundActive(bool active) override { f.m_blnRoundActive = active; }
+    void EnterGetReady() override { f.SetGameState(GetReady); }
+    void PlayMusic(int16_t track) override { f.PlayMusic(track); }
 
     void ShowClassicScene(const ClassicScene& scene) override {
         SceneryRandom scenery;
@@ -77,15 +53,12 @@ public:
             f.m_intZoomSize = 8;
             f.m_blnZoomIn = true;
         } else {
-            f.m_intZoomSize = 800;  // the number shrinks from full size
+            f.m_intZoomSize = 800;  // the number shrinks from full size down to nothing
             f.m_blnZoomOut = true;
         }
     }
     void ReleaseMouse() override {
         if (g_blnWindowed) f.KillMouse();
-    }
-    void Beep() override {
-        if (f.m_platform.system) f.m_platform.system->Beep();
     }
 
 private:
@@ -97,9 +70,8 @@ private:
 ClassicPlay& frmMain::Classic() {
     if (!m_objClassic) {
         m_objClassicHost = std::make_unique<FormClassicHost>(*this);
-        m_objClassic = std::make_unique<ClassicPlay>(*m_objClassicHost, m_objPaddles, m_objClassicState);
+        m_objClassic = std::make_unique<ClassicPlay>(m_play, *m_objClassicHost, m_objClassicState);
     }
-    for (size_t p = 1; p <= 3; ++p) m_objPaddles.sprite[p] = m_asprPaddles[p].get();
     m_objClassic->AttachBomber(m_sprClassicBomber.get());
     return *m_objClassic;
 }

@@ -10,35 +10,33 @@
 #include "core/game_globals.h"
 #include "gameplay/headless_play_host.h"
 #include "gameplay/random.h"
+#include "core/conventions.h"
 
 namespace quelbrin {
 namespace {
 
-constexpr int16_t kGetReady = 18, kGameOver = 16;
-
 struct ClassicPlayFixture : ::testing::Test {
     HeadlessPlayHost host;
-    PaddleStack stack;
-    std::array<cSprite, 4> paddles{};
-    cSprite bomber;
+    cPlay modern{host};
     ClassicState state;
-    ClassicPlay play{host, stack, state};
+    ClassicPlay play{modern, host, state};
+    cSprite bomber;
 
     void SetUp() override {
         SeedRandom(11);
-        for (int p = 1; p <= 3; ++p) {
-            cSprite& s = paddles[static_cast<size_t>(p)];
-            s.FramesPerRow = 4;
-            s.AnimDimensions = 0.25f;
-            s.Width = 64;
-            s.Height = 16;
-            s.ScaleSize = 1;
-            s.LocationX = 288;
-            stack.sprite[static_cast<size_t>(p)] = &s;
+        for (size_t p = 1; p <= 3; ++p) {
+            auto s = std::make_unique<cSprite>();
+            s->FramesPerRow = 4;
+            s->AnimDimensions = 0.25f;
+            s->Width = 64;
+            s->Height = 16;
+            s->ScaleSize = 1;
+            s->LocationX = 288;
+            modern.Paddles.Sprites[p] = std::move(s);
         }
-        stack.paddles = 3;
-        PlacePaddles(stack, kPaddleModeClassic);
-        SetUpClassicBomber(bomber);
+        modern.Paddles.m_intPaddles = 3;
+        modern.SetPaddleOrientation(kModeClassic);
+        SetUpClassicBomber(bomber, host);
         play.AttachBomber(&bomber);
         g_lngScore = 0;
         g_sngFrameFactor = 1;
@@ -59,7 +57,13 @@ struct ClassicPlayFixture : ::testing::Test {
         play.UpdateBombs();
         return *state.m_colClassicBombs.Get(SpriteKey(n));
     }
-    bool Active(int p) const { return paddles[static_cast<size_t>(p)].Active; }
+    cSprite& Paddle(int p) { return *modern.Paddles.Paddle(p); }
+    bool Active(int p) { return Paddle(p).Active; }
+    void SetActive(const std::array<bool, 4>& active) {
+        for (int p = 1; p <= 3; ++p) Paddle(p).Active = active[static_cast<size_t>(p)];
+        modern.Paddles.m_intPaddles = static_cast<int16_t>(std::count(active.begin(), active.end(), true));
+    }
+    int ActiveCount() { return Active(1) + Active(2) + Active(3); }
 };
 
 TEST_F(ClassicPlayFixture, LevelSetUpCountsTheBombsAndHalvesOnce) {
@@ -110,13 +114,13 @@ TEST_F(ClassicPlayFixture, ABombTouchingTwoPaddlesGoesToTheLowerNumbered) {
     };
     for (const Case& c : cases) {
         Start(3);
-        for (int p = 1; p <= 3; ++p) paddles[static_cast<size_t>(p)].Active = c.active[static_cast<size_t>(p)];
+        SetActive(c.active);
         cSprite& b = Release(300);
         b.LocationY = c.top - 6;  // the next update moves it 6 down
         play.UpdateBombs();
         EXPECT_EQ(state.m_intClassicCaught, c.catcher ? 1 : 0) << "bomb at " << c.top;
-        if (c.catcher) EXPECT_EQ(stack.catchPaddle, c.catcher) << "bomb at " << c.top;
-        stack.catchPaddle = 0;
+        EXPECT_EQ(modern.m_intCatchPaddle, c.catcher) << "bomb at " << c.top;
+        modern.m_intCatchPaddle = 0;
     }
 }
 
@@ -134,9 +138,8 @@ TEST_F(ClassicPlayFixture, CatchesScoreByLevelAndRegainAPaddlePast99999) {
     };
     for (const Case& c : cases) {
         Start(c.level);
-        for (int p = 1; p <= 3; ++p) paddles[static_cast<size_t>(p)].Active = c.active[static_cast<size_t>(p)];
-        stack.paddles = static_cast<int16_t>(std::count(c.active.begin(), c.active.end(), true));
-        stack.regainPoints = c.before;
+        SetActive(c.active);
+        modern.m_lngRegainPoints = c.before;
         host.ClearRecord();
         g_lngScore = 1000;
         cSprite& b = Release(300);
@@ -144,17 +147,17 @@ TEST_F(ClassicPlayFixture, CatchesScoreByLevelAndRegainAPaddlePast99999) {
         play.UpdateBombs();
         ASSERT_EQ(state.m_intClassicCaught, 1) << "level " << c.level;
         EXPECT_EQ(g_lngScore, 1000 + c.level * 100) << "level " << c.level;
-        EXPECT_EQ(stack.regainPoints, c.after) << "level " << c.level << " from " << c.before;
+        EXPECT_EQ(modern.m_lngRegainPoints, c.after) << "level " << c.level << " from " << c.before;
         const bool bucket = std::count(host.effectsPlayed.begin(), host.effectsPlayed.end(), kEffectBonusBucket) > 0;
         EXPECT_EQ(bucket, c.regained) << "level " << c.level << " from " << c.before;
-        EXPECT_EQ(stack.paddles, c.count) << "level " << c.level << " from " << c.before;
-        EXPECT_EQ(stack.ActiveCount(), c.count) << "level " << c.level << " from " << c.before;
+        EXPECT_EQ(modern.Paddles.m_intPaddles, c.count) << "level " << c.level << " from " << c.before;
+        EXPECT_EQ(ActiveCount(), c.count) << "level " << c.level << " from " << c.before;
     }
 }
 
 TEST_F(ClassicPlayFixture, AMissAtLevelFiveDropsBackWithHalfTheBombsAfterAChainExplosion) {
     Start(5);
-    stack.regainPoints = 4000;
+    modern.m_lngRegainPoints = 4000;
     Release(100);  // falls far from the paddles at 288
     for (int i = 0; i < 10; ++i) play.UpdateBombs();
     Release(500);
@@ -164,10 +167,10 @@ TEST_F(ClassicPlayFixture, AMissAtLevelFiveDropsBackWithHalfTheBombsAfterAChainE
 
     EXPECT_FALSE(Active(3));
     EXPECT_TRUE(Active(1) && Active(2));
-    EXPECT_EQ(stack.paddles, 2);
-    EXPECT_EQ(stack.paddlesLeft, 2);
-    EXPECT_EQ(stack.regainPoints, 0);  // losing paddle 3 starts the regain again
-    EXPECT_EQ(host.LastState(), kGetReady);
+    EXPECT_EQ(modern.Paddles.m_intPaddles, 2);
+    EXPECT_EQ(modern.Paddles.m_intPaddlesLeft, 2);
+    EXPECT_EQ(modern.m_lngRegainPoints, 0);  // losing paddle 3 starts the regain again
+    EXPECT_EQ(host.LastScreen(), HeadlessScreen::GetReady);
     EXPECT_EQ(state.m_intClassicNextBomb, 0);
     EXPECT_TRUE(state.m_blnHalveBombs);
     EXPECT_EQ(g_intLevel, 3);  // the next start adds one: level 4
@@ -186,7 +189,7 @@ TEST_F(ClassicPlayFixture, AMissAtLevelFiveDropsBackWithHalfTheBombsAfterAChainE
     }
     EXPECT_GT(firstGone, 0);
     EXPECT_GT(secondGone, firstGone + 2);  // in turn, not at once
-    EXPECT_GE(host.explosions, 2);
+    EXPECT_GE(modern.Effects.m_colExplosions.Count(), 10u);  // two explosions of five pieces
 
     Start(g_intLevel + 1);
     EXPECT_EQ(g_intLevel, 4);
@@ -195,19 +198,18 @@ TEST_F(ClassicPlayFixture, AMissAtLevelFiveDropsBackWithHalfTheBombsAfterAChainE
 }
 
 TEST_F(ClassicPlayFixture, LosingTheLastPaddleEndsTheGame) {
-    struct Case { int level; std::array<bool, 4> active; int16_t state; int16_t levelAfter; };
+    struct Case { int level; std::array<bool, 4> active; HeadlessScreen screen; int16_t levelAfter; };
     const Case cases[] = {
-        {1, {false, true, false, false}, kGameOver, 1},
-        {1, {false, true, true, false}, kGetReady, -1},  // level 1 again: the next start raises it to 1
+        {1, {false, true, false, false}, HeadlessScreen::GameOver, 1},
+        {1, {false, true, true, false}, HeadlessScreen::GetReady, -1},  // level 1 again: the next start raises it
     };
     for (const Case& c : cases) {
         Start(c.level);
-        for (int p = 1; p <= 3; ++p) paddles[static_cast<size_t>(p)].Active = c.active[static_cast<size_t>(p)];
-        stack.paddles = static_cast<int16_t>(std::count(c.active.begin(), c.active.end(), true));
+        SetActive(c.active);
         host.ClearRecord();
         Release(100);
         for (int i = 0; i < 200 && host.roundActive; ++i) play.UpdateBombs();
-        EXPECT_EQ(host.LastState(), c.state);
+        EXPECT_EQ(host.LastScreen(), c.screen);
         EXPECT_EQ(g_intLevel, c.levelAfter);
         EXPECT_FALSE(host.roundActive);
     }
@@ -230,7 +232,7 @@ TEST_F(ClassicPlayFixture, ALevelIsCompleteOnlyWhenItsLastBombIsCaught) {
     EXPECT_EQ(caughtAtEnd, 10);
     EXPECT_EQ(state.m_intClassicCaught, 10);
     EXPECT_EQ(g_lngScore, 1000);
-    EXPECT_EQ(host.LastState(), kGetReady);
+    EXPECT_EQ(host.LastScreen(), HeadlessScreen::GetReady);
     EXPECT_EQ(host.zoomsIn, 1);
     EXPECT_EQ(host.scenes.back(), *ClassicSceneOf(2));
     EXPECT_EQ(g_intLevel, 1);  // the next click adds one
@@ -240,6 +242,7 @@ TEST_F(ClassicPlayFixture, TheBomberRoamsFasterAtHigherLevels) {
     struct Case { int level; };
     for (const Case c : {Case{1}, Case{4}, Case{12}}) {
         Start(c.level);
+        state.m_sngClassicMoveTimer = 0;  // a new speed at once
         for (int frame = 0; frame < 500; ++frame) {
             play.MoveBomber();
             EXPECT_GE(bomber.LocationX, 15);

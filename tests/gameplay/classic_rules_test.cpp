@@ -9,7 +9,7 @@ TEST(ClassicRules, BombCountsAndHalving) {
     struct Case { int level; bool halved; int bombs; };
     const Case cases[] = {
         {1, false, 10}, {5, false, 50}, {6, false, 75}, {7, false, 100}, {10, false, 175},
-        {1, true, 5},   {4, true, 20},  {6, true, 38},  {9, true, 62},   {10, true, 88},
+        {1, true, 5},   {4, true, 20},  {6, true, 38},  {8, true, 62},   {10, true, 88},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClassicBombCount(c.level, c.halved), c.bombs) << "level " << c.level << " halved " << c.halved;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/conventions.h"
 #include "core/game_globals.h"
 #include "gameplay/classic_play.h"
 #include "gameplay/random.h"
@@ -112,15 +113,11 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameClassicGame) {
         f.m_asprPaddles[p] = std::move(s);
     }
     f.m_sprClassicBomber = std::make_unique<cSprite>();
-    SetUpClassicBomber(*f.m_sprClassicBomber);
+    SetUpClassicBomber(*f.m_sprClassicBomber, *f.m_objPlayHost);
     g_intMode = kModeClassic;
     g_blnWindowed = false;
-    g_lngScore = 0;
-    g_intLevel = 0;
     SeedRandom(o.seed);
-    f.Classic();
-    f.m_objPaddles.paddles = 3;
-    PlacePaddles(f.m_objPaddles, kPaddleModeClassic);
+    f.ResetGame();  // a new game: score 0, level 0, three paddles
 
     std::vector<int32_t> levelEndScores;
     int levelsStarted = 0;
@@ -128,23 +125,29 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameClassicGame) {
         ++levelsStarted;
         f.SetGameState(Playing);  // the click on the get-ready screen
     };
+    auto movePointer = [&](size_t frame) {
+        if (frame < track.x.size() && track.x[frame] != kPointerStill)
+            f.MovePaddles(NearestInt(track.x[frame]), 0);
+    };
     f.AfterYield = [&] {
-        const auto done = static_cast<size_t>(f.m_lngFrameNumber);
-        if (f.m_intGameState == GetReady && !f.m_blnRoundActive && levelEndScores.size() < static_cast<size_t>(levelsStarted)) {
+        if (f.m_intGameState == GetReady && !f.m_blnRoundActive &&
+            levelEndScores.size() < static_cast<size_t>(levelsStarted)) {
             levelEndScores.push_back(g_lngScore);
             if (levelsStarted < o.count) startLevel();
         }
-        if (done < track.x.size()) MovePaddlesTo(f.m_objPaddles, PaddleXForPointer(track.x[done], false));
+        movePointer(static_cast<size_t>(f.m_lngFrameNumber));
     };
     f.BeginMainLoop();
-    MovePaddlesTo(f.m_objPaddles, PaddleXForPointer(track.x[0], false));
+    movePointer(0);
     startLevel();
     game.RunFrames(static_cast<int>(track.x.size()));
 
     ASSERT_EQ(levelEndScores.size(), simulated.size());
     for (size_t i = 0; i < simulated.size(); ++i) EXPECT_EQ(levelEndScores[i], simulated[i].score) << "level " << i + 1;
     EXPECT_EQ(f.m_lngFrameNumber, static_cast<int32_t>(track.x.size()));
-    EXPECT_EQ(f.m_objPaddles.ActiveCount(), simulated.back().paddles);
+    int active = 0;
+    for (int p = 1; p <= 3; ++p) active += f.m_play.Paddles.Paddle(p)->Active;
+    EXPECT_EQ(active, simulated.back().paddles);
 }
 
 TEST(SimulatorTool, OutputRepeatsAndRecordingsReplay) {
