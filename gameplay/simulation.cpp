@@ -237,6 +237,15 @@ bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, con
     cPaddleStack& paddles = play->Paddles();
     const int16_t mode = o.mode;
 
+    // The loop sleeps until the next frame is due, waking on the way for the drop timers.
+    bool asleep = false;
+    auto sleepToNextFrame = [&] {
+        const double nextFrame = NearestInt(elapsed + frameMs);
+        for (double wake = play->NextDropMs(elapsed); wake < nextFrame; wake = play->NextDropMs(wake)) play->Pass(wake);
+        elapsed = nextFrame;
+        asleep = false;
+    };
+
     play->NewGame(o.level, o.paddles);
     int32_t level = o.level;
     for (int32_t k = 0; k < o.count; ++k) {
@@ -244,6 +253,7 @@ bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, con
             if (why) *why = "level " + std::to_string(level) + " is not in the level file";
             return false;
         }
+        if (asleep) sleepToNextFrame();
         LevelReport report;
         report.level = play->LevelPlayed();
         while (play->Running() && report.frames < o.maxFrames) {
@@ -265,11 +275,10 @@ bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, con
 
             play->Frame(elapsed);
             play->Pass(elapsed);
-            // The loop sleeps until the next frame, waking earlier for a drop timer.
-            const double nextFrame = NearestInt(elapsed + frameMs);
-            for (double wake = play->NextDropMs(elapsed); wake < nextFrame; wake = play->NextDropMs(wake))
-                play->Pass(wake);
-            elapsed = nextFrame;
+            asleep = true;
+            // A level that ended here is followed at once by the next one (the click on the get-ready
+            // screen comes in the same pass), and the loop sleeps only then.
+            if (play->Running()) sleepToNextFrame();
             ++report.frames;
             ++m_lngFrames;
             if (record) {

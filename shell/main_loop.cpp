@@ -1,5 +1,6 @@
 // The frame loop: timing at 61 frames per second, the frame factor, the frame-rate count,
 // the music loop, the drop timers and the yield to the message queue.
+#include <cmath>
 #include <cstdlib>
 
 #include "persistence/debug_log.h"
@@ -28,7 +29,8 @@ void frmMain::BeginMainLoop() {
 
 bool frmMain::UpdateFrameTiming() {
     const uint64_t now = m_platform.system->PerformanceCounter();
-    g_dblElapsedMs = static_cast<double>(now - m_qpcOrigin) / static_cast<double>(m_qpcFrequency) * 1000.0;
+    // Milliseconds first, then the division: whole milliseconds of the counter come out exact.
+    g_dblElapsedMs = static_cast<double>(now - m_qpcOrigin) * 1000.0 / static_cast<double>(m_qpcFrequency);
     if (g_dblElapsedMs < m_lngNextFrameMs) return false;
     // The previous frame began at the due time minus one frame; the factor is 0.061 x the ms since then.
     const double factor = 61.0 / (1000.0 / (g_dblElapsedMs - (m_lngNextFrameMs - kFrameMs)));
@@ -84,8 +86,9 @@ bool frmMain::MainLoopPass() {
 void frmMain::IdleUntilNextFrame() {
     if (!m_blnIdleBetweenFrames) return;
     // Wakes for the next frame, or earlier for a bomb drop, so idling never makes a drop late.
-    const uint64_t due = m_qpcOrigin + static_cast<uint64_t>(NextWakeMs() / 1000.0 *
-                                                             static_cast<double>(m_qpcFrequency));
+    // Rounded up: waking a hair before the due time would find nothing due and sleep again at once.
+    const uint64_t due =
+        m_qpcOrigin + static_cast<uint64_t>(std::ceil(NextWakeMs() * static_cast<double>(m_qpcFrequency) / 1000.0));
     m_platform.system->IdleUntil(due);
 }
 

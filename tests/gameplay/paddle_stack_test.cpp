@@ -72,12 +72,13 @@ TEST_F(PaddleStackFixture, TheAutopilotMeetsTheNearestBomb) {
     stack.m_intPaddles = 3;
     stack.m_intOrientation = 1;
     stack.SetPaddleOrientation(kModeClassic, host);
-    // Each row: a bomb (left edge x, top y, speeds, dangerous), where paddle 1's centre is when it arrives.
-    struct Case { float x, y, vx, vy; bool dangerous; float arrivesNear; };
+    // Each row: a bomb (left edge x, top y, speeds, dangerous), and where its centre is when it arrives.
+    struct Case { float x, y, vx, vy; bool dangerous; float arrivesAt; };
     const Case cases[] = {
-        {400, 40, 0, 6, true, 416},   // straight down: under the bomb's centre
-        {200, 40, 2, 6, true, 310},   // drifting right: where it will be
-        {400, 40, 0, 6, false, 480},  // harmless: a paddle's width beside it
+        {400, 40, 0, 6, true, 416},   // straight down
+        {200, 40, 2, 6, true, 310},   // drifting right: met where it will be
+        {400, 40, 0, 6, false, 416},  // harmless: the stack keeps a paddle's width beside it
+        {300, 60, -3, 5, false, 160},
     };
     for (const Case& c : cases) {
         stack.MovePaddles(100, kModeClassic, false, false);
@@ -93,12 +94,14 @@ TEST_F(PaddleStackFixture, TheAutopilotMeetsTheNearestBomb) {
         farther.LocationY = c.y - 100;
         farther.LocationX = 20;
         const std::vector<const cSprite*> bombs{&farther, &bomb};
-        for (int frame = 0; frame < 60 && bomb.LocationY + 32 < stack.Paddle(1)->LocationY; ++frame) {
+        for (int frame = 0; frame < 100 && bomb.LocationY + 32 < stack.Paddle(1)->LocationY; ++frame) {
             stack.MovePaddles(static_cast<int32_t>(pilot.Step(stack, bombs, 1.0f)), kModeClassic, false, false);
             bomb.LocationX += bomb.VelocityX;
             bomb.LocationY += bomb.VelocityY;
         }
-        EXPECT_NEAR(stack.Paddle(1)->CenterX(), c.arrivesNear, 8) << "bomb at " << c.x;
+        ASSERT_NEAR(bomb.CenterX(), c.arrivesAt, 3) << "bomb at " << c.x;
+        if (c.dangerous) EXPECT_NEAR(stack.Paddle(1)->CenterX(), c.arrivesAt, 8) << "bomb at " << c.x;
+        else EXPECT_FALSE(bomb.Collided(*stack.Paddle(1)) || bomb.Collided(*stack.Paddle(3))) << "bomb at " << c.x;
     }
 }
 

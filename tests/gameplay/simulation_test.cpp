@@ -119,7 +119,7 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameClassicGame) {
     SeedRandom(o.seed);
     f.ResetGame();  // a new game: score 0, level 0, three paddles
 
-    std::vector<int32_t> levelEndScores;
+    std::vector<int32_t> levelEndScores, levelEndFrames;
     int levelsStarted = 0;
     auto startLevel = [&] {
         ++levelsStarted;
@@ -133,6 +133,7 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameClassicGame) {
         if (f.m_intGameState == GetReady && !f.m_blnRoundActive &&
             levelEndScores.size() < static_cast<size_t>(levelsStarted)) {
             levelEndScores.push_back(g_lngScore);
+            levelEndFrames.push_back(f.m_lngFrameNumber);
             if (levelsStarted < o.count) startLevel();
         }
         movePointer(static_cast<size_t>(f.m_lngFrameNumber));
@@ -142,8 +143,16 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameClassicGame) {
     startLevel();
     game.RunFrames(static_cast<int>(track.x.size()));
 
-    ASSERT_EQ(levelEndScores.size(), simulated.size());
-    for (size_t i = 0; i < simulated.size(); ++i) EXPECT_EQ(levelEndScores[i], simulated[i].score) << "level " << i + 1;
+    std::string seen;
+    for (int32_t v : levelEndScores) seen += std::to_string(v) + " ";
+    for (const LevelReport& r : simulated) seen += "| " + FormatLevelReport(r);
+    ASSERT_EQ(levelEndScores.size(), simulated.size()) << seen;
+    int64_t frames = 0;
+    for (size_t i = 0; i < simulated.size(); ++i) {
+        frames += simulated[i].frames;
+        EXPECT_EQ(levelEndScores[i], simulated[i].score) << "level " << i + 1;
+        EXPECT_EQ(levelEndFrames[i], frames) << "level " << i + 1;
+    }
     EXPECT_EQ(f.m_lngFrameNumber, static_cast<int32_t>(track.x.size()));
     int active = 0;
     for (int p = 1; p <= 3; ++p) active += f.m_play.Paddles.Paddle(p)->Active;

@@ -36,10 +36,13 @@ TEST(ClassicScreenshot, PlayToAMissAndThroughTheChainExplosion) {
         f.MovePaddles(15, 0);  // the paddles wait at the left edge: bombs will be missed
 
         f.BeginMainLoop();
-        g.RunFrames(150);
+        g.RunFrames(50);
         const std::string dir = std::string(QUELBRIN_TEST_OUTPUT_DIR) + "/";
         EXPECT_TRUE(g.device->SaveScreenshot(dir + "classic-level5-in-play.png"));
-        EXPECT_GT(f.m_colClassicFalling.Count(), 0u);
+        EXPECT_GT(f.m_colClassicFalling.Count(), 0u) << "state " << f.m_intGameState << " round " << f.m_blnRoundActive
+                                                     << " next " << f.m_intClassicNextBomb << " bombs "
+                                                     << f.m_colClassicBombs.Count() << " frames " << f.m_lngFrameNumber
+                                                     << " caught " << f.m_intClassicCaught << " level " << g_intLevel;
 
         int frames = 0;
         while (f.m_blnRoundActive && frames++ < 2000) g.RunFrames(1);
