@@ -9,6 +9,7 @@
 #include "core/game_globals.h"
 #include "gameplay/classic_play.h"
 #include "gameplay/random.h"
+#include "level_data/level_file.h"
 #include "support/headless_game.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
@@ -157,6 +158,79 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameClassicGame) {
     int active = 0;
     for (int p = 1; p <= 3; ++p) active += f.m_play.Paddles.Paddle(p)->Active;
     EXPECT_EQ(active, simulated.back().paddles);
+}
+
+// The same for Modern levels of the game's own level file: level set-up, drops, bombers, obstacles and
+// the autopilot's pointer, level after level.
+TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameModernLevels) {
+    cLevelFile levels;
+    if (!LoadLevelFile(std::string(QUELBRIN_GAME_DIR) + "/" + kLevelFileName, levels)) GTEST_SKIP() << "no level file";
+    SimulationOptions o;
+    o.mode = 1;
+    o.level = 1;
+    o.count = 3;
+    o.seed = 31;
+    o.paddles = 0;
+    o.levels = &levels;
+    PaddleTrack track;
+    std::vector<LevelReport> simulated;
+    ASSERT_TRUE(Simulation(o).Run(simulated, &track));
+    ASSERT_FALSE(simulated.empty());
+
+    testing::HeadlessGame game;
+    frmMain& f = *game.form;
+    for (size_t p = 1; p <= 3; ++p) {
+        auto s = std::make_unique<cSprite>();
+        s->FramesPerRow = 4;
+        s->FramesTotal = 64;
+        s->AnimDimensions = 0.25f;
+        s->Width = 64;
+        s->Height = 16;
+        s->ScaleSize = 1;
+        s->LocationX = 288;
+        f.m_asprPaddles[p] = std::move(s);
+    }
+    f.m_play.LevelFile = &levels;
+    g_intMode = kModeModern;
+    g_blnWindowed = false;
+    g_strPlayerSection = "";
+    SeedRandom(o.seed);
+    f.ResetGame();
+
+    std::vector<int32_t> endScores, endFrames;
+    int started = 0;
+    auto startLevel = [&](int16_t level) {
+        ++started;
+        g_intLevel = level;
+        f.InitLevel();
+        f.SetGameState(GetReady);
+        f.SetGameState(Playing);  // the click on the get-ready screen
+    };
+    f.AfterYield = [&] {
+        const bool ended = f.m_intGameState == LevelComplete || f.m_intGameState == BonusSummary ||
+                           f.m_intGameState == GameOver;
+        if (ended && endScores.size() < static_cast<size_t>(started)) {
+            endScores.push_back(g_lngScore);
+            endFrames.push_back(f.m_lngFrameNumber);
+            if (started < o.count && f.m_intGameState != GameOver) startLevel(static_cast<int16_t>(g_intLevel + 1));
+        }
+        const auto frame = static_cast<size_t>(f.m_lngFrameNumber);
+        if (frame < track.x.size() && track.x[frame] != kPointerStill) f.MovePaddles(NearestInt(track.x[frame]), 0);
+    };
+    f.BeginMainLoop();
+    if (track.x[0] != kPointerStill) f.MovePaddles(NearestInt(track.x[0]), 0);
+    startLevel(1);
+    game.RunFrames(static_cast<int>(track.x.size()));
+    f.AfterYield = nullptr;
+
+    ASSERT_EQ(endScores.size(), simulated.size());
+    int64_t frames = 0;
+    for (size_t i = 0; i < simulated.size(); ++i) {
+        frames += simulated[i].frames;
+        EXPECT_EQ(endScores[i], simulated[i].score) << FormatLevelReport(simulated[i]);
+        EXPECT_EQ(endFrames[i], frames) << FormatLevelReport(simulated[i]);
+    }
+    g_intMode = kModeClassic;
 }
 
 TEST(SimulatorTool, OutputRepeatsAndRecordingsReplay) {
