@@ -2,7 +2,6 @@
 // scenery, music, paddles and bombers, and every level is played to its end by the simulator.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -69,9 +68,6 @@ std::string Play(const std::string& file, int level, int seed, const char* playe
 // loses every level but the one whose caption says that waiting is the answer, and the bonus levels,
 // where a miss costs nothing (their captions say so).
 TEST_F(Campaign, EveryLevelIsWonByPlayAndLostByWaiting) {
-    if (!std::filesystem::exists(std::string(QUELBRIN_TOOLS_DIR) + "/quelbrin-sim")) GTEST_SKIP() << "no simulator";
-    const auto probe = RunTool("quelbrin-sim", {"--levels", file_, "--mode", "modern", "--level", "1", "--player", "idle"});
-    if (probe.status == 2 && probe.err.find("cannot be simulated") != std::string::npos) GTEST_SKIP() << probe.err;
     const std::set<int> waitingWins = {24, 51, 52, 53};
     for (int level = 1; level <= 53; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
