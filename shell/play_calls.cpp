@@ -108,6 +108,7 @@ void frmMain::ResetGame() {
 
 void frmMain::InitLevel() {
     if (m_sprGetReady) m_sprGetReady->Active = false;
+    m_colChainMarkers.Clear();
     m_play.Effects.m_colSplash.Clear();
     m_play.Effects.m_blnSplashActive = false;
     if (!m_play.InitLevel(m_blnDemo, m_intDemoIndex) && m_play.LevelMissing() && !m_blnDemo) {
