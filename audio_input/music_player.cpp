@@ -108,7 +108,8 @@ const clsDSMP32::Track* clsDSMP32::Current() const {
 void clsDSMP32::PlaySound(int16_t index) {
     CheckTrackIndex(index, 1);
     StopSound(m_intCurrIndex);
-    if (index != m_intCurrIndex && m_intCurrIndex != 0) m_intPrevIndex = m_intCurrIndex;
+    // The track left behind stays decoded for a quick return, unless it held no music.
+    if (index != m_intCurrIndex && Decoded(m_intCurrIndex)) m_intPrevIndex = m_intCurrIndex;
     if (HasTrack(index)) {
         ReleaseOthers(index, m_intPrevIndex);
         Decode(index);

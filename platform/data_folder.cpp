@@ -35,11 +35,11 @@ std::string PickDataFolder(const std::string& programFolder) {
     const char* home = std::getenv("HOME");
     if (xdg && xdg[0] == '/') base = xdg;
     else if (home && home[0] == '/') base = std::filesystem::path(home) / ".local" / "share";
-    else return programFolder;
+    else return {};
     const std::filesystem::path folder = base / "quelbrin";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    return FolderWritable(folder.string()) ? folder.string() : programFolder;
+    return FolderWritable(folder.string()) ? folder.string() : std::string();
 }
 
 }  // namespace quelbrin

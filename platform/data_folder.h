@@ -15,8 +15,8 @@ std::string FindGameFolder(const std::string& executableFolder);
 // True when the folder exists, is not marked read-only, and may be written by this process.
 bool FolderWritable(const std::string& folder);
 
-// The folder for the writable files of a game run from `programFolder`. When neither place can be
-// written it is `programFolder`, where the start-up's write test then fails with its message.
+// The folder for the writable files of a game run from `programFolder`; empty when neither place
+// can be written.
 std::string PickDataFolder(const std::string& programFolder);
 
 }  // namespace quelbrin

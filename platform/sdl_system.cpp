@@ -181,8 +181,9 @@ void SdlSystem::IdleUntil(uint64_t counter) {
 
 void SdlSystem::MessageBox(const std::string& text, const std::string& caption) {
     // Also on standard error, line by line, for a game started from a terminal or without a display.
-    std::string lines = text;
-    for (size_t p; (p = lines.find("\r\n")) != std::string::npos;) lines.replace(p, 2, "\n");
+    std::string lines;
+    for (const char c : text)
+        if (c != '\r') lines += c;
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), lines.c_str());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), window_);
 }

@@ -67,6 +67,13 @@ int RunGame(int argc, char** argv) {
     SdlSystem system;
     const std::string folder = system.ProgramFolder();
     const std::string dataFolder = system.DataFolder();
+    const std::string accessDenied =
+        "Can not access datafiles.\r\nPlease make sure the disk is not full and you have read/write access to the "
+        "game directory.\r\nAccess is Denied.";
+    if (dataFolder.empty()) {
+        system.MessageBox(accessDenied, kTitle);
+        return 1;
+    }
     // A second copy of the game ends silently.
     if (!system.AcquireSingleInstance(dataFolder + "/Quelbrin.lock")) return 0;
 
@@ -80,9 +87,7 @@ int RunGame(int argc, char** argv) {
     g_blnLogging = SettingIsTrue(settings::kLogging);
     DebugLog().SetFilePath(dataFolder + "/DebugLog.txt");
     if (!settings::ProbeWriteAccess(g_objDataFile)) {
-        system.MessageBox("Can not access datafiles.\r\nPlease make sure the disk is not full and you have read/write "
-                          "access to the game directory.\r\nAccess is Denied.",
-                          kTitle);
+        system.MessageBox(accessDenied, kTitle);
         return 1;
     }
     LogStarted();
