@@ -1,6 +1,7 @@
 #include "shell/app_main.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cerrno>
 #include <cstring>
@@ -137,6 +138,8 @@ int RunGame(int argc, char** argv) {
 
     form->InitVolumeSliders();
     form->PlayMusic(kTrackIntro);
+    // Loading decoded every picture and sound through passing buffers: give their memory back.
+    malloc_trim(0);
     form->m_intMusicTrack = kTrackIntro;
     form->m_blnStarting = false;
     form->InitVolumeSliders();
