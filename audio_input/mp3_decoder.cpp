@@ -27,8 +27,11 @@ bool ProbeMp3File(const std::string& path) {
     if (mpg123_open(mh, path.c_str()) == MPG123_OK) {
         long rate = 0;
         int channels = 0, encoding = 0;
-        ok = mpg123_getformat(mh, &rate, &channels, &encoding) == MPG123_OK && mpg123_scan(mh) == MPG123_OK &&
-             mpg123_length(mh) > 0;
+        // The first frames must decode; the rest of the file is read only when the track is played.
+        unsigned char buf[4608];
+        size_t done = 0;
+        ok = mpg123_getformat(mh, &rate, &channels, &encoding) == MPG123_OK &&
+             mpg123_read(mh, buf, sizeof buf, &done) == MPG123_OK && done > 0;
         mpg123_close(mh);
     }
     mpg123_delete(mh);
