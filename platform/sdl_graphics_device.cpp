@@ -100,15 +100,20 @@ void SdlGraphicsDevice::ChooseScaling() {
     }
     if (sharp && factor_ != p.factor) {
         if (enlarged_) SDL_DestroyTexture(enlarged_);
-        enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      kSceneWidth * p.factor, kSceneHeight * p.factor);
-        if (enlarged_) {
-            SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
-            SDL_SetTextureBlendMode(enlarged_, SDL_BLENDMODE_NONE);
+        enlarged_ = nullptr;
+        // Below twice the size the scene itself is stretched with linear filtering.
+        if (p.factor > 1) {
+            enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          kSceneWidth * p.factor, kSceneHeight * p.factor);
+            if (enlarged_) {
+                SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+                SDL_SetTextureBlendMode(enlarged_, SDL_BLENDMODE_NONE);
+            }
         }
+        SDL_SetTextureScaleMode(sceneTexture_, p.factor > 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         factor_ = p.factor;
     }
-    sharp_ = sharp && sceneTexture_ && enlarged_;
+    sharp_ = sharp && sceneTexture_ && (enlarged_ || factor_ == 1);
     SDL_SetRenderTarget(renderer_, sharp_ ? sceneTexture_ : nullptr);
 }
 
@@ -202,13 +207,15 @@ void SdlGraphicsDevice::EndScene() {}
 
 void SdlGraphicsDevice::Present() {
     if (sharp_) {
-        SDL_SetRenderTarget(renderer_, enlarged_);
-        SDL_RenderCopy(renderer_, sceneTexture_, nullptr, nullptr);
+        if (enlarged_) {
+            SDL_SetRenderTarget(renderer_, enlarged_);
+            SDL_RenderCopy(renderer_, sceneTexture_, nullptr, nullptr);
+        }
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_Rect whole{0, 0, kSceneWidth, kSceneHeight};
-        SDL_RenderCopy(renderer_, enlarged_, nullptr, &whole);
+        SDL_RenderCopy(renderer_, enlarged_ ? enlarged_ : sceneTexture_, nullptr, &whole);
     }
     SDL_RenderPresent(renderer_);
     ++framesPresented_;
