@@ -74,11 +74,13 @@ TEST_F(InstalledGame, NoWritablePlaceShowsTheAccessMessageAndFails) {
 }
 
 TEST_F(InstalledGame, WithoutADisplayItSaysSoAndFails) {
-    const fs::path dataHome = dir.Path() / "data";
+    // No X display and no Wayland socket (an empty runtime folder): no driver finds a display.
+    const fs::path dataHome = dir.Path() / "data", runtime = dir.Path() / "runtime";
+    fs::create_directories(runtime);
     const test::ToolRun run = test::RunProgram(
         (prefix / "games" / "quelbrin").string(), {"--windowed", "--frames", "5"},
         {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
-         "XDG_DATA_HOME=" + dataHome.string()});
+         "XDG_RUNTIME_DIR=" + runtime.string(), "XDG_DATA_HOME=" + dataHome.string()});
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.err.find("No display could be opened"), std::string::npos) << run.err;
 }
