@@ -8,6 +8,11 @@
 
 namespace quelbrin {
 
+namespace {
+constexpr char kLevelFileEmpty[] = "the file is empty";
+constexpr char kLevelFileLoadStops[] = "the load stops";
+}  // namespace
+
 const FieldSchema& LevelFileSchema() {
     static const FieldSchema schema = MakeSchema({"Date", "Creator"});
     return schema;
@@ -72,15 +77,13 @@ bool LoadLevelFile(const std::string& p_strPath, cLevelFile& p_objLevelFile, std
     Variant stream;
     clsArchive archive;
     if (!archive.ReadFromFile(stream, p_strPath)) {
-        if (p_strWhy) {
-            std::error_code ec;
-            *p_strWhy = std::filesystem::exists(p_strPath, ec) ? "not a readable level file (damaged or cut short)"
-                                                               : "no such file";
-        }
+        if (p_strWhy)
+            *p_strWhy = archive.FileStatus() == FileRead::Ok ? "not a readable level file (damaged or cut short)"
+                                                             : DescribeFileRead(archive.FileStatus());
         return false;
     }
     if (stream.IsEmpty()) {
-        if (p_strWhy) *p_strWhy = "the file is empty";
+        if (p_strWhy) *p_strWhy = kLevelFileEmpty;
         return false;
     }
     try {
@@ -88,7 +91,7 @@ bool LoadLevelFile(const std::string& p_strPath, cLevelFile& p_objLevelFile, std
     } catch (const GameError& e) {
         DebugLog().WriteError("InitLevelFile", e.Number(), e.Description());
         if (p_strWhy)
-            *p_strWhy = "the load stops after " + std::to_string(p_objLevelFile.Levels().Count()) +
+            *p_strWhy = kLevelFileLoadStops + std::string(" after ") + std::to_string(p_objLevelFile.Levels().Count()) +
                         " level(s): error " + std::to_string(e.Number()) + " (" + e.Description() + ")";
         return false;
     } catch (const std::bad_alloc&) {
@@ -103,7 +106,15 @@ cLevelFile g_objLevelFile;
 
 bool InitLevelFile(const std::string& p_strGameFolder, cLevelFile& p_objLevelFile) {
     DebugLog().WriteToLog("Init Level File");
-    return LoadLevelFile((std::filesystem::path(p_strGameFolder) / kLevelFileName).string(), p_objLevelFile);
+    std::string why;
+    const bool loaded =
+        LoadLevelFile((std::filesystem::path(p_strGameFolder) / kLevelFileName).string(), p_objLevelFile, &why);
+    // A missing file is no news; anything else that keeps the file from being read is worth a line.
+    // (An error while rebuilding the levels is logged as an error where it happens.)
+    if (!loaded && why != DescribeFileRead(FileRead::Missing) && why != kLevelFileEmpty &&
+        why.rfind(kLevelFileLoadStops, 0) != 0)
+        DebugLog().WriteToLog(std::string(kLevelFileName) + " not loaded: " + why);
+    return loaded;
 }
 
 }  // namespace quelbrin

@@ -199,7 +199,8 @@ void frmMain::InitSplashScreenSurface() {
         m_lngDisplayFormat = g_objD3D ? g_objD3D->AdapterDisplayMode(g_lngAdapter).Format : 0;
         const std::string folder = GameFolder();
         m_surfSplash = device->LoadSurfaceFromFile(ImagePath(folder, "SplashScreen.jpg"));
-        if (!m_surfSplash) throw GameError(kErrFileNotFound, "InitSplashScreenSurface", "File not found: SplashScreen.jpg");
+        if (!m_surfSplash)
+            throw PictureLoadError("InitSplashScreenSurface", ImagePath(folder, "SplashScreen.jpg"), "SplashScreen.jpg");
     } catch (const GameError& e) {
         DebugLog().WriteError("InitSplashScreenSurface", e.Number(), e.Description());
     }

@@ -1,5 +1,7 @@
 #include "presentation/textures.h"
 
+#include <filesystem>
+
 #include "presentation/graphics_globals.h"
 #include "core/conventions.h"
 
@@ -69,13 +71,22 @@ std::string ImagePath(const std::string& gameFolder, const std::string& file) {
     return gameFolder + "/Images/" + file;
 }
 
+GameError PictureLoadError(const std::string& location, const std::string& path, const std::string& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return GameError(kErrFileNotFound, location, "File not found: " + file);
+    if (!std::filesystem::is_regular_file(status))
+        return GameError(kErrInvalidPicture, location, "Invalid picture: " + file + " is not a file");
+    return GameError(kErrInvalidPicture, location, "Invalid picture: " + file + " cannot be decoded");
+}
+
 void LoadTexture(int slot, const std::string& gameFolder) {
     const TextureFile* t = TextureFileOfSlot(slot);
     if (!t) throw GameError(kErrSubscript, "LoadTexture", "Subscript out of range");
     g_aTextures[static_cast<size_t>(slot)].reset();
     if (!g_objDevice) throw GameError(kErrObjectMissing, "LoadTexture", "Object variable or With block variable not set");
     TextureRef tex = g_objDevice->CreateTextureFromFile(ImagePath(gameFolder, t->file), t->withKey, t->colorKey);
-    if (!tex) throw GameError(kErrFileNotFound, "LoadTexture", std::string("File not found: ") + t->file);
+    if (!tex) throw PictureLoadError("LoadTexture", ImagePath(gameFolder, t->file), t->file);
     g_aTextures[static_cast<size_t>(slot)] = std::move(tex);
 }
 

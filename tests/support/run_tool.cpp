@@ -15,15 +15,15 @@ std::string ShellQuote(const std::string& word) {
 }
 }  // namespace
 
-ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args) {
+ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args, const std::string& stdoutTo) {
     TempDir dir;
     std::string command = ShellQuote(std::string(QUELBRIN_TOOLS_DIR) + "/" + tool);
     for (const std::string& a : args) command += " " + ShellQuote(a);
-    command += " >" + ShellQuote(dir.File("out")) + " 2>" + ShellQuote(dir.File("err"));
+    command += " >" + ShellQuote(stdoutTo.empty() ? dir.File("out") : stdoutTo) + " 2>" + ShellQuote(dir.File("err"));
     ToolRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadBytes(dir.File("out"));
+    if (stdoutTo.empty()) run.out = ReadBytes(dir.File("out"));
     run.err = ReadBytes(dir.File("err"));
     return run;
 }

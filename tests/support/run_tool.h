@@ -11,7 +11,8 @@ struct ToolRun {
     std::string err;
 };
 
-// Runs QUELBRIN_TOOLS_DIR/tool with the arguments (each passed as one word).
-ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args);
+// Runs QUELBRIN_TOOLS_DIR/tool with the arguments (each passed as one word). With stdoutTo, standard
+// output goes to that path (such as /dev/full) instead of being collected.
+ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args, const std::string& stdoutTo = "");
 
 }  // namespace quelbrin::test
