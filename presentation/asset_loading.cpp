@@ -2,6 +2,7 @@
 // intro music stay alive. Also the rebuild of every sprite after the device is reset.
 #include "audio_input/music_player.h"
 #include "audio_input/sound_effects.h"
+#include "level_data/file_reading.h"
 #include "level_data/level_file.h"
 #include "level_data/variant.h"
 #include "persistence/debug_log.h"
@@ -198,9 +199,12 @@ void frmMain::InitSplashScreenSurface() {
         if (!device) throw GameError(kErrObjectMissing, "InitSplashScreenSurface", "Object variable or With block variable not set");
         m_lngDisplayFormat = g_objD3D ? g_objD3D->AdapterDisplayMode(g_lngAdapter).Format : 0;
         const std::string folder = GameFolder();
-        m_surfSplash = device->LoadSurfaceFromFile(ImagePath(folder, "SplashScreen.jpg"));
+        const std::string splash = ImagePath(folder, "SplashScreen.jpg");
+        if (!IsRegularFileOrMissing(splash))
+            throw PictureLoadError("InitSplashScreenSurface", splash, "SplashScreen.jpg");
+        m_surfSplash = device->LoadSurfaceFromFile(splash);
         if (!m_surfSplash)
-            throw PictureLoadError("InitSplashScreenSurface", ImagePath(folder, "SplashScreen.jpg"), "SplashScreen.jpg");
+            throw PictureLoadError("InitSplashScreenSurface", splash, "SplashScreen.jpg");
     } catch (const GameError& e) {
         DebugLog().WriteError("InitSplashScreenSurface", e.Number(), e.Description());
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "level_data/file_reading.h"
 #include "presentation/graphics_globals.h"
 #include "core/conventions.h"
 
@@ -85,8 +86,11 @@ void LoadTexture(int slot, const std::string& gameFolder) {
     if (!t) throw GameError(kErrSubscript, "LoadTexture", "Subscript out of range");
     g_aTextures[static_cast<size_t>(slot)].reset();
     if (!g_objDevice) throw GameError(kErrObjectMissing, "LoadTexture", "Object variable or With block variable not set");
-    TextureRef tex = g_objDevice->CreateTextureFromFile(ImagePath(gameFolder, t->file), t->withKey, t->colorKey);
-    if (!tex) throw PictureLoadError("LoadTexture", ImagePath(gameFolder, t->file), t->file);
+    const std::string path = ImagePath(gameFolder, t->file);
+    // A pipe or a device under a picture's name would hold the loading screen for ever: not opened.
+    if (!IsRegularFileOrMissing(path)) throw PictureLoadError("LoadTexture", path, t->file);
+    TextureRef tex = g_objDevice->CreateTextureFromFile(path, t->withKey, t->colorKey);
+    if (!tex) throw PictureLoadError("LoadTexture", path, t->file);
     g_aTextures[static_cast<size_t>(slot)] = std::move(tex);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -212,6 +213,8 @@ TEST_F(AssetLoadingTest, APictureThatIsThereButCannotBeDecodedIsNotReportedAsMis
         {"cut short", [&] { std::ofstream(path, std::ios::binary) << png.substr(0, png.size() / 3); }, kErrInvalidPicture,
          "cannot be decoded"},
         {"a folder", [&] { std::filesystem::create_directory(path); }, kErrInvalidPicture, "is not a file"},
+        {"a pipe (never opened, so nothing waits on it)", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         kErrInvalidPicture, "is not a file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -55,7 +55,8 @@ struct FakeWindow final : Window {
     void SetCaption(const std::string& c) override { caption = c; }
     bool SetFullScreen(bool f) override { fullScreen = f; return true; }
     bool FullScreen() const override { return fullScreen; }
-    bool Minimized() const override { return false; }
+    bool minimized = false;
+    bool Minimized() const override { return minimized; }
     void ShowSystemCursor(bool) override {}
     void WarpPointer(int, int) override {}
     DisplayMode DesktopMode() const override { return DisplayMode{1024, 768, 60, 32, kFormatX8R8G8B8}; }

@@ -208,7 +208,9 @@ TEST_F(LevelsTool, OnlyRegularFilesAreReadOrReplacedAndEveryWriteIsChecked) {
         const auto run = RunTool("quelbrin-levels", c.args, c.stdoutTo);  // returns: nothing blocks on the pipe
         EXPECT_EQ(run.status, 1);
         EXPECT_NE((run.err + run.out).find(c.message), std::string::npos) << run.err << run.out;
-        if (c.stdoutTo.empty() && c.args[0] != "check") EXPECT_EQ(run.out, "");
+        if (c.stdoutTo.empty() && c.args[0] != "check") {
+            EXPECT_EQ(run.out, "");
+        }
     }
     EXPECT_EQ(test::ReadBytes(source), LevelSource(1));
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.dat")));
