@@ -66,7 +66,8 @@ TEST(QuadDrawing, WhatASpriteShowsWhereItIsCutOrTurned) {
         // Cut at the bottom (415): still mirrored above the edge, nothing below it.
         {"mirrored, cut at the bottom", [](cSprite& s) { s.Mirror = true; s.LocationY = 400; },
          {{110, 405, kBlue}, {150, 405, kRed}, {110, 420, kWhite}}},
-        {"cut at the right edge", [](cSprite& s) { s.LocationX = 590; }, {{595, 116, kRed}, {615, 116, kBlue}, {630, 116, kWhite}}},
+        // Only the part left of the edge shows: 29 of 64 pixels, all of the red half.
+        {"cut at the right edge", [](cSprite& s) { s.LocationX = 590; }, {{595, 116, kRed}, {615, 116, kRed}, {630, 116, kWhite}}},
         // Wholly beyond an edge, clipping turns the quad inside out: it is not drawn at all.
         {"beyond the right edge", [](cSprite& s) { s.LocationX = 625; s.Width = 10; }, {{618, 116, kWhite}, {622, 116, kWhite}, {630, 116, kWhite}}},
         {"beyond the bottom edge", [](cSprite& s) { s.LocationY = 420; s.Height = 10; }, {{110, 413, kWhite}, {110, 417, kWhite}, {150, 425, kWhite}}},
