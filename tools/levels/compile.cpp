@@ -439,6 +439,19 @@ int Compile(const std::vector<std::string>& sources, const std::string& output) 
         std::fprintf(stderr, "quelbrin-levels: nothing written\n");
         return 1;
     }
+    // The game refuses a level file of more objects than this: so does the compiler.
+    int64_t objects = file.Levels().Count();
+    for (const auto& l : file.Levels()) {
+        const cLevel& level = *l.item;
+        objects += level.Bombers().Count() + level.Pegs().Count() + level.Shields().Count() + level.Splitters().Count();
+        for (const auto& b : level.Bombers()) objects += b.item->Colors().Count();
+    }
+    if (objects > kMaxLevelObjects) {
+        std::fprintf(stderr, "quelbrin-levels: the sources hold %lld levels and level objects, more than a level file "
+                             "may (%lld); nothing written\n",
+                     static_cast<long long>(objects), static_cast<long long>(kMaxLevelObjects));
+        return 1;
+    }
     std::string bytes;
     clsArchive archive;
     bool ok = false;

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     const int status = Run(argc, argv);
     // What was printed must have reached its destination (a full disk, a closed pipe): say so otherwise.
     errno = 0;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (std::fflush(stdout) != 0 || (status == 0 && std::ferror(stdout))) {
         std::fprintf(stderr, "quelbrin-levels: cannot write the output: %s\n",
                      errno ? std::strerror(errno) : "write error");
         return 1;
