@@ -10,12 +10,14 @@
 
 #include "audio_input/mouse_device.h"
 #include "audio_input/sound_device.h"
+#include "gameplay/modern_play.h"
 #include "platform/graphics_device.h"
 #include "platform/system.h"
 #include "platform/window.h"
 #include "presentation/sprite.h"
 #include "presentation/sprite_collection.h"
 #include "core/game_globals.h"
+#include "gameplay/classic_play.h"
 #include "shell/game_state.h"
 
 namespace quelbrin {
@@ -26,6 +28,10 @@ struct PlatformServices {
     GraphicsDevice* device = nullptr;
     Window* window = nullptr;  // null when headless
 };
+
+class frmMain;
+// The form's side of the play interface (the sound, the log, the settings, the states, the scene).
+std::unique_ptr<PlayHost> MakeFormPlayHost(frmMain& form);
 
 class frmMain : public WindowEvents {
 public:
@@ -151,6 +157,34 @@ public:
     // ---- Platform ---------------------------------------------------------------------------------
     PlatformServices m_platform;
 
+    // ---- Play: the Modern level, the paddles and the effect bursts live in gameplay/ -------------
+    // The form answers play's needs through its host; the members below that name play's state
+    // (paddles, level objects, counters, bursts) are that state itself.
+    std::unique_ptr<PlayHost> m_objPlayHost = MakeFormPlayHost(*this);
+    cPlay m_play{*m_objPlayHost};
+    bool m_blnLevelMissing = false;  // the level file lacks the level: tell the player, back to the menu
+    std::string m_strLevelMissing;
+    // Shows the missing-level notice and returns to the main menu.
+    void ReportMissingLevel();
+    // When the loop must wake next: the next frame or, in a level, the next bomb drop if earlier.
+    double NextWakeMs() const;
+
+    // ---- Classic play: its rules live in gameplay/, reached through thin calls (shell/classic_calls.cpp) ----
+    void SetClassicScene(int16_t level);
+    ClassicPlay& Classic();
+    ClassicState m_objClassicState;
+    std::unique_ptr<ClassicHost> m_objClassicHost;
+    std::unique_ptr<ClassicPlay> m_objClassic;
+    // The Classic level's state under the names the rest of the form uses.
+    SpriteCollection& m_colClassicBombs = m_objClassicState.m_colClassicBombs;
+    SpriteCollection& m_colClassicFalling = m_objClassicState.m_colClassicFalling;
+    SpriteCollection& m_colChainMarkers = m_objClassicState.m_colChainMarkers;
+    int16_t& m_intClassicNextBomb = m_objClassicState.m_intClassicNextBomb;
+    int16_t& m_intClassicCaught = m_objClassicState.m_intClassicCaught;
+    bool& m_blnHalveBombs = m_objClassicState.m_blnHalveBombs;
+    bool& m_blnClassicDropDue = m_objClassicState.m_blnClassicDropDue;
+    double& m_dblClassicDropMs = m_objClassicState.m_dblClassicDropMs;
+
     // ---- Frame loop state -----------------------------------------------------------------------
     int16_t m_intGameState = 0;
     bool m_blnLoading = false;
@@ -167,11 +201,6 @@ public:
     bool m_blnShowFrameRate = false;
     int16_t m_intBackground = 1;
     bool m_blnMouseLost = false;
-    bool m_blnClassicDropDue = false;
-    std::vector<bool> m_ablnDropDue;        // one per bomber, from index 1
-    std::vector<int32_t> m_alngNextDropMs;  // one per bomber, from index 1
-    int32_t m_lngBomberOffset = 0;
-    double m_dblClassicDropMs = 0;          // the Classic drop timer's next time
     uint64_t m_qpcOrigin = 0;
     uint64_t m_qpcFrequency = 1;
     bool m_blnLoopFailed = false;
@@ -200,16 +229,16 @@ public:
     int16_t m_intDemoIndex = 0;
     int32_t m_lngDemoLevelStart = 0;
     int16_t m_intSavedMode = 0;
-    int32_t m_lngBombsCaught = 0, m_lngBombsMissed = 0, m_lngPointsMissed = 0, m_lngBonusPoints = 0,
-            m_lngLevelPoints = 0;
+    int32_t &m_lngBombsCaught = m_play.m_lngBombsCaught, &m_lngBombsMissed = m_play.m_lngBombsMissed,
+            &m_lngPointsMissed = m_play.m_lngPointsMissed, &m_lngBonusPoints = m_play.m_lngBonusPoints,
+            &m_lngLevelPoints = m_play.m_lngLevelPoints;
     int32_t m_lngInstructionsTop = 0;
     int32_t m_lngHighScoresTop = 0;
-    int16_t m_intClassicNextBomb = 0;
-    std::string m_strLevelCaption;
+    std::string& m_strLevelCaption = m_play.m_strLevelCaption;
     std::string m_strNewPlayerName;
     int32_t m_lngSlideStep = 0;
     int32_t m_lngScrollStep = 0;
-    int16_t m_intEnvEffect = 0;
+    int16_t& m_intEnvEffect = m_play.m_intEnvEffect;
 
     // ---- Message box ------------------------------------------------------------------------------
     bool m_blnMsgBoxOpen = false;
@@ -224,8 +253,9 @@ public:
 
     // ---- Sprites that live for the whole run (null until loading makes them) -------------------
     std::unique_ptr<cSprite> m_sprFont, m_sprLockMark, m_sprZoomDigit, m_sprDigit, m_sprProgress, m_sprPointer,
-        m_sprClassicBomber, m_sprCheck, m_sprGetReady, m_sprGameOver, m_sprAttractor;
-    std::array<std::unique_ptr<cSprite>, 4> m_asprPaddles;  // 1..3
+        m_sprClassicBomber, m_sprCheck, m_sprGetReady, m_sprGameOver;
+    std::unique_ptr<cSprite>& m_sprAttractor = m_play.m_sprAttractor;
+    std::array<std::unique_ptr<cSprite>, 4>& m_asprPaddles = m_play.Paddles.Sprites;  // 1..3
     std::unique_ptr<cSprite> m_sprMenuStartup, m_sprOverlayStartup, m_sprMenuOptions, m_sprOverlayOptions,
         m_sprMenuPlayers, m_sprOverlayPlayers, m_sprMenuLevels, m_sprOverlayLevels, m_sprMenuNewPlayer,
         m_sprOverlayNewPlayer, m_sprMessageBox;
@@ -238,9 +268,10 @@ public:
 
     // ---- Sprite collections ---------------------------------------------------------------------
     SpriteCollection m_colStars, m_colAsteroids, m_colBubbles, m_colSharks, m_colJunk;
-    SpriteCollection m_colSparks, m_colExplosions, m_colSplash;
-    SpriteCollection m_colClassicBombs, m_colClassicFalling, m_colChainMarkers;
-    SpriteCollection m_colPegSprites, m_colShieldSprites, m_colSplitterSprites;
+    SpriteCollection &m_colSparks = m_play.Effects.m_colSparks, &m_colExplosions = m_play.Effects.m_colExplosions,
+                     &m_colSplash = m_play.Effects.m_colSplash;
+    SpriteCollection &m_colPegSprites = m_play.m_colPegSprites, &m_colShieldSprites = m_play.m_colShieldSprites,
+                     &m_colSplitterSprites = m_play.m_colSplitterSprites;
 
     // ---- Menu screens (drawing) --------------------------------------------------------------------
     void DrawPlayerNames();
@@ -383,11 +414,9 @@ public:
     std::string m_strZoomInText, m_strZoomOutText;
     int16_t m_intCityStyle = 0;
     // Gameplay values the score panel and the zoom read
-    bool m_blnHalveBombs = false;
-    bool m_blnBonusLevel = false;
-    bool m_blnBonusDue = false;
-    int16_t m_intBombsHandled = 0;
-    int16_t m_intClassicCaught = 0;
+    bool& m_blnBonusLevel = m_play.m_blnBonusLevel;
+    bool& m_blnBonusDue = m_play.m_blnBonusDue;
+    int16_t& m_intBombsHandled = m_play.m_intBombsHandled;
 
 private:
     void Yield();
