@@ -2,7 +2,6 @@
 // intro music stay alive. Also the rebuild of every sprite after the device is reset.
 #include "audio_input/music_player.h"
 #include "audio_input/sound_effects.h"
-#include "level_data/file_reading.h"
 #include "level_data/level_file.h"
 #include "level_data/variant.h"
 #include "persistence/debug_log.h"
@@ -200,7 +199,7 @@ void frmMain::InitSplashScreenSurface() {
         m_lngDisplayFormat = g_objD3D ? g_objD3D->AdapterDisplayMode(g_lngAdapter).Format : 0;
         const std::string folder = GameFolder();
         const std::string splash = ImagePath(folder, "SplashScreen.jpg");
-        if (!IsRegularFileOrMissing(splash))
+        if (!PictureCanBeLoaded(splash))
             throw PictureLoadError("InitSplashScreenSurface", splash, "SplashScreen.jpg");
         m_surfSplash = device->LoadSurfaceFromFile(splash);
         if (!m_surfSplash)

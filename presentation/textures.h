@@ -33,6 +33,9 @@ std::string ImagePath(const std::string& gameFolder, const std::string& file);
 // a file that is there but cannot be decoded (damaged, cut short, not a picture) says so.
 GameError PictureLoadError(const std::string& location, const std::string& path, const std::string& file);
 inline constexpr int32_t kErrInvalidPicture = 481;
+// Whether the picture at path may be handed to the device: a regular file (or none at all) whose header
+// declares a PNG or JPEG picture of a sensible size.
+bool PictureCanBeLoaded(const std::string& path);
 // Loads a slot's picture from the game folder on the current device. Throws GameError when the
 // file is missing or unreadable; the slot is then left empty.
 void LoadTexture(int slot, const std::string& gameFolder);

@@ -213,6 +213,9 @@ TEST_F(AssetLoadingTest, APictureThatIsThereButCannotBeDecodedIsNotReportedAsMis
         {"cut short", [&] { std::ofstream(path, std::ios::binary) << png.substr(0, png.size() / 3); }, kErrInvalidPicture,
          "cannot be decoded"},
         {"a folder", [&] { std::filesystem::create_directory(path); }, kErrInvalidPicture, "is not a file"},
+        // A header claiming 100000 x 8 pixels: refused before the decoder asks for the memory.
+        {"enormous", [&] { std::string big = png; big[17] = '\x01'; big[18] = '\x86'; big[19] = '\xA0';
+                           std::ofstream(path, std::ios::binary) << big; }, kErrInvalidPicture, "larger than 4096 pixels"},
         {"a pipe (never opened, so nothing waits on it)", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
          kErrInvalidPicture, "is not a file"},
     };
