@@ -24,6 +24,12 @@ struct Scratch {
         device = quelbrin::SdlGraphicsDevice::CreateHeadless();
         quelbrin::g_objDevice = device.get();
     }
+    ~Scratch() {
+        quelbrin::ReleaseTextures();
+        quelbrin::g_objDevice = nullptr;
+        std::error_code ec;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
     std::string folder;
     std::unique_ptr<quelbrin::SdlGraphicsDevice> device;
 };

@@ -11,14 +11,21 @@
 #include "platform/pcm_convert.h"
 
 namespace {
-const std::string& ScratchFile() {
-    static const std::string path = [] {
+// The file each input is written to, removed when the fuzzer ends.
+struct Scratch {
+    Scratch() {
         char name[] = "/tmp/quelbrin-wave-fuzz-XXXXXX";
         const int fd = ::mkstemp(name);
         if (fd >= 0) ::close(fd);
-        return std::string(name);
-    }();
-    return path;
+        path = name;
+    }
+    ~Scratch() { ::unlink(path.c_str()); }
+    std::string path;
+};
+
+const std::string& ScratchFile() {
+    static const Scratch scratch;
+    return scratch.path;
 }
 }  // namespace
 
