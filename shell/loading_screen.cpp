@@ -97,9 +97,9 @@ void frmMain::ConnectDebugLog() {
     // once (but never from inside an append that is already doing so).
     DebugLog().ErrorTextLookup = [](int32_t number) { return g_objDevice ? DeviceErrorText(number) : std::string(); };
     DebugLog().AfterAppend = [this, busy = false]() mutable {
-        if (busy) return;
+        if (busy || !m_platform.system) return;
         busy = true;
-        Yield();
+        m_platform.system->PumpMessages(*this);
         busy = false;
     };
 }

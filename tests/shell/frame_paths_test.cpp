@@ -62,7 +62,8 @@ TEST(FramePaths, RenderSceneDrawsOnlyOnAUsableDevice) {
         {"ready", CooperativeLevel::Ready, true, false, true, true, 0},
         {"lost: the mouse goes, nothing is drawn", CooperativeLevel::Lost, true, false, false, false, 0},
         {"needs a reset that works", CooperativeLevel::NeedsReset, true, false, true, true, 1},
-        {"needs a reset that fails", CooperativeLevel::NeedsReset, false, false, false, true, 1},
+        // (A failed reset starts everything again, the mouse first to go.)
+        {"needs a reset that fails", CooperativeLevel::NeedsReset, false, false, false, false, 1},
         {"minimised", CooperativeLevel::Ready, true, true, false, true, 0},
     };
     for (const Case& c : cases) {
