@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 
+#include "level_data/file_reading.h"
 #include "level_data/text_codepage.h"
 
 namespace quelbrin {
@@ -245,29 +246,9 @@ bool clsArchive::WriteToFile(const Variant& Stream, const std::string& FileName)
 }
 
 bool clsArchive::ReadFromFile(Variant& Stream, const std::string& FileName) {
-    const int fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
     std::string bytes;
-    bool ok = true;
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ok = false;
-    } else {
-        try {
-            char chunk[65536];
-            for (;;) {
-                const ssize_t n = ::read(fd, chunk, sizeof chunk);
-                if (n < 0 && errno == EINTR) continue;
-                if (n < 0) ok = false;
-                if (n <= 0) break;
-                bytes.append(chunk, static_cast<size_t>(n));
-            }
-        } catch (const std::bad_alloc&) {
-            ok = false;
-        }
-    }
-    ::close(fd);
-    return ok && ReadFromBuffer(Stream, bytes);
+    m_FileStatus = ReadWholeFile(FileName, bytes);
+    return m_FileStatus == FileRead::Ok && ReadFromBuffer(Stream, bytes);
 }
 
 }  // namespace quelbrin

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "level_data/file_reading.h"
 #include "level_data/variant.h"
 
 namespace quelbrin {
@@ -22,8 +23,10 @@ public:
     // cannot be stored (an object, a text over 65,535 bytes, nesting deeper than 20).
     bool WriteToFile(const Variant& Stream, const std::string& FileName);
     // Reads the root element of the file into Stream; on failure Stream is left as it was.
-    // A file of length zero reads as one empty value.
+    // A file of length zero reads as one empty value. Only regular files up to kMaxDataFileBytes are
+    // read; FileStatus then says why a file could not be read at all (Ok when it was read but damaged).
     bool ReadFromFile(Variant& Stream, const std::string& FileName);
+    FileRead FileStatus() const { return m_FileStatus; }
 
     // The same layout to and from memory.
     bool WriteToBuffer(const Variant& Stream, std::string& Bytes);
@@ -39,6 +42,7 @@ private:
 
     int m_intWriteDepth = 0;
     int m_intReadDepth = 0;
+    FileRead m_FileStatus = FileRead::Ok;
 };
 
 }  // namespace quelbrin

@@ -1,5 +1,6 @@
 #include "level_data/level_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 
@@ -7,6 +8,38 @@
 #include "persistence/debug_log.h"
 
 namespace quelbrin {
+
+namespace {
+constexpr char kLevelFileEmpty[] = "the file is empty";
+constexpr char kLevelFileLoadStops[] = "the load stops";
+
+// A count the stream gives at an index of a list, or 0 when there is none; never more than the list holds.
+int64_t CountAt(const Variant& list, int32_t index) {
+    if (!list.IsList() || index > list.UBound()) return 0;
+    try {
+        return std::clamp<int64_t>(list.At(index).ToLong(), 0, list.UBound());
+    } catch (const GameError&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+int64_t LevelObjectCount(const Variant& p_varStream) {
+    if (!p_varStream.IsList()) return 0;
+    const int64_t f = CountAt(p_varStream, 3);
+    const int64_t l = CountAt(p_varStream, 4);
+    int64_t total = 0;
+    for (int64_t i = 5 + f; i <= 4 + f + l && i <= p_varStream.UBound(); ++i) {
+        const Variant& level = p_varStream.At(static_cast<int32_t>(i));
+        if (!level.IsList()) continue;
+        const int64_t lf = CountAt(level, 1), b = CountAt(level, 2);
+        total += 1 + b + CountAt(level, 3) + CountAt(level, 4) + CountAt(level, 5);
+        for (int64_t j = 6 + lf; j <= 5 + lf + b && j <= level.UBound(); ++j)
+            total += CountAt(level.At(static_cast<int32_t>(j)), 2);
+    }
+    return total;
+}
 
 const FieldSchema& LevelFileSchema() {
     static const FieldSchema schema = MakeSchema({"Date", "Creator"});
@@ -72,15 +105,21 @@ bool LoadLevelFile(const std::string& p_strPath, cLevelFile& p_objLevelFile, std
     Variant stream;
     clsArchive archive;
     if (!archive.ReadFromFile(stream, p_strPath)) {
-        if (p_strWhy) {
-            std::error_code ec;
-            *p_strWhy = std::filesystem::exists(p_strPath, ec) ? "not a readable level file (damaged or cut short)"
-                                                               : "no such file";
-        }
+        if (p_strWhy)
+            *p_strWhy = archive.FileStatus() == FileRead::Ok ? "not a readable level file (damaged or cut short)"
+                                                             : DescribeFileRead(archive.FileStatus());
         return false;
     }
     if (stream.IsEmpty()) {
-        if (p_strWhy) *p_strWhy = "the file is empty";
+        if (p_strWhy) *p_strWhy = kLevelFileEmpty;
+        return false;
+    }
+    // Every object gets every field of its class, however few the file stores: a file of many tiny
+    // objects would take far more memory than its size suggests.
+    if (const int64_t objects = LevelObjectCount(stream); objects > kMaxLevelObjects) {
+        if (p_strWhy)
+            *p_strWhy = "holds " + std::to_string(objects) + " levels and level objects, far more than any level file (at most " +
+                        std::to_string(kMaxLevelObjects) + ")";
         return false;
     }
     try {
@@ -88,7 +127,7 @@ bool LoadLevelFile(const std::string& p_strPath, cLevelFile& p_objLevelFile, std
     } catch (const GameError& e) {
         DebugLog().WriteError("InitLevelFile", e.Number(), e.Description());
         if (p_strWhy)
-            *p_strWhy = "the load stops after " + std::to_string(p_objLevelFile.Levels().Count()) +
+            *p_strWhy = kLevelFileLoadStops + std::string(" after ") + std::to_string(p_objLevelFile.Levels().Count()) +
                         " level(s): error " + std::to_string(e.Number()) + " (" + e.Description() + ")";
         return false;
     } catch (const std::bad_alloc&) {
@@ -103,7 +142,15 @@ cLevelFile g_objLevelFile;
 
 bool InitLevelFile(const std::string& p_strGameFolder, cLevelFile& p_objLevelFile) {
     DebugLog().WriteToLog("Init Level File");
-    return LoadLevelFile((std::filesystem::path(p_strGameFolder) / kLevelFileName).string(), p_objLevelFile);
+    std::string why;
+    const bool loaded =
+        LoadLevelFile((std::filesystem::path(p_strGameFolder) / kLevelFileName).string(), p_objLevelFile, &why);
+    // A missing file is no news; anything else that keeps the file from being read is worth a line.
+    // (An error while rebuilding the levels is logged as an error where it happens.)
+    if (!loaded && why != DescribeFileRead(FileRead::Missing) && why != kLevelFileEmpty &&
+        why.rfind(kLevelFileLoadStops, 0) != 0)
+        DebugLog().WriteToLog(std::string(kLevelFileName) + " not loaded: " + why);
+    return loaded;
 }
 
 }  // namespace quelbrin

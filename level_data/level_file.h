@@ -1,6 +1,7 @@
 #pragma once
 // The level file: one stream holding the signature "QL", the version "1", the file's own fields
 // (Date, Creator) and every Modern level.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,7 +52,14 @@ bool InitLevelFile(const std::string& p_strGameFolder, cLevelFile& p_objLevelFil
 // The game's level file, read once while loading.
 extern cLevelFile g_objLevelFile;
 
-// The same for a file given by its full path (used by the tools).
+// The most levels and level objects (bombers, colours, pegs, shields, splitters) a level file may hold:
+// far beyond any real one (the campaign has a few thousand at most).
+inline constexpr int64_t kMaxLevelObjects = 20000;
+// How many the root stream of a level file holds, by its own counts.
+int64_t LevelObjectCount(const Variant& p_varStream);
+
+// The same for a file given by its full path (used by the tools). A file holding more than
+// kMaxLevelObjects is not loaded.
 bool LoadLevelFile(const std::string& p_strPath, cLevelFile& p_objLevelFile, std::string* p_strWhy = nullptr);
 
 }  // namespace quelbrin

@@ -1,11 +1,14 @@
 #include "persistence/settings_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
 #include "level_data/archive.h"
 #include "persistence/atomic_file.h"
-#include "persistence/debug_log.h"
 
 namespace quelbrin {
 
@@ -71,16 +74,13 @@ void cDataFileManager::DeSerialize(const Variant& p_varStream) {
 cDataFileManager::LoadResult cDataFileManager::Open(const std::string& p_strFileName, std::string* p_strWhy) {
     m_strFileName = p_strFileName;
     m_colSections.Clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(p_strFileName, ec)) {
-        if (p_strWhy) *p_strWhy = "no such file";
-        return LoadResult::Missing;
-    }
     Variant stream;
     clsArchive archive;
     if (!archive.ReadFromFile(stream, p_strFileName)) {
-        if (p_strWhy) *p_strWhy = "the file cannot be read or is damaged";
-        return LoadResult::Damaged;
+        const FileRead status = archive.FileStatus();
+        if (p_strWhy)
+            *p_strWhy = status == FileRead::Ok ? "the file is damaged or cut short" : DescribeFileRead(status);
+        return status == FileRead::Missing ? LoadResult::Missing : LoadResult::Damaged;
     }
     if (stream.IsEmpty()) return LoadResult::EmptyFile;
     try {
@@ -92,15 +92,53 @@ cDataFileManager::LoadResult cDataFileManager::Open(const std::string& p_strFile
     return LoadResult::Loaded;
 }
 
+namespace {
+
+// Renames from to to unless something is already at to; false (errno EEXIST) when something is.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;  // a file system without the flag: check first
+#endif
+    struct stat info;
+    if (::lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+std::string SetAsideName(const std::string& p_strFileName, int p_intNumber) {
+    std::string name = p_strFileName + kDamagedFileSuffix;
+    if (p_intNumber > 0) name += "." + std::to_string(p_intNumber);
+    return name;
+}
+
 cDataFileManager::LoadResult cDataFileManager::Init(const std::string& p_strFileName) {
     std::string why;
+    m_strSetAsidePath.clear();
+    m_strSetAsideLine.clear();
+    m_strSetAsideNotice.clear();
     const LoadResult result = Open(p_strFileName, &why);
     if (result == LoadResult::Damaged) {
-        // Every profile, saved game and score is in this file: set it aside rather than delete it.
-        const std::string aside = p_strFileName + kDamagedFileSuffix;
-        DebugLog().WriteToLog("Data file " + p_strFileName + " unreadable (" + why + "), moved to " + aside);
-        if (std::rename(p_strFileName.c_str(), aside.c_str()) != 0)
-            throw GameError(75, "cDataFileManager.Init", "Path/File access error");
+        // Every profile, saved game and score is in this file: set it aside rather than delete it, and
+        // never over an older copy set aside before (that one may be the only one left with the profiles).
+        for (int number = 0;; ++number) {
+            if (number >= kMaxSetAsideCopies) throw GameError(75, "cDataFileManager.Init", "Path/File access error");
+            const std::string aside = SetAsideName(p_strFileName, number);
+            if (RenameWithoutReplacing(p_strFileName, aside)) {
+                m_strSetAsidePath = aside;
+                break;
+            }
+            if (errno != EEXIST && errno != ENOTEMPTY)
+                throw GameError(75, "cDataFileManager.Init", "Path/File access error");
+        }
+        m_strSetAsideLine = "Data file " + p_strFileName + " unreadable (" + why + "), moved to " + m_strSetAsidePath;
+        const std::string name = std::filesystem::path(m_strSetAsidePath).filename().string();
+        m_strSetAsideNotice = "The settings file could not be read. It was kept as " + name +
+                              " and the game starts with new settings.";
     }
     return result;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level_data/keyed_collection.h"
@@ -20,8 +21,12 @@ class cDataFileManager;
 extern cDataFileManager g_objDataFile;
 
 inline constexpr char kDataFileName[] = "Quelbrin.Dat";
-// Where an unreadable data file is set aside at start-up (beside it, with this ending added).
+// Where an unreadable data file is set aside at start-up (beside it, with this ending added; when that
+// name is taken, ".bad.1", ".bad.2" and so on, so every copy set aside is kept).
 inline constexpr char kDamagedFileSuffix[] = ".bad";
+inline constexpr int kMaxSetAsideCopies = 1000;
+// The name of the copy numbered p_intNumber: 0 is "<file>.bad", 1 is "<file>.bad.1", ...
+std::string SetAsideName(const std::string& p_strFileName, int p_intNumber);
 
 class cDataKey {
 public:
@@ -51,9 +56,16 @@ public:
     enum class LoadResult { Loaded, Missing, EmptyFile, Damaged };
 
     // Opens the store on the data file, as the game does at start-up. A file that cannot be read is
-    // not deleted: it is renamed to the same name with ".bad" added (replacing an older one), the event
-    // is logged, and the store starts empty. Raises GameError when the damaged file cannot be moved.
+    // not deleted: it is renamed to the first free name of SetAsideName, the event is logged, and the
+    // store starts empty. Raises GameError when the damaged file cannot be moved.
     LoadResult Init(const std::string& p_strFileName);
+    // Where the last Init set a damaged file aside, and the log line that tells so (both empty when it
+    // set nothing aside). The line is kept for the start-up to log once the log is switched on.
+    const std::string& SetAsidePath() const { return m_strSetAsidePath; }
+    const std::string& SetAsideLine() const { return m_strSetAsideLine; }
+    // The player's notice of the same, given once: empty after the first call, and when nothing was set
+    // aside.
+    std::string TakeSetAsideNotice() { return std::exchange(m_strSetAsideNotice, std::string()); }
     // Opens the store without touching the file: a damaged file stays where it is (the store starts
     // empty) and p_strWhy says what is wrong with it.
     LoadResult Open(const std::string& p_strFileName, std::string* p_strWhy = nullptr);
@@ -101,6 +113,9 @@ public:
 
 private:
     std::string m_strFileName;
+    std::string m_strSetAsidePath;
+    std::string m_strSetAsideLine;
+    std::string m_strSetAsideNotice;
     KeyedCollection<cDataSection> m_colSections;
     int m_intBatchDepth = 0;
     bool m_blnBatchChanged = false;

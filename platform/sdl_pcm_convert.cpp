@@ -13,11 +13,19 @@ namespace {
 
 constexpr int32_t kErrBadSoundData = kObjectErrorBase + 0x61;
 constexpr size_t kTailFrames = 8192;
+// Far longer than any sound of the game: a damaged header (a rate of a few hertz, say) must not turn a
+// small file into gigabytes of converted samples.
+constexpr uint64_t kMaxSoundSeconds = 600;
 
 std::vector<int16_t> Convert(SDL_AudioFormat format, int channels, int rate, const void* data, size_t bytes,
                              int32_t outRate, const std::string& what) {
     std::vector<int16_t> out;
     if (bytes == 0) return out;
+    const uint64_t frameSize = static_cast<uint64_t>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<uint64_t>(channels);
+    if (rate <= 0 || outRate <= 0 || frameSize == 0)
+        throw GameError(kErrBadSoundData, "PcmConvert", what + ": unsupported sound format");
+    if (bytes / frameSize / static_cast<uint64_t>(rate) > kMaxSoundSeconds)
+        throw GameError(kErrBadSoundData, "PcmConvert", what + ": longer than any sound of the game");
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
         SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, 2, outRate),
         &SDL_FreeAudioStream);

@@ -198,8 +198,12 @@ void frmMain::InitSplashScreenSurface() {
         if (!device) throw GameError(kErrObjectMissing, "InitSplashScreenSurface", "Object variable or With block variable not set");
         m_lngDisplayFormat = g_objD3D ? g_objD3D->AdapterDisplayMode(g_lngAdapter).Format : 0;
         const std::string folder = GameFolder();
-        m_surfSplash = device->LoadSurfaceFromFile(ImagePath(folder, "SplashScreen.jpg"));
-        if (!m_surfSplash) throw GameError(kErrFileNotFound, "InitSplashScreenSurface", "File not found: SplashScreen.jpg");
+        const std::string splash = ImagePath(folder, "SplashScreen.jpg");
+        if (!PictureCanBeLoaded(splash))
+            throw PictureLoadError("InitSplashScreenSurface", splash, "SplashScreen.jpg");
+        m_surfSplash = device->LoadSurfaceFromFile(splash);
+        if (!m_surfSplash)
+            throw PictureLoadError("InitSplashScreenSurface", splash, "SplashScreen.jpg");
     } catch (const GameError& e) {
         DebugLog().WriteError("InitSplashScreenSurface", e.Number(), e.Description());
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "persistence/debug_log.h"
+#include "presentation/device_errors.h"
 #include "presentation/graphics_globals.h"
 #include "presentation/textures.h"
 #include "core/conventions.h"
@@ -349,7 +350,7 @@ bool ResetWindowed() {
         params.SwapEffect = kSwapEffectFlip;
         params.EnableAutoDepthStencil = g_PresentParams.EnableAutoDepthStencil;
         params.AutoDepthStencilFormat = g_PresentParams.AutoDepthStencilFormat;
-        if (!g_objD3D->Reset(params)) throw GameError(kErrObjectMissing, "D3DInit", "Reset failed");
+        if (!g_objD3D->Reset(params)) throw GameError(kDeviceErrInvalidCall, "D3DInit", "Reset failed");
         g_PresentParams = params;
         a.Windowed = true;
         if (g_hWndFocus) {
@@ -382,7 +383,7 @@ bool ResetFullScreen() {
         params.BackBufferWidth = mode.Width;
         params.BackBufferHeight = mode.Height;
         params.BackBufferFormat = mode.Format;
-        if (!g_objD3D->Reset(params)) throw GameError(kErrObjectMissing, "D3DInit", "Reset failed");
+        if (!g_objD3D->Reset(params)) throw GameError(kDeviceErrInvalidCall, "D3DInit", "Reset failed");
         g_PresentParams = params;
         a.Windowed = false;
         SetRenderStates();

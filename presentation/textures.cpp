@@ -1,6 +1,10 @@
 #include "presentation/textures.h"
 
+#include <filesystem>
+
+#include "level_data/file_reading.h"
 #include "presentation/graphics_globals.h"
+#include "presentation/picture_header.h"
 #include "core/conventions.h"
 
 namespace quelbrin {
@@ -69,13 +73,34 @@ std::string ImagePath(const std::string& gameFolder, const std::string& file) {
     return gameFolder + "/Images/" + file;
 }
 
+GameError PictureLoadError(const std::string& location, const std::string& path, const std::string& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return GameError(kErrFileNotFound, location, "File not found: " + file);
+    if (!std::filesystem::is_regular_file(status))
+        return GameError(kErrInvalidPicture, location, "Invalid picture: " + file + " is not a file");
+    if (CheckPictureHeader(path) == PictureHeader::TooLarge)
+        return GameError(kErrInvalidPicture, location,
+                         "Invalid picture: " + file + " is larger than " + std::to_string(kMaxPictureSide) +
+                             " pixels on a side");
+    return GameError(kErrInvalidPicture, location, "Invalid picture: " + file + " cannot be decoded");
+}
+
+bool PictureCanBeLoaded(const std::string& path) {
+    // A pipe or a device under a picture's name would hold the loading screen for ever: not opened. A
+    // picture is decoded only when its header promises a sensible size.
+    return IsRegularFileOrMissing(path) && CheckPictureHeader(path) == PictureHeader::Fits;
+}
+
 void LoadTexture(int slot, const std::string& gameFolder) {
     const TextureFile* t = TextureFileOfSlot(slot);
     if (!t) throw GameError(kErrSubscript, "LoadTexture", "Subscript out of range");
     g_aTextures[static_cast<size_t>(slot)].reset();
     if (!g_objDevice) throw GameError(kErrObjectMissing, "LoadTexture", "Object variable or With block variable not set");
-    TextureRef tex = g_objDevice->CreateTextureFromFile(ImagePath(gameFolder, t->file), t->withKey, t->colorKey);
-    if (!tex) throw GameError(kErrFileNotFound, "LoadTexture", std::string("File not found: ") + t->file);
+    const std::string path = ImagePath(gameFolder, t->file);
+    if (!PictureCanBeLoaded(path)) throw PictureLoadError("LoadTexture", path, t->file);
+    TextureRef tex = g_objDevice->CreateTextureFromFile(path, t->withKey, t->colorKey);
+    if (!tex) throw PictureLoadError("LoadTexture", path, t->file);
     g_aTextures[static_cast<size_t>(slot)] = std::move(tex);
 }
 

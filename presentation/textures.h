@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/conventions.h"
 #include "platform/graphics_device.h"
 
 namespace quelbrin {
@@ -28,6 +29,13 @@ extern std::array<TextureRef, kTextureSlots + 1> g_aTextures;
 const TextureFile* TextureFileOfSlot(int slot);
 // The path of a picture in the game's folder.
 std::string ImagePath(const std::string& gameFolder, const std::string& file);
+// The error for a picture the device could not load: "File not found" only when there is no such file;
+// a file that is there but cannot be decoded (damaged, cut short, not a picture) says so.
+GameError PictureLoadError(const std::string& location, const std::string& path, const std::string& file);
+inline constexpr int32_t kErrInvalidPicture = 481;
+// Whether the picture at path may be handed to the device: a regular file (or none at all) whose header
+// declares a PNG or JPEG picture of a sensible size.
+bool PictureCanBeLoaded(const std::string& path);
 // Loads a slot's picture from the game folder on the current device. Throws GameError when the
 // file is missing or unreadable; the slot is then left empty.
 void LoadTexture(int slot, const std::string& gameFolder);

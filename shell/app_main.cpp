@@ -17,6 +17,7 @@
 #include "platform/sdl_window.h"
 #include "presentation/graphics_globals.h"
 #include "presentation/render_device.h"
+#include "level_data/file_reading.h"
 #include "level_data/variant.h"
 #include "persistence/settings_catalogue.h"
 #include "persistence/settings_store.h"
@@ -44,6 +45,8 @@ std::string ProblemLoading(const std::string& cause) {
 // The first file of the game's data that cannot be read, with the reason; empty when all can.
 std::string UnreadableData(const std::string& folder) {
     for (const char* file : {"/Levels.dat", "/Images/SplashScreen.jpg"}) {
+        // A pipe or a device under the name would block the open for ever: only regular files are opened.
+        if (!IsRegularFileOrMissing(folder + file)) return folder + file + ": " + DescribeFileRead(FileRead::NotAFile);
         std::ifstream in(folder + file, std::ios::binary);
         if (!in) return folder + file + ": " + std::strerror(errno);
     }

@@ -2,14 +2,19 @@
 #include "shell/frm_main.h"
 
 #include "core/conventions.h"
+#include "persistence/debug_log.h"
 
 namespace quelbrin {
 
 frmMain::frmMain(PlatformServices platform) : m_platform(platform) {
-    InitGeometry();
+    BuildBackgroundQuad();
     for (auto& regions : m_aRegions) regions.resize(1);  // numbers count from 1
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The log's hooks reach into this form: they go with it.
+    DebugLog().AfterAppend = nullptr;
+    DebugLog().ErrorTextLookup = nullptr;
+}
 
 }  // namespace quelbrin

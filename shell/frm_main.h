@@ -70,7 +70,11 @@ public:
     void MusicLoopCheck();
     void RunDropTimers();
     void InitGeometry();
+    // The background quad alone, without InitGeometry's log line (the form's constructor uses it).
+    void BuildBackgroundQuad();
     void IdleUntilNextFrame();
+    // Tells the player once, in the scene, that an unreadable settings file was set aside at start-up.
+    void NoticeSetAsideSettings();
     void ReadMouse();
     void AskPlayAgain();
     // The rectangle of a numbered hit region of a screen (an empty one when it does not exist).
@@ -349,6 +353,11 @@ public:
     // ---- Presentation: start-up screen, assets and sprite catalogue, layers, text, backgrounds ----
     // Start-up and the loading screen
     void InitApp();
+    // Start positions of the sliding texts, the level-number zoom and the game-in-progress flag.
+    void ResetScrollPositions();
+    // Gives the debug log the device's error texts and the yield after every append (undone when the
+    // form goes).
+    void ConnectDebugLog();
     bool DrawLoadingStep(int32_t step);
     void CreateProgressBar();
     void InitSplashScreenSurface();

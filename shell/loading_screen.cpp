@@ -1,6 +1,8 @@
 // The start-up of the game's scene: the render device, the splash picture, the loading screen that
 // loads one asset per drawn frame while its progress bar grows, and the change to the main menu.
 #include "persistence/debug_log.h"
+#include "persistence/settings_store.h"
+#include "presentation/device_errors.h"
 #include "presentation/graphics_globals.h"
 #include "presentation/render_device.h"
 #include "presentation/textures.h"
@@ -17,6 +19,8 @@ const char* const kTitle = "Quelbrin";
 void frmMain::InitApp() {
     try {
         DebugLog().WriteToLog("In InitApp");
+        // A settings file set aside at start-up was moved before the log was switched on: say it now.
+        if (!g_objDataFile.SetAsideLine().empty()) DebugLog().WriteToLog(g_objDataFile.SetAsideLine());
         if (m_platform.window) m_platform.window->SetCaption(kTitle);
         g_sngFrameFactor = 1;
 
@@ -31,6 +35,7 @@ void frmMain::InitApp() {
             return;
         }
         m_platform.device = g_objDevice;
+        ConnectDebugLog();
         g_rcPlayfield = kPlayfield;
         InitSplashScreenSurface();
         // The splash picture is the window's first content.
@@ -49,6 +54,7 @@ void frmMain::InitApp() {
         m_blnLoading = true;
         SetGameState(Loading);
         InitSplashScreen();
+        ResetScrollPositions();
 
         // The progress bar's picture: when it is missing the bar is drawn untextured.
         try {
@@ -84,6 +90,26 @@ void frmMain::InitApp() {
     } catch (const GameError& e) {
         DebugLog().WriteError("InitApp", e.Number(), e.Description());
     }
+}
+
+void frmMain::ConnectDebugLog() {
+    // With the device comes its error texts; every append lets the window's pending messages through
+    // once (but never from inside an append that is already doing so).
+    DebugLog().ErrorTextLookup = [](int32_t number) { return g_objDevice ? DeviceErrorText(number) : std::string(); };
+    DebugLog().AfterAppend = [this, busy = false]() mutable {
+        if (busy || !m_platform.system) return;
+        busy = true;
+        m_platform.system->PumpMessages(*this);
+        busy = false;
+    };
+}
+
+void frmMain::ResetScrollPositions() {
+    m_blnGameInProgress = false;
+    m_lngHighScoresTop = g_rcPlayfield.top - 420;
+    m_lngInstructionsTop = g_rcPlayfield.bottom + 5;
+    UpdateScrollSteps();
+    m_intZoomSize = 16;
 }
 
 bool frmMain::DrawLoadingStep(int32_t step) {

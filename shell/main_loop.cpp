@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "persistence/debug_log.h"
+#include "persistence/settings_store.h"
 #include "core/conventions.h"
 #include "gameplay/progression.h"
 #include "shell/frm_main.h"
@@ -58,25 +59,34 @@ void frmMain::UpdateFrameRateCount() {
 
 bool frmMain::MainLoopPass() {
     if (!m_blnRunning || m_blnLoopFailed) return false;
+    // The step being run, logged with an error: 1 timing, 2 mouse, 3 game-over question, 4 frame,
+    // 5 frame rate and music, 6 drop timers, 7 messages.
+    int32_t lngLine = 1;
     try {
         if (UpdateFrameTiming()) {
+            lngLine = 2;
             ReadMouse();
+            lngLine = 3;
             if (m_intGameState == GameOver) AskPlayAgain();
             if (m_blnLevelMissing) ReportMissingLevel();
+            lngLine = 4;
             m_lngFrameNumber += 1;
             RenderScene();
+            lngLine = 5;
             m_lngNextFrameMs = NearestInt(g_dblElapsedMs + kFrameMs);
             UpdateFrameRateCount();
             MusicLoopCheck();
         }
+        lngLine = 6;
         RunDropTimers();
+        lngLine = 7;
         Yield();
     } catch (const GameError& e) {
-        DebugLog().WriteError("MainLoop", e.Number(), e.Description());
+        DebugLog().WriteError("MainLoop", e.Number(), e.Description(), lngLine);
         m_blnLoopFailed = true;
         return false;
     } catch (const std::exception& e) {
-        DebugLog().WriteError("MainLoop", 0, e.what());
+        DebugLog().WriteError("MainLoop", 0, e.what(), lngLine);
         m_blnLoopFailed = true;
         return false;
     }
@@ -94,6 +104,7 @@ void frmMain::IdleUntilNextFrame() {
 
 void frmMain::MainLoop() {
     BeginMainLoop();
+    NoticeSetAsideSettings();
     while (MainLoopPass()) IdleUntilNextFrame();
     if (m_blnLoopFailed) {
         // Nothing more is drawn; the window stays open until the player closes it.
@@ -107,6 +118,12 @@ void frmMain::MainLoop() {
     }
     DebugLog().CloseFile();
     UnloadForm();
+}
+
+void frmMain::NoticeSetAsideSettings() {
+    const std::string notice = g_objDataFile.TakeSetAsideNotice();
+    if (notice.empty()) return;
+    ShowMessageBox(notice, kButtonsOk);
 }
 
 void frmMain::ReadMouse() {

@@ -8,6 +8,10 @@ namespace quelbrin {
 
 void frmMain::InitGeometry() {
     DebugLog().WriteToLog("In InitGeometry");
+    BuildBackgroundQuad();
+}
+
+void frmMain::BuildBackgroundQuad() {
     // Bottom-left, top-left, bottom-right, top-right, as a two-triangle strip.
     const float xy[4][4] = {{0, 480, 0, 1}, {0, 0, 0, 0}, {640, 480, 1, 1}, {640, 0, 1, 0}};
     for (int i = 0; i < 4; ++i) {
@@ -26,6 +30,9 @@ void frmMain::InitGeometry() {
 void frmMain::RenderScene() {
     GraphicsDevice* device = m_platform.device;
     if (!device) return;
+    // The step being run, logged with an error: 1 device check, 2 minimised, 3 background, 4 sprites,
+    // 5 frame rate, 6 present.
+    int32_t lngLine = 1;
     try {
         switch (device->TestCooperativeLevel()) {
             case CooperativeLevel::Lost:
@@ -39,31 +46,37 @@ void frmMain::RenderScene() {
             case CooperativeLevel::Ready:
                 break;
         }
+        lngLine = 2;
         if (m_platform.window && m_platform.window->Minimized()) return;
 
+        lngLine = 3;
         device->BeginScene();
         device->SetTexture(m_texBackground);
         device->SetAlphaBlend(false);
         device->DrawQuad(m_aBackgroundQuad);
 
+        lngLine = 4;
         RenderSprites();
 
+        lngLine = 5;
         if (m_blnShowFrameRate)
             device->DrawCenteredText("Current Frame Rate: " + std::to_string(m_lngFrameRate), 0xFFCCCCFF,
                                      TextRect{1, 10, 640, 480});
+        lngLine = 6;
         device->EndScene();
         device->Present();
     } catch (const GameError& e) {
-        DebugLog().WriteError("RenderScene", e.Number(), e.Description());
+        DebugLog().WriteError("RenderScene", e.Number(), e.Description(), lngLine);
         m_platform.system->Beep();
     } catch (const std::exception& e) {
         // Any other failure costs this frame too, never the loop.
-        DebugLog().WriteError("RenderScene", 0, e.what());
+        DebugLog().WriteError("RenderScene", 0, e.what(), lngLine);
         m_platform.system->Beep();
     }
 }
 
 void frmMain::RenderSprites() {
+    int32_t lngLine = 1;  // the numbered step being run, logged with an error
     try {
         // 1. Demo timing: a new demo level every five seconds' worth of frames.
         if (m_blnDemo && m_lngFrameNumber - m_lngDemoLevelStart >= 5 * m_lngFrameRate) {
@@ -80,9 +93,11 @@ void frmMain::RenderSprites() {
         }
 
         // 2. Slide and scroll steps for this frame.
+        lngLine = 2;
         UpdateScrollSteps();
 
         // 3. Updates, unless paused.
+        lngLine = 3;
         if (!m_blnPaused) {
             UpdateBackground();
             if (!m_blnSuspended) {
@@ -105,9 +120,11 @@ void frmMain::RenderSprites() {
         }
 
         // 4. Background layers and the score-panel labels.
+        lngLine = 4;
         DrawBackgroundLayers();
 
         // 5. Gameplay sprites.
+        lngLine = 5;
         if (g_intMode == kModeClassic) {
             DrawClassicBombs();
             DrawClassicBomber();
@@ -123,6 +140,7 @@ void frmMain::RenderSprites() {
         }
 
         // 6. Screens, effects, panel and pointer.
+        lngLine = 6;
         DrawMenuScreens();
         UpdateSparks();
         DrawSparks();
@@ -143,11 +161,12 @@ void frmMain::RenderSprites() {
         DrawPointer();
 
         // 7. The demo caption.
+        lngLine = 7;
         if (m_blnDemo) DrawDemoCaption();
     } catch (const GameError& e) {
-        DebugLog().WriteError("RenderSprites", e.Number(), e.Description());
+        DebugLog().WriteError("RenderSprites", e.Number(), e.Description(), lngLine);
     } catch (const std::exception& e) {
-        DebugLog().WriteError("RenderSprites", 0, e.what());
+        DebugLog().WriteError("RenderSprites", 0, e.what(), lngLine);
     }
 }
 

@@ -120,5 +120,26 @@ TEST(LevelFile, DamageKeepsTheLevelsBeforeIt) {
     EXPECT_EQ(file.Levels().Count(), 0);
 }
 
+TEST(LevelFile, AFileOfFarMoreObjectsThanAnyLevelFileIsNotLoaded) {
+    // Each object gets every field of its class whatever the file stores, so the count is what is capped.
+    test::TempDir dir;
+    for (const int64_t objects : {kMaxLevelObjects, kMaxLevelObjects + 1}) {
+        SCOPED_TRACE(objects);
+        cLevelFile file;
+        file.Init();
+        auto level = file.Levels().Add("Level1");
+        auto bomber = level->Bombers().Add("B");
+        for (int64_t i = 3; i <= objects; ++i) bomber->Colors().Add("C" + std::to_string(i));
+        ASSERT_TRUE(file.Save(dir.File(kLevelFileName)));
+        cLevelFile loaded;
+        std::string why;
+        EXPECT_EQ(LoadLevelFile(dir.File(kLevelFileName), loaded, &why), objects <= kMaxLevelObjects) << why;
+        EXPECT_EQ(loaded.Levels().Count(), objects <= kMaxLevelObjects ? 1 : 0);
+        if (objects > kMaxLevelObjects) {
+            EXPECT_NE(why.find("far more than any level file"), std::string::npos) << why;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quelbrin

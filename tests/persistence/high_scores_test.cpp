@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -121,6 +124,45 @@ TEST_F(HighScores, SortIsAnExchangeSortByScore) {
     EXPECT_EQ(t[1][1].substr(0, 2), "10");
     EXPECT_EQ(t[2][0], "c");
     EXPECT_EQ(t[3][0], "a");
+}
+
+TEST_F(HighScores, EqualScoresComeOutInTheExchangeSortsOwnOrder) {
+    // Not the order of a stable sort (b, c, d): the pairwise exchanges leave the equal 20s as c, d, b.
+    struct Case {
+        std::vector<SectionEntry> table;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {{{"a", "50|1"}, {"b", "20|1"}, {"c", "20|2"}, {"d", "20|3"}, {"e", "5|1"}}, {"e", "c", "d", "b", "a"}},
+        {{{"a", "7"}, {"b", "7"}, {"c", "7"}}, {"a", "b", "c"}},
+        {{{"a", "1"}, {"b", "9"}, {"c", "9"}, {"d", "3"}}, {"a", "d", "c", "b"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<SectionEntry> t = c.table;
+        HighScore_Sort(t);
+        std::vector<std::string> names;
+        for (const SectionEntry& e : t) names.push_back(e[0]);
+        EXPECT_EQ(names, c.names);
+    }
+}
+
+TEST(TodaySerialDay, IsTheLocalCalendarDate) {
+    // 26 hours apart: the local dates of the same moment differ by one or two days (never none, as
+    // the universal date would).
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    auto dayIn = [](const char* zone) {
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        return TodaySerialDay();
+    };
+    const int32_t east = dayIn("EAST-14");
+    const int32_t west = dayIn("WEST+12");
+    if (old) ::setenv("TZ", saved.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+    EXPECT_GE(east - west, 1);
+    EXPECT_LE(east - west, 2);
 }
 
 TEST_F(HighScores, DamagedTableIsLoggedWithItsStep) {

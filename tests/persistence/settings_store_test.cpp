@@ -1,8 +1,13 @@
 #include "persistence/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <iterator>
 
 #include "level_data/archive.h"
+#include "level_data/file_reading.h"
 #include "persistence/settings_catalogue.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -122,22 +127,33 @@ TEST_F(SettingsStore, FailedWriteLeavesThePreviousFileIntact) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);  // no stray temporary file
 }
 
-TEST_F(SettingsStore, UnreadableFileIsSetAsideNotDeleted) {
-    test::LogCapture log;
-    const std::string aside = DataFile() + ".bad";
-    test::WriteBytes(aside, "an older damaged file");
+TEST_F(SettingsStore, EveryUnreadableFileIsSetAsideAndNoneIsLost) {
+    const std::string older = "an older damaged file";
+    test::WriteBytes(SetAsideName(DataFile(), 0), older);
+    // One damaged file after another: each goes to the next free name, every earlier copy stays.
     const std::string damaged[] = {
         test::Hex("0C 20 00 00 05 00 00 00 02 00"),  // cut short
         test::Hex("02 00 00 00 02 00 05 00"),        // a scalar where the store's list belongs
+        test::Hex("0C 20 00 00 01 00 00 00 02 00"),  // cut short again
     };
-    for (const std::string& bytes : damaged) {
-        test::WriteBytes(DataFile(), bytes);
+    for (size_t i = 0; i < std::size(damaged); ++i) {
+        test::WriteBytes(DataFile(), damaged[i]);
         EXPECT_EQ(store.Init(DataFile()), cDataFileManager::LoadResult::Damaged);
         EXPECT_TRUE(store.GetSections().empty());
         EXPECT_FALSE(std::filesystem::exists(DataFile()));
-        EXPECT_EQ(test::ReadBytes(aside), bytes);
+        const std::string aside = SetAsideName(DataFile(), static_cast<int>(i) + 1);
+        EXPECT_EQ(store.SetAsidePath(), aside);
+        EXPECT_NE(store.SetAsideLine().find("unreadable"), std::string::npos);
+        EXPECT_NE(store.SetAsideLine().find(aside), std::string::npos);
+        for (size_t j = 0; j <= i; ++j) EXPECT_EQ(test::ReadBytes(SetAsideName(DataFile(), static_cast<int>(j) + 1)), damaged[j]);
     }
-    EXPECT_NE(log.Contents().find("unreadable"), std::string::npos);
+    EXPECT_EQ(test::ReadBytes(SetAsideName(DataFile(), 0)), older);
+
+    // A readable file sets nothing aside and says nothing.
+    store.SaveSetting("Options", "Mode", Variant::Integer(1));
+    EXPECT_EQ(store.Init(DataFile()), cDataFileManager::LoadResult::Loaded);
+    EXPECT_EQ(store.SetAsidePath(), "");
+    EXPECT_EQ(store.SetAsideLine(), "");
 
     // Open, used by the tools, leaves the file where it is.
     test::WriteBytes(DataFile(), damaged[0]);
@@ -145,6 +161,36 @@ TEST_F(SettingsStore, UnreadableFileIsSetAsideNotDeleted) {
     EXPECT_EQ(store.Open(DataFile(), &why), cDataFileManager::LoadResult::Damaged);
     EXPECT_FALSE(why.empty());
     EXPECT_TRUE(std::filesystem::exists(DataFile()));
+}
+
+TEST_F(SettingsStore, OnlyRegularFilesOfSaneSizeAreRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a file"},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "is a directory"},
+        {"a huge file",
+         [](const std::string& p) {
+             test::WriteBytes(p, "x");
+             std::filesystem::resize_file(p, kMaxDataFileBytes + 1);
+         },
+         "too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(DataFile());
+        c.make(DataFile());
+        std::string why;
+        // Returns at once (a pipe with no writer must not block) and says what is wrong.
+        EXPECT_EQ(store.Open(DataFile(), &why), cDataFileManager::LoadResult::Damaged);
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        std::string bytes = "kept";
+        EXPECT_NE(ReadWholeFile(DataFile(), bytes), FileRead::Ok);
+        EXPECT_EQ(bytes, "kept");
+    }
 }
 
 TEST_F(SettingsStore, AnImpossibleKeyCountIsRefusedWithoutTouchingTheStore) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "audio_input/music_player.h"
 #include "platform/headless_relative_mouse.h"
@@ -186,6 +190,49 @@ TEST_F(AssetLoadingTest, MissingPicturesLeaveEmptySlotsButTextStillMeasures) {
     g.form->m_sprGetReady->Render();
     ASSERT_EQ(g.device->Records().size(), 1u);
     EXPECT_EQ(g.device->Records()[0].texture, "");
+}
+
+TEST_F(AssetLoadingTest, APictureThatIsThereButCannotBeDecodedIsNotReportedAsMissing) {
+    ASSERT_TRUE(testing::WriteStandInImages(dir.path));
+    const TextureFile* file = TextureFileOfSlot(11);
+    ASSERT_NE(file, nullptr);
+    const std::string path = ImagePath(dir.path, file->file);
+    std::ifstream in(path, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(png.size(), 40u);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        int32_t number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"missing", [&] { std::filesystem::remove(path); }, kErrFileNotFound, "File not found"},
+        {"garbage", [&] { std::ofstream(path, std::ios::binary) << "not a picture at all"; }, kErrInvalidPicture,
+         "cannot be decoded"},
+        {"cut short", [&] { std::ofstream(path, std::ios::binary) << png.substr(0, png.size() / 3); }, kErrInvalidPicture,
+         "cannot be decoded"},
+        {"a folder", [&] { std::filesystem::create_directory(path); }, kErrInvalidPicture, "is not a file"},
+        // A header claiming 100000 x 8 pixels: refused before the decoder asks for the memory.
+        {"enormous", [&] { std::string big = png; big[17] = '\x01'; big[18] = '\x86'; big[19] = '\xA0';
+                           std::ofstream(path, std::ios::binary) << big; }, kErrInvalidPicture, "larger than 4096 pixels"},
+        {"a pipe (never opened, so nothing waits on it)", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         kErrInvalidPicture, "is not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(path);
+        c.make();
+        try {
+            LoadTexture(11, dir.path);
+            ADD_FAILURE() << "loaded";
+        } catch (const GameError& e) {
+            EXPECT_EQ(e.Number(), c.number);
+            EXPECT_NE(e.Description().find(c.text), std::string::npos) << e.Description();
+            EXPECT_NE(e.Description().find(file->file), std::string::npos) << e.Description();
+        }
+        EXPECT_EQ(TextureOf(11), nullptr);
+    }
 }
 
 TEST_F(AssetLoadingTest, InitSpritesMakesEverySpriteAnew) {

@@ -1,6 +1,6 @@
 // Headless pictures of the game's own art in use: the loading screen, the three backgrounds with
 // their scenery, the score panel, a wrapped message, the level-number zoom and the main menu.
-// They are written to the test output folder to be looked at; a few pixels are checked.
+// They are written to the test output folder to be looked at, and compared with reference pictures.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "gameplay/random.h"
 #include "presentation/textures.h"
 #include "support/headless_game.h"
+#include "support/reference_picture.h"
 
 namespace quelbrin {
 namespace {
@@ -107,6 +108,7 @@ TEST_F(PresentationScreenshot, EachBackgroundWithItsScenery) {
         const std::string shot = Shot("background" + std::to_string(background) + ".png");
         // The score panel's first digit (a 0 of the score) is drawn over the panel at (74, 435).
         EXPECT_NE(PixelAt(shot, 90, 451), 0u);
+        EXPECT_TRUE(test::MatchesReference(shot, "background" + std::to_string(background)));
     }
 }
 
@@ -137,6 +139,7 @@ TEST_F(PresentationScreenshot, MainMenuOverSpace) {
     const std::string shot = Shot("main_menu.png");
     EXPECT_EQ(f.m_aintOverlayPhase[MainMenu], 0);
     EXPECT_NE(PixelAt(shot, 317, 216), 0u);
+    EXPECT_TRUE(test::MatchesReference(shot, "main_menu"));
 }
 
 }  // namespace

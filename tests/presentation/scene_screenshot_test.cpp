@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/headless_game.h"
+#include "support/reference_picture.h"
 
 namespace quelbrin {
 namespace {
@@ -76,6 +77,7 @@ TEST(SceneScreenshot, BackgroundAndBlendedSprites) {
 
     const std::string shot = std::string(QUELBRIN_TEST_OUTPUT_DIR) + "/scene_sprites.png";
     ASSERT_TRUE(g.device->SaveScreenshot(shot));
+    EXPECT_TRUE(test::MatchesReference(shot, "scene_sprites"));
     SDL_Surface* raw = IMG_Load(shot.c_str());
     ASSERT_NE(raw, nullptr);
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -15,12 +15,12 @@ std::string ShellQuote(const std::string& word) {
 }
 }  // namespace
 
-ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args) {
-    return RunProgram(std::string(QUELBRIN_TOOLS_DIR) + "/" + tool, args);
+ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args, const std::string& stdoutTo) {
+    return RunProgram(std::string(QUELBRIN_TOOLS_DIR) + "/" + tool, args, {}, stdoutTo);
 }
 
 ToolRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                   const std::vector<std::string>& environment) {
+                   const std::vector<std::string>& environment, const std::string& stdoutTo) {
     TempDir dir;
     std::string command;
     if (!environment.empty()) {
@@ -30,11 +30,11 @@ ToolRun RunProgram(const std::string& program, const std::vector<std::string>& a
     }
     command += ShellQuote(program);
     for (const std::string& a : args) command += " " + ShellQuote(a);
-    command += " >" + ShellQuote(dir.File("out")) + " 2>" + ShellQuote(dir.File("err"));
+    command += " >" + ShellQuote(stdoutTo.empty() ? dir.File("out") : stdoutTo) + " 2>" + ShellQuote(dir.File("err"));
     ToolRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadBytes(dir.File("out"));
+    if (stdoutTo.empty()) run.out = ReadBytes(dir.File("out"));
     run.err = ReadBytes(dir.File("err"));
     return run;
 }

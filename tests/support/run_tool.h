@@ -11,10 +11,11 @@ struct ToolRun {
     std::string err;
 };
 
-// Runs QUELBRIN_TOOLS_DIR/tool with the arguments (each passed as one word).
-ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args);
+// Runs QUELBRIN_TOOLS_DIR/tool with the arguments (each passed as one word). With stdoutTo, standard
+// output goes to that path (such as /dev/full) instead of being collected.
+ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args, const std::string& stdoutTo = "");
 // Runs any program; `environment` holds NAME=value words set for it alone.
 ToolRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                   const std::vector<std::string>& environment = {});
+                   const std::vector<std::string>& environment = {}, const std::string& stdoutTo = "");
 
 }  // namespace quelbrin::test

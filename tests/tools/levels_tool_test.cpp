@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "level_data/archive.h"
+#include "level_data/file_reading.h"
 #include "level_data/level_file.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
@@ -9,6 +11,19 @@ namespace quelbrin {
 namespace {
 
 using test::RunTool;
+
+// "a.a.a...": a dotted key of the given number of parts.
+std::string DottedKey(int parts) {
+    std::string key = "a";
+    for (int i = 1; i < parts; ++i) key += ".a";
+    return key;
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
 
 // A playable level in TOML.
 std::string LevelSource(int number, int orientation = 1, double dropSpeed = 1.5, int colourNumber = 6) {
@@ -90,6 +105,14 @@ TEST_F(LevelsTool, BadSourcesAreRefusedWithFileLineAndNothingWritten) {
         {"LevelNumber = 1\n[[bomber]]\n[[bomber.color]]\nScore = { Integer = 40000 }\n", ".toml:4: Score: not a whole number in the range of an Integer"},
         {"LevelNumber = 1\nInstructions = \"\xE2\x86\x92\"\n", "characters a level file cannot store"},
         {"LevelNumber = \n", ".toml:1: "},
+        // Nesting that would run the parser out of stack is refused before parsing, with its line.
+        {"LevelNumber = 1\n[" + DottedKey(50000) + "]\n", ".toml:2: a key or table name of more than"},
+        {"LevelNumber = 1\n" + DottedKey(50000) + " = 1\n", ".toml:2: a key or table name of more than"},
+        {"LevelNumber = 1\nx = { " + DottedKey(9) + " = 1 }\n", ".toml:2: a key or table name of more than"},
+        {"LevelNumber = 1\nMusic = " + std::string(50000, '[') + std::string(50000, ']') + "\n",
+         ".toml:2: values nested more than"},
+        {"LevelNumber = 1\nMusic = " + Repeat("{ a = ", 50000) + "1" + std::string(50000, '}') + "\n",
+         ".toml:2: values nested more than"},
     };
     Write("out.dat", "old");
     for (const Case& c : cases) {
@@ -204,6 +227,53 @@ TEST_F(LevelsTool, CheckFindsWhatSpoilsPlay) {
     EXPECT_EQ(found.status, 1);
     EXPECT_NE(found.out.find("no levels numbered 40 to 41"), std::string::npos) << found.out;
     EXPECT_EQ(std::count(found.out.begin(), found.out.end(), '\n'), 1) << found.out;
+}
+
+TEST_F(LevelsTool, OnlyRegularFilesAreReadOrReplacedAndEveryWriteIsChecked) {
+    const std::string source = Write("a.toml", LevelSource(1));
+    const std::string good = dir.File("L.dat");
+    ASSERT_EQ(RunTool("quelbrin-levels", {"compile", source, "-o", good}).status, 0);
+    const std::string pipe = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.File("folder"));
+    const std::string huge = Write("huge", "x");
+    std::filesystem::resize_file(huge, kMaxDataFileBytes + 1);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string stdoutTo;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"dump", good}, "/dev/full", "cannot write the output"},
+        {{"check", good}, "/dev/full", "cannot write the output"},
+        {{"dump", pipe}, "", "not a file"},
+        {{"check", pipe}, "", "not a file"},
+        {{"dump", dir.File("folder")}, "", "is a directory"},
+        {{"check", dir.File("folder")}, "", "is a directory"},
+        {{"dump", huge}, "", "too large"},
+        {{"compile", pipe, "-o", dir.File("out.dat")}, "", "pipe:0: not a file"},
+        {{"compile", huge, "-o", dir.File("out.dat")}, "", "huge:0: too large"},
+        {{"compile", source, "-o", source}, "", "the output is also a source"},
+        {{"compile", dir.Path().string(), "-o", source}, "", "the output is also a source"},
+        {{"compile", source, "-o", "/dev/full"}, "", "not a regular file"},
+        {{"compile", source, "-o", pipe}, "", "not a regular file"},
+        {{"compile", source, "-o", dir.File("folder")}, "", "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args.back());
+        const auto run = RunTool("quelbrin-levels", c.args, c.stdoutTo);  // returns: nothing blocks on the pipe
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE((run.err + run.out).find(c.message), std::string::npos) << run.err << run.out;
+        if (c.stdoutTo.empty() && c.args[0] != "check") {
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    EXPECT_EQ(test::ReadBytes(source), LevelSource(1));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.dat")));
+    struct stat info;
+    ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 }  // namespace

@@ -79,5 +79,34 @@ TEST_F(SettingsTool, RefusesBadInputAndLeavesTheFileAlone) {
     EXPECT_EQ(test::ReadBytes(file), before.substr(0, 10));
 }
 
+TEST_F(SettingsTool, SaysWhatIsWrongWithATextOrTheOutput) {
+    ASSERT_EQ(Run({"set", "Players", "Ann", "Ann"}).status, 0);
+    const std::string before = test::ReadBytes(file);
+    struct Case {
+        std::vector<std::string> args;
+        std::string stdoutTo;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"set", "Players", "Bob", "\xE6\x97\xA5\xE6\x9C\xAC"}, "", "characters the settings file cannot store"},
+        {{"set", "\xE2\x82\xAC\xF0\x9F\x98\x80", "Bob", "Bob"}, "", "characters the settings file cannot store"},
+        {{"set", "Players", "Bob", std::string(70000, 'x')}, "", "too long for the settings file"},
+        {{"list"}, "/dev/full", "cannot write the output"},
+        {{"get", "Players", "Ann"}, "/dev/full", "cannot write the output"},
+    };
+    for (const Case& c : cases) {
+        const auto run = test::RunTool("quelbrin-settings", [&] {
+            auto args = c.args;
+            args.insert(args.begin(), {"--file", file});
+            return args;
+        }(), c.stdoutTo);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(test::ReadBytes(file), before);
+    // Characters of Windows-1252 beyond ASCII are stored.
+    EXPECT_EQ(Run({"set", "Players", "Zo\xC3\xAB", "\xE2\x82\xAC 5"}).status, 0);
+}
+
 }  // namespace
 }  // namespace quelbrin

@@ -19,10 +19,12 @@
 #include <toml++/toml.h>
 
 #include "level_data/archive.h"
+#include "level_data/file_reading.h"
 #include "level_data/level_file.h"
 #include "level_data/text_codepage.h"
 #include "persistence/atomic_file.h"
 #include "tools/levels/level_tool.h"
+#include "tools/levels/source_limits.h"
 
 namespace quelbrin::levels_tool {
 
@@ -75,6 +77,14 @@ struct LevelSource {
 class Compiler {
 public:
     bool Load(const std::vector<std::string>& arguments);
+    // One source given as text (its name is used in messages).
+    bool LoadText(const std::string& name, std::string_view text) {
+        AddSourceText(name, text);
+        return errors_.empty();
+    }
+    const std::vector<std::string>& Errors() const { return errors_; }
+    // The source files read, in the order they were read.
+    const std::vector<std::string>& Files() const { return files_; }
     bool Build(cLevelFile& out);
     void PrintErrors() const {
         for (const std::string& e : errors_) std::fprintf(stderr, "%s\n", e.c_str());
@@ -87,6 +97,7 @@ private:
     static int LineOf(const toml::node& n) { return static_cast<int>(n.source().begin.line); }
 
     void AddSourceFile(const std::string& path);
+    void AddSourceText(const std::string& path, std::string_view text);
     void AddLevel(const std::string& file, const toml::table& t, int line);
     std::optional<Variant> ToValue(const std::string& file, const std::string& field, const toml::node& n);
     // Sets the item's fields from the table; child arrays named in `children` are left to the caller.
@@ -101,6 +112,8 @@ private:
     std::vector<std::unique_ptr<toml::table>> documents_;
     std::vector<LevelSource> levels_;
     std::vector<std::string> errors_;
+    std::vector<std::string> files_;
+    uint64_t sourceBytes_ = 0;
 };
 
 bool Compiler::Load(const std::vector<std::string>& arguments) {
@@ -121,8 +134,30 @@ bool Compiler::Load(const std::vector<std::string>& arguments) {
 }
 
 void Compiler::AddSourceFile(const std::string& path) {
+    std::string text;
+    const FileRead read = ReadWholeFile(path, text);
+    if (read != FileRead::Ok) {
+        Error(path, 0, DescribeFileRead(read));
+        return;
+    }
+    files_.push_back(path);
+    AddSourceText(path, text);
+}
+
+void Compiler::AddSourceText(const std::string& path, std::string_view text) {
+    // All the sources are held at once: together they keep the limit of one.
+    sourceBytes_ += text.size();
+    if (sourceBytes_ > kMaxDataFileBytes) {
+        Error(path, 0, "the sources together are " + DescribeFileRead(FileRead::TooLarge));
+        return;
+    }
+    SourceProblem problem;
+    if (!CheckSourceLimits(text, problem)) {
+        Error(path, problem.line, problem.message + ", far beyond what a level needs");
+        return;
+    }
     try {
-        documents_.push_back(std::make_unique<toml::table>(toml::parse_file(path)));
+        documents_.push_back(std::make_unique<toml::table>(toml::parse(text, path)));
     } catch (const toml::parse_error& e) {
         Error(path, static_cast<int>(e.source().begin.line), std::string(e.description()));
         return;
@@ -373,12 +408,48 @@ bool Compiler::Build(cLevelFile& out) {
 
 }  // namespace
 
+bool CompileText(const std::string& name, std::string_view text, cLevelFile& out, std::vector<std::string>* errors) {
+    Compiler compiler;
+    const bool ok = compiler.LoadText(name, text) && compiler.Build(out);
+    if (errors) *errors = compiler.Errors();
+    return ok;
+}
+
 int Compile(const std::vector<std::string>& sources, const std::string& output) {
+    // The output is written beside itself and renamed over: sound for a regular file only. A device or
+    // a pipe would be replaced by a file, a folder cannot be.
+    if (!IsRegularFileOrMissing(output)) {
+        std::fprintf(stderr, "quelbrin-levels: %s: not a regular file, refusing to replace it (nothing written)\n",
+                     output.c_str());
+        return 1;
+    }
     Compiler compiler;
     cLevelFile file;
-    if (!compiler.Load(sources) || !compiler.Build(file)) {
+    const bool loaded = compiler.Load(sources);
+    std::error_code ec;
+    for (const std::string& source : compiler.Files()) {
+        if (fs::equivalent(source, output, ec)) {
+            std::fprintf(stderr, "quelbrin-levels: %s: the output is also a source, refusing to overwrite it "
+                                 "(nothing written)\n", output.c_str());
+            return 1;
+        }
+    }
+    if (!loaded || !compiler.Build(file)) {
         compiler.PrintErrors();
         std::fprintf(stderr, "quelbrin-levels: nothing written\n");
+        return 1;
+    }
+    // The game refuses a level file of more objects than this: so does the compiler.
+    int64_t objects = file.Levels().Count();
+    for (const auto& l : file.Levels()) {
+        const cLevel& level = *l.item;
+        objects += level.Bombers().Count() + level.Pegs().Count() + level.Shields().Count() + level.Splitters().Count();
+        for (const auto& b : level.Bombers()) objects += b.item->Colors().Count();
+    }
+    if (objects > kMaxLevelObjects) {
+        std::fprintf(stderr, "quelbrin-levels: the sources hold %lld levels and level objects, more than a level file "
+                             "may (%lld); nothing written\n",
+                     static_cast<long long>(objects), static_cast<long long>(kMaxLevelObjects));
         return 1;
     }
     std::string bytes;

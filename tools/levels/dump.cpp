@@ -1,5 +1,7 @@
 // dump: a level file printed as TOML that compile accepts ([[level]] tables).
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "level_data/level_file.h"
@@ -98,7 +100,10 @@ int Dump(const std::string& path) {
         std::fprintf(stderr, "quelbrin-levels: %s: %s\n", path.c_str(), u.what.c_str());
         return 1;
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "quelbrin-levels: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }
 

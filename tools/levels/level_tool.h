@@ -1,13 +1,18 @@
 #pragma once
 // The three commands of quelbrin-levels. Each returns the process exit code.
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "level_data/level_file.h"
 #include "level_data/level_objects.h"
 
 namespace quelbrin::levels_tool {
 
 int Compile(const std::vector<std::string>& sources, const std::string& output);
+// One source's text compiled into out; false (with file:line messages in errors) when it is refused.
+bool CompileText(const std::string& name, std::string_view text, cLevelFile& out,
+                 std::vector<std::string>* errors = nullptr);
 int Dump(const std::string& file);
 int Check(const std::string& file);
 

@@ -1,4 +1,5 @@
 // quelbrin-levels: builds, prints and checks the game's level file.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,9 +18,7 @@ int Usage() {
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     using namespace quelbrin::levels_tool;
     if (argc < 2) return Usage();
     const std::string command = argv[1];
@@ -40,4 +39,18 @@ int main(int argc, char** argv) {
     if ((command == "dump" || command == "check") && argc == 3)
         return command == "dump" ? Dump(argv[2]) : Check(argv[2]);
     return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = Run(argc, argv);
+    // What was printed must have reached its destination (a full disk, a closed pipe): say so otherwise.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || (status == 0 && std::ferror(stdout))) {
+        std::fprintf(stderr, "quelbrin-levels: cannot write the output: %s\n",
+                     errno ? std::strerror(errno) : "write error");
+        return 1;
+    }
+    return status;
 }

@@ -10,8 +10,10 @@
 // otherwise in the user's data directory.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -97,9 +99,25 @@ std::string ChooseType(const cDataFileManager& store, const std::string& section
     return "string";
 }
 
+// A text the file can hold as it is: Windows-1252 characters only, at most 65,535 of them.
+bool Storable(const std::string& what, const std::string& text, std::string& why) {
+    const std::string bytes = Utf8ToWindows1252(text);
+    if (Windows1252ToUtf8(bytes) != text) {
+        why = what + " holds characters the settings file cannot store (it keeps Windows-1252 text)";
+        return false;
+    }
+    if (bytes.size() > 0xFFFF) {
+        why = what + " is too long for the settings file (" + std::to_string(bytes.size()) +
+              " characters; at most 65,535)";
+        return false;
+    }
+    return true;
+}
+
 bool MakeValue(const std::string& text, const std::string& type, Variant& out, std::string& why) {
     try {
         if (type == "string") {
+            if (!Storable("the value", text, why)) return false;
             out = Variant::String(text);
             return true;
         }
@@ -125,9 +143,7 @@ bool MakeValue(const std::string& text, const std::string& type, Variant& out, s
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string file;
     std::string type;
@@ -184,6 +200,7 @@ int main(int argc, char** argv) {
     if (command == "set") {
         const std::string& key = words[2];
         if (section.empty() || key.empty()) return Fail("section and key names cannot be empty");
+        if (!Storable("the section name", section, why) || !Storable("the key name", key, why)) return Fail(why);
         Variant value;
         if (!MakeValue(words[3], type.empty() ? ChooseType(store, section, key) : type, value, why)) return Fail(why);
         store.SaveSetting(section, key, value);
@@ -200,4 +217,15 @@ int main(int argc, char** argv) {
     }
     if (!g_blnDataFileOK) return Fail(file + ": cannot write the file (it is left as it was)");
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = Run(argc, argv);
+    // What was printed must have reached its destination (a full disk, a closed pipe): say so otherwise.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || (status == 0 && std::ferror(stdout)))
+        return Fail(std::string("cannot write the output: ") + (errno ? std::strerror(errno) : "write error"));
+    return status;
 }
