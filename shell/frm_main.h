@@ -198,8 +198,8 @@ public:
     int16_t m_intSavedMode = 0;
     int32_t m_lngBombsCaught = 0, m_lngBombsMissed = 0, m_lngPointsMissed = 0, m_lngBonusPoints = 0,
             m_lngLevelPoints = 0;
-    int32_t m_lngInstructionsTop = 0;
-    int32_t m_lngHighScoresTop = 0;
+    int32_t m_lngInstructionsTop = 420;
+    int32_t m_lngHighScoresTop = -403;
     int16_t m_intClassicNextBomb = 0;
     std::string m_strLevelCaption;
     std::string m_strNewPlayerName;
@@ -248,6 +248,29 @@ public:
     void DrawLevelResultBox();
     // Offers to save a Modern game in progress before the game is left.
     void SaveGamePrompt();
+
+    // ---- Menu screens (actions), sliders and information screens --------------------------------
+    // Offers the player's saved Modern game, or leads to the level choice.
+    void ResumeSavedGame();
+    // Applies a volume (hundredths of a decibel) to every effect of a sound type; type 1 also the music.
+    void SetVolumeByType(int16_t type, int32_t volume);
+    // The start positions of the sliding texts and their steps.
+    void ResetScrollPositions();
+    // The text box behind an information screen's text (the panel sprite, frame 8).
+    void DrawTextPanel(float x, float y, float width, float height);
+    // Text that may come from the player: characters the font lacks show as its hollow box.
+    void DrawPlayerText(const std::string& text, float x, float y, int16_t alignment, uint32_t color);
+    void DrawLevelCaption();
+    void UpdateFireworks();
+    // An explosion burst (style 1, 2 or 3) at a point of the playfield.
+    void SpawnExplosion(int32_t x, int32_t y, int16_t style);
+    int32_t m_lngCongratsTop = 420;
+    int32_t m_lngSlowScrollStep = -2;
+    int32_t m_lngLastFireworkFrame = 0;   // the frame of the last burst of fireworks
+    float m_sngFireworkWait = 1;          // seconds until the next burst
+    int32_t m_lngLevelStartScore = 0;     // the score when the level was set up
+    // Today as a day number (days since 30 December 1899); tests may fix the day.
+    std::function<int32_t()> m_fnToday;
 
     // Hooks for tests and tools: called after every pump of the message queue by a loop.
     std::function<void()> AfterYield;
