@@ -41,10 +41,8 @@ exec {fd}<>"$work/display"
 Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display=""
-for _ in $(seq 1 200); do
-  if read -r -t 0.1 display <&"$fd" && [ -n "$display" ]; then break; fi
-done
-[ -n "$display" ] || skip "Xvfb did not start"
+read -r -t 60 display <&"$fd" || true
+[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display"
 
 SDL_AUDIODRIVER=dummy "$work/quelbrin" >"$work/game.log" 2>&1 &
@@ -71,10 +69,16 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no game window"
-# The write-access probe is the start-up's first write; loading follows, then the main menu.
-wait_for 300 stored Options Test || fail "the game did not start"
-sleep 3
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+# The main menu, once loading is over, puts the pointer on the centre of its first button.
+pointer_on() {  # scene x, y
+  local X Y MX MY
+  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(X|Y)=')"
+  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^(X|Y)=' | sed 's/^/M/')"
+  [ "${MX:-}" = $((X + $1)) ] && [ "${MY:-}" = $((Y + $2)) ]
+}
+wait_for 600 pointer_on 320 120 || fail "the main menu did not open"
+sleep 0.5
+xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
 
 click() {  # scene coordinates: the window's client area is the 640 x 480 scene
   xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 click 1 sleep 0.5
@@ -82,7 +86,7 @@ click() {  # scene coordinates: the window's client area is the 640 x 480 scene
 
 click 320 120                                   # main menu: Play
 wait_for 100 stored_is Players Guest Guest || fail "the players screen did not open"
-sleep 0.5
+wait_for 100 pointer_on 392 293 || fail "the players screen did not open"
 click 251 293                                   # new player
 sleep 1
 xdotool type --delay 100 Ada
@@ -91,7 +95,8 @@ click 332 255                                   # OK
 wait_for 100 stored_is Players Ada Ada || fail "Ada was not added"
 sleep 1
 click 392 293                                   # OK: Ada is marked; the level choice opens
-sleep 1.5
+wait_for 100 pointer_on 390 283 || fail "the level choice did not open"
+sleep 0.5
 click 390 283                                   # Start
 sleep 1.5
 click 317 300                                   # get ready
@@ -99,12 +104,14 @@ sleep 2                                         # play a little
 xdotool key --window "$window" Escape 2>/dev/null; xdotool key Escape
 sleep 1.5
 click 320 257                                   # options: main menu
-sleep 1
+wait_for 100 pointer_on 284 252 || fail "no question on leaving the game"
+sleep 0.5
 click 284 252                                   # "End current game?" Yes
 sleep 1
 click 284 252                                   # "Would you like to save the game in progress?" Yes
 wait_for 100 stored Ada SavedGameLevel || fail "the game was not saved"
-sleep 1.5
+wait_for 100 pointer_on 320 120 || fail "the main menu did not come back"
+sleep 0.5
 click 319 290                                   # Exit
 for _ in $(seq 1 200); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the game did not end on Exit"
