@@ -9,8 +9,12 @@
 
 #include "core/conventions.h"
 #include "level_data/variant.h"
+#include "platform/graphics_device.h"
 
 namespace quelbrin {
+
+// The screens play itself moves to when a level or the game ends.
+enum class PlayEnd { LevelComplete, BonusSummary, GameOver };
 
 class PlayHost {
 public:
@@ -19,7 +23,10 @@ public:
     // Sound-effect slots and music tracks, by the game's numbers.
     virtual void PlayEffect(int slot) = 0;
     virtual void StopEffect(int slot) = 0;
-    virtual void PlayMusic(int16_t track) = 0;
+    // The track the next level plays (it starts when play starts).
+    virtual void SelectMusicTrack(int16_t track) = 0;
+    // The computer's beep, for the few steps that only beep on a fault.
+    virtual void Beep() = 0;
 
     // The debug log, under a fixed location name ("form.InitLevel", ...).
     virtual void LogError(const std::string& location, const GameError& error) = 0;
@@ -31,16 +38,20 @@ public:
     virtual void SaveSetting(const std::string& section, const std::string& key, const Variant& value) = 0;
 
     // Screens and phases of play change only through the state machine.
-    virtual void SetGameState(int16_t state) = 0;
+    virtual void EndPlay(PlayEnd how) = 0;
+    // Level 50 is won: the congratulation screen takes over (round over, paddles hidden, end music).
+    // False when the congratulations already show (then nothing more happens).
+    virtual bool BeginCongratulations() = 0;
+
+    // The scene of a new level: background, its scenery, the attractor and the city row.
+    virtual void SetUpScene(int16_t background, int16_t cityStyle) = 0;
 
     // Time: the last frame's length in 1/61 s, and milliseconds since the loop started.
     virtual float FrameFactor() const = 0;
     virtual double ElapsedMs() const = 0;
 
-    // Effect bursts that play spawns; the presentation owns and draws them.
-    virtual void SpawnSplash(float x, float y, uint32_t color) = 0;
-    virtual void SpawnExplosion(float x, float y) = 0;
-    virtual void SpawnSparks(float x, float y) = 0;
+    // The picture of a texture slot (an empty reference draws untextured).
+    virtual TextureRef Texture(int slot) = 0;
 };
 
 }  // namespace quelbrin

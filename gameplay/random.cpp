@@ -31,7 +31,8 @@ uint32_t SeedRandomFromClock() {
 float Rnd() { return static_cast<float>(Generator()() >> 8) * (1.0f / 16777216.0f); }
 
 int RandomInteger(int lo, int hi, bool nonZero) {
-    if (nonZero && lo == 0 && hi == 0) return 0;  // nothing but 0 to draw
+    // Nothing but 0 to draw: 0..0, and 0..-1, whose draws all land on 0.
+    if (nonZero && lo == 0 && (hi == 0 || hi == -1)) return 0;
     int r = Draw(lo, hi);
     while (nonZero && r == 0) r = Draw(lo, hi);
     return r;

@@ -29,6 +29,17 @@ public:
     cSprite* Item1(size_t position) const {
         return position >= 1 && position <= items_.size() ? items_[position - 1].second.get() : nullptr;
     }
+    // The shared sprite at a position counted from 1; null when out of range.
+    Item ItemAt(size_t position) const {
+        return position >= 1 && position <= items_.size() ? items_[position - 1].second : nullptr;
+    }
+    // Removes this very sprite; false when it is not in the collection.
+    bool RemoveSprite(const cSprite* sprite) {
+        auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& kv) { return kv.second.get() == sprite; });
+        if (it == items_.end()) return false;
+        items_.erase(it);
+        return true;
+    }
     cSprite* Get(const std::string& key) const {
         auto it = Find(key);
         return it == items_.end() ? nullptr : it->second.get();

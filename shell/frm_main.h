@@ -10,6 +10,7 @@
 
 #include "audio_input/mouse_device.h"
 #include "audio_input/sound_device.h"
+#include "gameplay/modern_play.h"
 #include "platform/graphics_device.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -26,6 +27,10 @@ struct PlatformServices {
     GraphicsDevice* device = nullptr;
     Window* window = nullptr;  // null when headless
 };
+
+class frmMain;
+// The form's side of the play interface (the sound, the log, the settings, the states, the scene).
+std::unique_ptr<PlayHost> MakeFormPlayHost(frmMain& form);
 
 class frmMain : public WindowEvents {
 public:
@@ -147,6 +152,18 @@ public:
     // ---- Platform ---------------------------------------------------------------------------------
     PlatformServices m_platform;
 
+    // ---- Play: the Modern level, the paddles and the effect bursts live in gameplay/ -------------
+    // The form answers play's needs through its host; the members below that name play's state
+    // (paddles, level objects, counters, bursts) are that state itself.
+    std::unique_ptr<PlayHost> m_objPlayHost = MakeFormPlayHost(*this);
+    cPlay m_play{*m_objPlayHost};
+    bool m_blnLevelMissing = false;  // the level file lacks the level: tell the player, back to the menu
+    std::string m_strLevelMissing;
+    // Shows the missing-level notice and returns to the main menu.
+    void ReportMissingLevel();
+    // When the loop must wake next: the next frame or, in a level, the next bomb drop if earlier.
+    double NextWakeMs() const;
+
     // ---- Frame loop state -----------------------------------------------------------------------
     int16_t m_intGameState = 0;
     bool m_blnLoading = false;
@@ -164,9 +181,6 @@ public:
     int16_t m_intBackground = 1;
     bool m_blnMouseLost = false;
     bool m_blnClassicDropDue = false;
-    std::vector<bool> m_ablnDropDue;        // one per bomber, from index 1
-    std::vector<int32_t> m_alngNextDropMs;  // one per bomber, from index 1
-    int32_t m_lngBomberOffset = 0;
     double m_dblClassicDropMs = 0;          // the Classic drop timer's next time
     uint64_t m_qpcOrigin = 0;
     uint64_t m_qpcFrequency = 1;
@@ -196,16 +210,17 @@ public:
     int16_t m_intDemoIndex = 0;
     int32_t m_lngDemoLevelStart = 0;
     int16_t m_intSavedMode = 0;
-    int32_t m_lngBombsCaught = 0, m_lngBombsMissed = 0, m_lngPointsMissed = 0, m_lngBonusPoints = 0,
-            m_lngLevelPoints = 0;
+    int32_t &m_lngBombsCaught = m_play.m_lngBombsCaught, &m_lngBombsMissed = m_play.m_lngBombsMissed,
+            &m_lngPointsMissed = m_play.m_lngPointsMissed, &m_lngBonusPoints = m_play.m_lngBonusPoints,
+            &m_lngLevelPoints = m_play.m_lngLevelPoints;
     int32_t m_lngInstructionsTop = 420;
     int32_t m_lngHighScoresTop = -403;
     int16_t m_intClassicNextBomb = 0;
-    std::string m_strLevelCaption;
+    std::string& m_strLevelCaption = m_play.m_strLevelCaption;
     std::string m_strNewPlayerName;
     int32_t m_lngSlideStep = 0;
     int32_t m_lngScrollStep = 0;
-    int16_t m_intEnvEffect = 0;
+    int16_t& m_intEnvEffect = m_play.m_intEnvEffect;
 
     // ---- Message box ------------------------------------------------------------------------------
     bool m_blnMsgBoxOpen = false;
@@ -220,8 +235,9 @@ public:
 
     // ---- Sprites that live for the whole run (null until loading makes them) -------------------
     std::unique_ptr<cSprite> m_sprFont, m_sprLockMark, m_sprZoomDigit, m_sprDigit, m_sprProgress, m_sprPointer,
-        m_sprClassicBomber, m_sprCheck, m_sprGetReady, m_sprGameOver, m_sprAttractor;
-    std::array<std::unique_ptr<cSprite>, 4> m_asprPaddles;  // 1..3
+        m_sprClassicBomber, m_sprCheck, m_sprGetReady, m_sprGameOver;
+    std::unique_ptr<cSprite>& m_sprAttractor = m_play.m_sprAttractor;
+    std::array<std::unique_ptr<cSprite>, 4>& m_asprPaddles = m_play.Paddles.Sprites;  // 1..3
     std::unique_ptr<cSprite> m_sprMenuStartup, m_sprOverlayStartup, m_sprMenuOptions, m_sprOverlayOptions,
         m_sprMenuPlayers, m_sprOverlayPlayers, m_sprMenuLevels, m_sprOverlayLevels, m_sprMenuNewPlayer,
         m_sprOverlayNewPlayer, m_sprMessageBox;
@@ -234,9 +250,11 @@ public:
 
     // ---- Sprite collections ---------------------------------------------------------------------
     SpriteCollection m_colStars, m_colAsteroids, m_colBubbles, m_colSharks, m_colJunk;
-    SpriteCollection m_colSparks, m_colExplosions, m_colSplash;
+    SpriteCollection &m_colSparks = m_play.Effects.m_colSparks, &m_colExplosions = m_play.Effects.m_colExplosions,
+                     &m_colSplash = m_play.Effects.m_colSplash;
     SpriteCollection m_colClassicBombs, m_colClassicFalling, m_colChainMarkers;
-    SpriteCollection m_colPegSprites, m_colShieldSprites, m_colSplitterSprites;
+    SpriteCollection &m_colPegSprites = m_play.m_colPegSprites, &m_colShieldSprites = m_play.m_colShieldSprites,
+                     &m_colSplitterSprites = m_play.m_colSplitterSprites;
 
     // ---- Menu screens (drawing) --------------------------------------------------------------------
     void DrawPlayerNames();
@@ -262,13 +280,11 @@ public:
     void DrawPlayerText(const std::string& text, float x, float y, int16_t alignment, uint32_t color);
     void DrawLevelCaption();
     void UpdateFireworks();
-    // An explosion burst (style 1, 2 or 3) at a point of the playfield.
-    void SpawnExplosion(int32_t x, int32_t y, int16_t style);
     int32_t m_lngCongratsTop = 420;
     int32_t m_lngSlowScrollStep = -2;
     int32_t m_lngLastFireworkFrame = 0;   // the frame of the last burst of fireworks
     float m_sngFireworkWait = 1;          // seconds until the next burst
-    int32_t m_lngLevelStartScore = 0;     // the score when the level was set up
+    int32_t& m_lngLevelStartScore = m_play.m_lngLevelStartScore;  // the score when the level was set up
     // Today as a day number (days since 30 December 1899); tests may fix the day.
     std::function<int32_t()> m_fnToday;
 
@@ -398,9 +414,9 @@ public:
     int16_t m_intCityStyle = 0;
     // Gameplay values the score panel and the zoom read
     bool m_blnHalveBombs = false;
-    bool m_blnBonusLevel = false;
-    bool m_blnBonusDue = false;
-    int16_t m_intBombsHandled = 0;
+    bool& m_blnBonusLevel = m_play.m_blnBonusLevel;
+    bool& m_blnBonusDue = m_play.m_blnBonusDue;
+    int16_t& m_intBombsHandled = m_play.m_intBombsHandled;
     int16_t m_intClassicCaught = 0;
 
 private:

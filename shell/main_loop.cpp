@@ -59,6 +59,7 @@ bool frmMain::MainLoopPass() {
         if (UpdateFrameTiming()) {
             ReadMouse();
             if (m_intGameState == GameOver) AskPlayAgain();
+            if (m_blnLevelMissing) ReportMissingLevel();
             m_lngFrameNumber += 1;
             RenderScene();
             m_lngNextFrameMs = NearestInt(g_dblElapsedMs + kFrameMs);
@@ -81,7 +82,8 @@ bool frmMain::MainLoopPass() {
 
 void frmMain::IdleUntilNextFrame() {
     if (!m_blnIdleBetweenFrames) return;
-    const uint64_t due = m_qpcOrigin + static_cast<uint64_t>(static_cast<double>(m_lngNextFrameMs) / 1000.0 *
+    // Wakes for the next frame, or earlier for a bomb drop, so idling never makes a drop late.
+    const uint64_t due = m_qpcOrigin + static_cast<uint64_t>(NextWakeMs() / 1000.0 *
                                                              static_cast<double>(m_qpcFrequency));
     m_platform.system->IdleUntil(due);
 }

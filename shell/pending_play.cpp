@@ -1,27 +1,13 @@
-// Play procedures still to be filled in: each is called at its place in the frame and the state
-// machine; as play lands, these become thin calls into gameplay/.
+// Classic play procedures still to be filled in: each is called at its place in the frame and the
+// state machine; as Classic play lands, these become thin calls into gameplay/.
 #include "shell/frm_main.h"
 
 namespace quelbrin {
 
-void frmMain::ResetGame() {}
-void frmMain::InitLevel() {}
 void frmMain::InitClassicLevel() {}
-void frmMain::StartDemo() {}
-void frmMain::SetPaddleOrientation() {}
-void frmMain::MovePaddles(int32_t, int32_t) {}
-void frmMain::MoveDemoPaddles() {}
 void frmMain::MoveClassicBomber() {}
-void frmMain::MoveBombers() {}
-void frmMain::UpdateModerBombs() {}
 void frmMain::UpdateClassicBombs() {}
-void frmMain::ShrinkLeftoverBombs() {}
-void frmMain::UpdateSplash() {}
 void frmMain::ChainExplodeBombs() {}
-void frmMain::ModernDropSchedule() {}
 void frmMain::ClassicDropTimer() {}
-bool frmMain::LevelHasShields() const { return false; }
-void frmMain::DrawActiveBombs() {}
-void frmMain::DrawBombers() {}
 
 }  // namespace quelbrin

@@ -7,7 +7,7 @@
 #include "persistence/settings_store.h"
 #include "core/conventions.h"
 #include "shell/frm_main.h"
-#include "shell/level_groups.h"
+#include "gameplay/modern_play.h"
 
 namespace quelbrin {
 
