@@ -93,6 +93,8 @@ void cEffectBursts::SpawnExplosion(int32_t x, int32_t y, int style, PlayHost& ho
                                          {0, -1, 0xFFFFFF, 0.4f}};
         const TextureRef texture = host.Texture(kParticlesSlot);
         for (const Piece& p : kPieces) {
+            // Full after an earlier burst: no more pieces (and no sound) until some have gone.
+            if (m_colExplosions.Count() > kExplosionCap) return;
             const int r = RandomInteger(4, 12, false);
             auto s = NewPiece(texture);
             s->FramesPerRow = 4;
@@ -128,6 +130,7 @@ void cEffectBursts::SpawnSparks(int32_t x, int32_t y, float factor, PlayHost& ho
     const int n = RandomInteger(1, 3, false);
     const TextureRef texture = host.Texture(kSparkSlot);
     for (int k = 0; k < n; ++k) {
+        if (m_colSparks.Count() > kSparkCap) return;
         auto s = NewPiece(texture);
         s->Width = s->Height = 8;
         s->LocationX = static_cast<float>(x) - 4;

@@ -1,5 +1,6 @@
 // The frame loop: timing at 61 frames per second, the frame factor, the frame-rate count,
 // the music loop, the drop timers and the yield to the message queue.
+#include <cmath>
 #include <cstdlib>
 
 #include "persistence/debug_log.h"
@@ -83,8 +84,11 @@ bool frmMain::MainLoopPass() {
 void frmMain::IdleUntilNextFrame() {
     if (!m_blnIdleBetweenFrames) return;
     // Wakes for the next frame, or earlier for a bomb drop, so idling never makes a drop late.
-    const uint64_t due = m_qpcOrigin + static_cast<uint64_t>(NextWakeMs() / 1000.0 *
-                                                             static_cast<double>(m_qpcFrequency));
+    // Rounded up and one tick on, so the elapsed time read on waking is never just short of the
+    // wake time (which would idle again to the same instant).
+    const uint64_t due =
+        m_qpcOrigin +
+        static_cast<uint64_t>(std::ceil(NextWakeMs() / 1000.0 * static_cast<double>(m_qpcFrequency))) + 1;
     m_platform.system->IdleUntil(due);
 }
 

@@ -6,6 +6,7 @@
 #include "support/failing_device.h"
 #include "support/headless_game.h"
 #include "support/log_capture.h"
+#include "tests/gameplay/play_fixture.h"
 
 namespace quelbrin {
 namespace {
@@ -123,6 +124,11 @@ TEST_F(LoopFixture, PlayAgainQuestionRestartsOrLeavesForTheMenu) {
         {"Classic", kModeClassic, 14, 3, kMsgYes, GetReady, -1},
         {"No", kModeModern, 14, 3, kMsgNo, MainMenu, -1},
     };
+    // The levels the restart builds.
+    static testing::LevelFileBuilder levels;
+    if (levels.file.Levels().Count() == 0)
+        for (int n : {11, 14}) levels.Level(n);
+    g.form->m_play.LevelFile = &levels.file;
     double t = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +178,9 @@ TEST_F(LoopFixture, DemoShowsEachLevelForFiveSecondsOfFramesThenEnds) {
         ASSERT_TRUE(PassAt(g, t, origin));
         if (g_intLevel != before) changes.push_back(g.form->m_lngFrameNumber);
     }
-    EXPECT_EQ(changes, (std::vector<int>{50, 100, 150, 200, 250, 300}));
+    // The last change is the end of the demo, whose game reset sets the level to 0.
+    EXPECT_EQ(changes, (std::vector<int>{50, 100, 150, 200, 250, 300, 350}));
+    EXPECT_EQ(g_intLevel, 0);
     EXPECT_FALSE(g.form->m_blnDemo);
     EXPECT_EQ(g.form->m_lngFrameNumber, 350);
     EXPECT_EQ(g_intMode, kModeClassic);  // the player's own mode again
