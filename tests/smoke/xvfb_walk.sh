@@ -8,6 +8,8 @@ set -uo pipefail
 
 game_dir=$1
 settings_tool=$2
+last_step="none"
+step() { last_step=$*; echo "$(date +%T) $*"; }
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; [ -f "$work/DebugLog.txt" ] && tail -20 "$work/DebugLog.txt"; exit 1; }
 
@@ -16,10 +18,13 @@ command -v xdotool >/dev/null || skip "xdotool is not installed"
 [ -x "$game_dir/quelbrin" ] || skip "no game in $game_dir"
 [ -f "$game_dir/Levels.dat" ] && [ -d "$game_dir/Images" ] || skip "no game data in $game_dir"
 
+step "start"
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
 cleanup() {
+  local code=$?
+  [ "$code" -ne 0 ] && [ "$code" -ne 77 ] && echo "ended with code $code after: $last_step"
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
@@ -35,6 +40,7 @@ settings set Options Windowed True >/dev/null || fail "cannot write the settings
 settings set Options VolMusic -1200 >/dev/null
 settings set Options VolEffects -2300 >/dev/null
 
+step "settings file ready"
 # Our own display: Xvfb writes its number to the descriptor it is given once it is ready.
 mkfifo "$work/display"
 exec {fd}<>"$work/display"
@@ -44,6 +50,7 @@ display=""
 read -r -t 60 display <&"$fd" || true
 [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display"
+step "display :$display"
 
 SDL_AUDIODRIVER=dummy "$work/quelbrin" >"$work/game.log" 2>&1 &
 game_pid=$!
@@ -69,6 +76,7 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no game window"
+step "window $window"
 # The main menu, once loading is over, puts the pointer on the centre of its first button.
 pointer_on() {  # scene x, y
   local X Y MX MY
@@ -81,6 +89,7 @@ sleep 0.5
 xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
 
 click() {  # scene coordinates: the window's client area is the 640 x 480 scene
+  last_step="click at $1, $2"
   xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 click 1 sleep 0.5
 }
 
