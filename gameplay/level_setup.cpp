@@ -7,6 +7,7 @@
 #include "core/game_globals.h"
 #include "gameplay/game_helpers.h"
 #include "gameplay/modern_play.h"
+#include "gameplay/progression.h"
 #include "gameplay/random.h"
 #include "level_data/keyed_collection.h"
 
@@ -136,10 +137,11 @@ bool cPlay::InitLevel(bool demo, int16_t demoIndex) {
 
         // 2. Progress.
         if (!demo) {
-            const int16_t group = GroupOfLevel(g_intLevel);
-            const double saved = Val(Host.GetSetting(g_strPlayerSection, "LevelGroup", "1"));
-            if (group > saved) Host.SaveSetting(g_strPlayerSection, "LevelGroup", Variant::Integer(group));
-            if (g_intLevelGroup < group) g_intLevelGroup = group;
+            const LevelProgress progress = ProgressOfLevel(
+                g_intLevel, Val(Host.GetSetting(g_strPlayerSection, "LevelGroup", "1")), g_intLevelGroup);
+            if (progress.saveLevelGroup)
+                Host.SaveSetting(g_strPlayerSection, "LevelGroup", Variant::Integer(progress.group));
+            g_intLevelGroup = progress.gameGroup;
             g_intStartLevel = g_intLevel;
             g_lngStartScore = g_lngScore;
         }

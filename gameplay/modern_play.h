@@ -53,6 +53,10 @@ public:
     int32_t m_lngLevelPoints = 0;
     int32_t m_lngRegainPoints = 0;
     int32_t m_lngBombsCaught = 0, m_lngBonusPoints = 0, m_lngBombsMissed = 0, m_lngPointsMissed = 0;
+    // Bombs a paddle took, dangerous bombs that got past, and bounces, since the tally was last cleared.
+    struct Tally {
+        int32_t caught = 0, missed = 0, bounced = 0;
+    } m_tally;
 
     // ---- Level set-up ----
     // Builds level g_intLevel from the level file. False when the level could not be built: the

@@ -162,6 +162,7 @@ bool cPlay::UpdateBomb(cDropper& d, const std::shared_ptr<cSprite>& bp, bool dem
                 d.ActiveBombs.RemoveSprite(&b);
                 d.BombsToAvoid -= 1;
                 m_intBombsHandled += 1;
+                m_tally.caught += 1;
                 Effects.SpawnExplosion(NearestInt(paddle->CenterX()), NearestInt(paddle->CenterY()), 2, Host);
                 if (LoseModernPaddle(demo)) *stop = true;
                 return true;
@@ -169,6 +170,7 @@ bool cPlay::UpdateBomb(cDropper& d, const std::shared_ptr<cSprite>& bp, bool dem
             if (b.Reverse) {
                 m_intBombsHandled += 1;
                 m_intBounceCount += 1;
+                m_tally.bounced += 1;
                 b.VelocityY = -b.VelocityY;
                 if (b.StartVelocityX == 0) b.StartVelocityX = static_cast<float>(RandomInteger(-1, 1, true)) * f;
                 const int32_t offset = NearestInt(paddle->CenterX() - b.CenterX());
@@ -184,6 +186,7 @@ bool cPlay::UpdateBomb(cDropper& d, const std::shared_ptr<cSprite>& bp, bool dem
                 m_lngBonusPoints += b.Score;
             }
             m_intBombsHandled += 1;
+            m_tally.caught += 1;
             d.BombsToCatch -= 1;
             g_lngScore += b.Score;
             m_lngLevelPoints += b.Score;
@@ -201,6 +204,7 @@ bool cPlay::UpdateBomb(cDropper& d, const std::shared_ptr<cSprite>& bp, bool dem
         if (b.Dangerous) {
             d.ActiveBombs.RemoveSprite(&b);
             d.BombsToCatch -= 1;
+            m_tally.missed += 1;
             if (m_blnBonusLevel) {
                 m_intBombsHandled += 1;
                 m_lngBombsMissed += 1;

@@ -2,15 +2,25 @@
 
 #include <chrono>
 #include <cmath>
-#include <random>
 
 #include "core/conventions.h"
 
 namespace quelbrin {
 namespace {
-std::mt19937& Generator() {
+std::mt19937& SceneryStream() {
     static std::mt19937 generator(5489u);
     return generator;
+}
+
+std::mt19937& PlayStream() {
+    static std::mt19937 generator(5490u);
+    return generator;
+}
+
+// The stream draws come from now.
+std::mt19937*& Current() {
+    static std::mt19937* current = &SceneryStream();
+    return current;
 }
 
 int Draw(int lo, int hi) {
@@ -19,7 +29,10 @@ int Draw(int lo, int hi) {
 }
 }  // namespace
 
-void SeedRandom(uint32_t seed) { Generator().seed(seed); }
+void SeedRandom(uint32_t seed) {
+    SceneryStream().seed(seed);
+    PlayStream().seed(seed ^ 0x9E3779B9u);
+}
 
 uint32_t SeedRandomFromClock() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
@@ -28,7 +41,12 @@ uint32_t SeedRandomFromClock() {
     return seed;
 }
 
-float Rnd() { return static_cast<float>(Generator()() >> 8) * (1.0f / 16777216.0f); }
+PlayRandom::PlayRandom() : previous_(Current()) { Current() = &PlayStream(); }
+PlayRandom::~PlayRandom() { Current() = previous_; }
+SceneryRandom::SceneryRandom() : previous_(Current()) { Current() = &SceneryStream(); }
+SceneryRandom::~SceneryRandom() { Current() = previous_; }
+
+float Rnd() { return static_cast<float>((*Current())() >> 8) * (1.0f / 16777216.0f); }
 
 int RandomInteger(int lo, int hi, bool nonZero) {
     // Nothing but 0 to draw: 0..0, and 0..-1, whose draws all land on 0.

@@ -1,13 +1,45 @@
 #pragma once
-// The game's one random generator and the two draws every random decision of play and effects uses.
+// The game's random generator and the two draws every random decision of play and effects uses.
 // Seeded from the clock at start-up; tests and tools seed it themselves so any run can be repeated.
+//
+// The generator has two streams. Scenery (stars, asteroids, splashes, explosions) draws from the
+// scenery stream; play (bombers, bombs, level set-up) draws from the play stream while a PlayRandom
+// is alive. What happens in a level therefore depends only on the seed and the player's moves, never
+// on how much scenery happened to be drawn meanwhile: the headless simulator, which draws no scenery,
+// plays exactly the game the window shows.
 #include <cstdint>
+#include <random>
 
 namespace quelbrin {
 
+// Seeds both streams (the play stream from a fixed mix of the same seed).
 void SeedRandom(uint32_t seed);
 // Seeds from the clock and returns the seed used (worth logging: it reproduces the run).
 uint32_t SeedRandomFromClock();
+
+// While alive, every draw comes from the play stream. Nests; the previous stream returns at the end.
+class PlayRandom {
+public:
+    PlayRandom();
+    ~PlayRandom();
+    PlayRandom(const PlayRandom&) = delete;
+    PlayRandom& operator=(const PlayRandom&) = delete;
+
+private:
+    std::mt19937* previous_;
+};
+
+// While alive, every draw comes from the scenery stream again (for the scenery that play spawns).
+class SceneryRandom {
+public:
+    SceneryRandom();
+    ~SceneryRandom();
+    SceneryRandom(const SceneryRandom&) = delete;
+    SceneryRandom& operator=(const SceneryRandom&) = delete;
+
+private:
+    std::mt19937* previous_;
+};
 
 // A uniform draw in [0, 1), with 24 bits of precision.
 float Rnd();

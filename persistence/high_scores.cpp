@@ -86,6 +86,8 @@ void HighScore_Insert(cDataFileManager& store, HighScoreGame& game) {
         table[static_cast<size_t>(p)] = {game.strPlayerSection,
                                          std::to_string(game.lngScore) + "|" + std::to_string(game.intLevel)};
     }
+    // The table is rewritten in one write of the data file: an interruption leaves the old table or the new.
+    cDataFileManager::Batch batch(store);
     store.DeleteSection(section);
     for (int i = static_cast<int>(table.size()) - 1; i >= 0; --i) {
         const SectionEntry& entry = table[static_cast<size_t>(i)];
@@ -97,6 +99,7 @@ void HighScore_Check(cDataFileManager& store, HighScoreGame& game, int32_t today
     int step = 1;
     try {
         if (game.blnScoreRecorded) return;
+        cDataFileManager::Batch batch(store);  // the whole check is one write of the data file
         step = 2;
         HighScore_DayChange(store, today);
         step = 3;

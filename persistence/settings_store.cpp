@@ -183,7 +183,20 @@ std::vector<std::string> cDataFileManager::GetSections() const {
     return names;
 }
 
+cDataFileManager::Batch::Batch(cDataFileManager& store) : m_store(store) { ++m_store.m_intBatchDepth; }
+
+cDataFileManager::Batch::~Batch() {
+    if (--m_store.m_intBatchDepth > 0 || !m_store.m_blnBatchChanged) return;
+    m_store.m_blnBatchChanged = false;
+    m_store.Save();
+}
+
 void cDataFileManager::Save() {
+    if (m_intBatchDepth > 0) {
+        m_blnBatchChanged = true;
+        return;
+    }
+    ++m_lngWrites;
     std::string bytes;
     clsArchive archive;
     bool ok = false;

@@ -82,10 +82,29 @@ public:
 
     const std::string& FileName() const { return m_strFileName; }
     const KeyedCollection<cDataSection>& Sections() const { return m_colSections; }
+    // How many times the store has written its file.
+    int64_t Writes() const { return m_lngWrites; }
+
+    // While a batch lives the store's changes are kept in memory; when the last open batch ends the
+    // file is written once (when anything changed). A change made of several steps thus reaches the
+    // file whole, and the file holds the state before it until then.
+    class Batch {
+    public:
+        explicit Batch(cDataFileManager& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        cDataFileManager& m_store;
+    };
 
 private:
     std::string m_strFileName;
     KeyedCollection<cDataSection> m_colSections;
+    int m_intBatchDepth = 0;
+    bool m_blnBatchChanged = false;
+    int64_t m_lngWrites = 0;
 };
 
 }  // namespace quelbrin

@@ -1,6 +1,7 @@
 // Environment effects and the short-lived effect pieces: the drifting attractor, the bobbing and
 // frame cycling of the Modern level objects, sparks and explosion pieces.
 #include "core/conventions.h"
+#include "gameplay/obstacle_motion.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
@@ -12,53 +13,13 @@ float R() { return static_cast<float>(g_rcPlayfield.right); }
 float B() { return static_cast<float>(g_rcPlayfield.bottom); }
 }  // namespace
 
-void frmMain::UpdateAttractor() {
-    if (m_intEnvEffect == 0 || !m_sprAttractor) return;
-    cSprite& a = *m_sprAttractor;
-    // Moves by whole steps per frame, not scaled by the frame time.
-    a.LocationX += a.VelocityX;
-    a.LocationY += a.VelocityY;
-    if (a.LocationX > R() - a.Width || a.LocationX < L()) {
-        a.VelocityX = -a.VelocityX;
-        a.LocationX += a.VelocityX;
-    }
-    if (a.LocationY >= (B() - T()) / 2 - a.Height || a.LocationY < T()) {
-        a.VelocityY = -a.VelocityY;
-        a.LocationY += a.VelocityY;
-    }
-    if (a.Active) {
-        const bool steps = a.AnimTheta + a.AnimSpeed * g_sngFrameFactor > 1;
-        AnimateSprite(a, g_sngFrameFactor);
-        if (steps) a.FrameCounter += 1;
-    }
-    a.SetVertexes();
-}
+void frmMain::UpdateAttractor() { MoveAttractor(m_play, g_sngFrameFactor); }
 
 void frmMain::DrawAttractor() {
     if (m_intEnvEffect != 0 && !m_blnHideObstacles && m_sprAttractor && m_sprAttractor->Active) m_sprAttractor->Render();
 }
 
-void frmMain::AnimateObstacles() {
-    auto bobAndCycle = [](cSprite& s, bool backward) {
-        s.LocationY += s.VelocityY;  // per frame, not scaled
-        if (s.LocationY <= s.StartY - 5 || s.LocationY >= s.StartY + 5) s.VelocityY = -s.VelocityY;
-        s.AnimTheta += s.AnimSpeed * g_sngFrameFactor;
-        if (s.AnimTheta > 1) {
-            s.AnimTheta = 0;
-            if (!backward) {
-                s.FrameCurrent += 1;
-                if (s.FrameCurrent >= s.EndFrame) s.FrameCurrent = s.StartFrame;
-            } else {
-                s.FrameCurrent -= 1;
-                if (s.StartFrame >= s.FrameCurrent) s.FrameCurrent = s.EndFrame;
-            }
-        }
-        s.SetVertexes();
-    };
-    for (cSprite& s : m_colShieldSprites) bobAndCycle(s, false);
-    for (cSprite& s : m_colPegSprites) bobAndCycle(s, s.AnimDirection != 1);
-    for (cSprite& s : m_colSplitterSprites) bobAndCycle(s, false);
-}
+void frmMain::AnimateObstacles() { quelbrin::AnimateObstacles(m_play, g_sngFrameFactor); }
 
 void frmMain::UpdateSparks() {
     for (cSprite& s : m_colSparks) {

@@ -1,6 +1,7 @@
 // The sprites that live for the whole run: each builder makes its sprite anew with the catalogue's
 // values, in the one order every sprite is set up in (texture, frame layout, size, position,
 // velocity, frame, colour, active, clipping, then the vertices when the builder builds them).
+#include "gameplay/obstacle_motion.h"
 #include "gameplay/random.h"
 #include "presentation/sprite_builder.h"
 #include "presentation/textures.h"
@@ -52,17 +53,7 @@ void frmMain::CreateLockMarkSprite() {
     m_sprLockMark = BuildSprite({28, 1, 1, 1, 0, 32, 32, 0, 0, 1, true, false});
 }
 
-void frmMain::CreateAttractorSprite() {
-    // Only a level with an environment effect has an attractor; otherwise the old one stays.
-    if (m_intEnvEffect == 0) return;
-    auto s = BuildSprite({35, 4, 16, 0.25f, 0, 64, 64, 100, 100, 0, true, true});
-    s->Mass = 50;
-    s->AnimSpeed = 0.2f;
-    s->VelocityX = RandomInteger(-2, 2, true);
-    s->VelocityY = RandomInteger(-2, 2, true);
-    s->SetVertexes();
-    m_sprAttractor = std::move(s);
-}
+void frmMain::CreateAttractorSprite() { MakeAttractor(m_play); }
 
 void frmMain::CreateMenuSprites() {
     const float top = CentredY(128), lower = CentredY(64);

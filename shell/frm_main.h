@@ -17,6 +17,7 @@
 #include "presentation/sprite.h"
 #include "presentation/sprite_collection.h"
 #include "core/game_globals.h"
+#include "gameplay/classic_play.h"
 #include "shell/game_state.h"
 
 namespace quelbrin {
@@ -164,6 +165,22 @@ public:
     // When the loop must wake next: the next frame or, in a level, the next bomb drop if earlier.
     double NextWakeMs() const;
 
+    // ---- Classic play: its rules live in gameplay/, reached through thin calls (shell/classic_calls.cpp) ----
+    void SetClassicScene(int16_t level);
+    ClassicPlay& Classic();
+    ClassicState m_objClassicState;
+    std::unique_ptr<ClassicHost> m_objClassicHost;
+    std::unique_ptr<ClassicPlay> m_objClassic;
+    // The Classic level's state under the names the rest of the form uses.
+    SpriteCollection& m_colClassicBombs = m_objClassicState.m_colClassicBombs;
+    SpriteCollection& m_colClassicFalling = m_objClassicState.m_colClassicFalling;
+    SpriteCollection& m_colChainMarkers = m_objClassicState.m_colChainMarkers;
+    int16_t& m_intClassicNextBomb = m_objClassicState.m_intClassicNextBomb;
+    int16_t& m_intClassicCaught = m_objClassicState.m_intClassicCaught;
+    bool& m_blnHalveBombs = m_objClassicState.m_blnHalveBombs;
+    bool& m_blnClassicDropDue = m_objClassicState.m_blnClassicDropDue;
+    double& m_dblClassicDropMs = m_objClassicState.m_dblClassicDropMs;
+
     // ---- Frame loop state -----------------------------------------------------------------------
     int16_t m_intGameState = 0;
     bool m_blnLoading = false;
@@ -180,8 +197,6 @@ public:
     bool m_blnShowFrameRate = false;
     int16_t m_intBackground = 1;
     bool m_blnMouseLost = false;
-    bool m_blnClassicDropDue = false;
-    double m_dblClassicDropMs = 0;          // the Classic drop timer's next time
     uint64_t m_qpcOrigin = 0;
     uint64_t m_qpcFrequency = 1;
     bool m_blnLoopFailed = false;
@@ -215,7 +230,6 @@ public:
             &m_lngLevelPoints = m_play.m_lngLevelPoints;
     int32_t m_lngInstructionsTop = 420;
     int32_t m_lngHighScoresTop = -403;
-    int16_t m_intClassicNextBomb = 0;
     std::string& m_strLevelCaption = m_play.m_strLevelCaption;
     std::string m_strNewPlayerName;
     int32_t m_lngSlideStep = 0;
@@ -252,7 +266,6 @@ public:
     SpriteCollection m_colStars, m_colAsteroids, m_colBubbles, m_colSharks, m_colJunk;
     SpriteCollection &m_colSparks = m_play.Effects.m_colSparks, &m_colExplosions = m_play.Effects.m_colExplosions,
                      &m_colSplash = m_play.Effects.m_colSplash;
-    SpriteCollection m_colClassicBombs, m_colClassicFalling, m_colChainMarkers;
     SpriteCollection &m_colPegSprites = m_play.m_colPegSprites, &m_colShieldSprites = m_play.m_colShieldSprites,
                      &m_colSplitterSprites = m_play.m_colSplitterSprites;
 
@@ -413,11 +426,9 @@ public:
     std::string m_strZoomInText, m_strZoomOutText;
     int16_t m_intCityStyle = 0;
     // Gameplay values the score panel and the zoom read
-    bool m_blnHalveBombs = false;
     bool& m_blnBonusLevel = m_play.m_blnBonusLevel;
     bool& m_blnBonusDue = m_play.m_blnBonusDue;
     int16_t& m_intBombsHandled = m_play.m_intBombsHandled;
-    int16_t m_intClassicCaught = 0;
 
 private:
     void Yield();

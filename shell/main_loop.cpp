@@ -5,6 +5,7 @@
 
 #include "persistence/debug_log.h"
 #include "core/conventions.h"
+#include "gameplay/progression.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
@@ -28,7 +29,8 @@ void frmMain::BeginMainLoop() {
 
 bool frmMain::UpdateFrameTiming() {
     const uint64_t now = m_platform.system->PerformanceCounter();
-    g_dblElapsedMs = static_cast<double>(now - m_qpcOrigin) / static_cast<double>(m_qpcFrequency) * 1000.0;
+    // Milliseconds first, then the division: whole milliseconds of the counter come out exact.
+    g_dblElapsedMs = static_cast<double>(now - m_qpcOrigin) * 1000.0 / static_cast<double>(m_qpcFrequency);
     if (g_dblElapsedMs < m_lngNextFrameMs) return false;
     // The previous frame began at the due time minus one frame; the factor is 0.061 x the ms since then.
     const double factor = 61.0 / (1000.0 / (g_dblElapsedMs - (m_lngNextFrameMs - kFrameMs)));
@@ -84,11 +86,9 @@ bool frmMain::MainLoopPass() {
 void frmMain::IdleUntilNextFrame() {
     if (!m_blnIdleBetweenFrames) return;
     // Wakes for the next frame, or earlier for a bomb drop, so idling never makes a drop late.
-    // Rounded up and one tick on, so the elapsed time read on waking is never just short of the
-    // wake time (which would idle again to the same instant).
+    // Rounded up: waking a hair before the due time would find nothing due and sleep again at once.
     const uint64_t due =
-        m_qpcOrigin +
-        static_cast<uint64_t>(std::ceil(NextWakeMs() / 1000.0 * static_cast<double>(m_qpcFrequency))) + 1;
+        m_qpcOrigin + static_cast<uint64_t>(std::ceil(NextWakeMs() * static_cast<double>(m_qpcFrequency) / 1000.0));
     m_platform.system->IdleUntil(due);
 }
 
@@ -120,13 +120,14 @@ void frmMain::AskPlayAgain() {
     MovePointerTo(RegionRect(kRegionsMessageBox, 2));
     const int16_t answer = ShowMessageBox("", kButtonsYesNo);
     if (answer == kMsgYes) {
+        // The restart point is read before ResetGame clears the game.
+        const RestartPoint restart = PlayAgainFrom(g_intMode, g_intStartLevel, g_lngStartScore, g_intLevelGroup);
         ResetGame();
         if (g_intMode == kModeClassic) {
             SetGameState(GetReady);
         } else {
-            const int16_t groupStart = static_cast<int16_t>(5 * g_intLevelGroup - 4);
-            g_intLevel = std::max(g_intStartLevel, groupStart);
-            g_lngScore = g_lngStartScore;
+            g_intLevel = restart.level;
+            g_lngScore = restart.score;
             InitLevel();
             SetGameState(GetReady);
         }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "audio_input/sound_effects.h"
+#include "gameplay/random.h"
 #include "persistence/debug_log.h"
 #include "persistence/settings_store.h"
 #include "presentation/textures.h"
@@ -55,15 +56,19 @@ public:
         return true;
     }
     void SetUpScene(int16_t background, int16_t cityStyle) override {
-        f_.m_intBackground = background;
-        f_.InitBackGround(background);
-        switch (background) {
-            case 1: f_.CreateStars(); f_.CreateAsteroids(); break;
-            case 2: f_.CreateBubbles(); f_.CreateSharks(); break;
-            case 3: f_.CreateJunk(); break;
-            default: break;
+        {
+            SceneryRandom scenery;
+            f_.m_intBackground = background;
+            f_.InitBackGround(background);
+            switch (background) {
+                case 1: f_.CreateStars(); f_.CreateAsteroids(); break;
+                case 2: f_.CreateBubbles(); f_.CreateSharks(); break;
+                case 3: f_.CreateJunk(); break;
+                default: break;
+            }
         }
-        if (background >= 1 && background <= 3) f_.CreateAttractorSprite();
+        if (background >= 1 && background <= 3) f_.CreateAttractorSprite();  // it bends the bombs: play's draw
+        SceneryRandom scenery;
         f_.CreateCityRow(cityStyle);
     }
     float FrameFactor() const override { return g_sngFrameFactor; }
@@ -114,6 +119,7 @@ void frmMain::InitLevel() {
     if (m_sprGetReady) m_sprGetReady->Active = false;
     m_play.Effects.m_colSplash.Clear();
     m_play.Effects.m_blnSplashActive = false;
+    PlayRandom play;
     if (!m_play.InitLevel(m_blnDemo, m_intDemoIndex) && m_play.LevelMissing() && !m_blnDemo) {
         m_blnLevelMissing = true;
         m_strLevelMissing = "Level " + std::to_string(m_play.LevelToPlayNumber()) + " is missing from the level file.";
@@ -149,7 +155,10 @@ void frmMain::StartDemo() {
     SetGameState(Playing);
 }
 
-void frmMain::SetPaddleOrientation() { m_play.SetPaddleOrientation(g_intMode); }
+void frmMain::SetPaddleOrientation() {
+    PlayRandom play;
+    m_play.SetPaddleOrientation(g_intMode);
+}
 void frmMain::MovePaddles(int32_t x, int32_t) { m_play.Paddles.MovePaddles(x, g_intMode, m_blnDemo, m_blnPaused || m_blnSuspended); }
 void frmMain::MoveDemoPaddles() { m_play.MoveDemoPaddles(m_blnRoundActive, m_blnDemo); }
 void frmMain::MoveBombers() { m_play.MoveBombers(m_blnRoundActive); }
@@ -162,6 +171,8 @@ bool frmMain::LevelHasShields() const { return !m_play.m_colShieldSprites.Empty(
 double frmMain::NextWakeMs() const {
     double wake = m_lngNextFrameMs;
     if (g_intMode == kModeModern && m_blnRoundActive) wake = std::min(wake, m_play.NextDropTimeMs(g_dblElapsedMs));
+    // The Classic drop timer runs in every state; from level 10 on it is due on every pass anyway.
+    if (g_intMode == kModeClassic && m_dblClassicDropMs > g_dblElapsedMs) wake = std::min(wake, m_dblClassicDropMs);
     return wake;
 }
 

@@ -1,6 +1,7 @@
 // One frame: the device check, the background quad, every layer in its fixed order, the frame rate.
 #include "persistence/debug_log.h"
 #include "core/conventions.h"
+#include "gameplay/random.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
@@ -83,6 +84,7 @@ void frmMain::RenderSprites() {
         if (!m_blnPaused) {
             UpdateBackground();
             if (!m_blnSuspended) {
+                PlayRandom play;  // play's own random stream, apart from the scenery's
                 if (g_intMode == kModeModern) AnimateObstacles();
                 MoveDemoPaddles();
                 if (g_intMode == kModeClassic) MoveClassicBomber();

@@ -49,7 +49,7 @@ void BM_HighScoreUpdate(benchmark::State& state) {
     int32_t score = 1000000;
     for (auto _ : state) {
         HighScoreGame game{1, ++score, 12, "Ann", false};
-        HighScore_Check(store, game, 45000);  // enters the table: seven whole-file writes
+        HighScore_Check(store, game, 45000);  // enters the table: one whole-file write
     }
 }
 BENCHMARK(BM_HighScoreUpdate)->Unit(benchmark::kMillisecond);

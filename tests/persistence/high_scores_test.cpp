@@ -75,6 +75,29 @@ TEST_F(HighScores, ModernDefaultsGetTheirTruePositionsOnFirstUpdate) {
                                                                     {"0Ann", "1000|4"}}));
 }
 
+TEST_F(HighScores, AnUpdateIsOneWriteOfTheDataFile) {
+    // Rewriting a table in several writes would leave the file without it, had the game stopped between
+    // them; each update writes the file once, so the file holds the old table or the new one.
+    struct Case { const char* what; int32_t score; bool checkOnly; };
+    const Case cases[] = {
+        {"the first check, which also writes the defaults and the day", 20000, true},
+        {"a check that enters a score", 90000, true},
+        {"an insert on its own", 150000, false},
+    };
+    for (const Case& c : cases) {
+        HighScoreGame game = Game(0, c.score, 3);
+        const int64_t before = store.Writes();
+        if (c.checkOnly) HighScore_Check(store, game, kDay);
+        else HighScore_Insert(store, game);
+        EXPECT_EQ(store.Writes() - before, 1) << c.what;
+        cDataFileManager onDisk;
+        onDisk.Open(dir.File(kDataFileName));
+        std::vector<SectionEntry> table;
+        EXPECT_EQ(onDisk.GetSectionEntries("High Scores", table), 5) << c.what;
+        EXPECT_EQ(table, Table("High Scores")) << c.what;
+    }
+}
+
 TEST_F(HighScores, DayChangeResetsBothDailyBests) {
     HighScoreGame classic = Game(0, 500, 1);
     HighScore_Check(store, classic, kDay);

@@ -1,0 +1,315 @@
+#include "gameplay/simulation.h"
+
+#include <algorithm>
+
+#include "core/conventions.h"
+#include "core/game_globals.h"
+#include "gameplay/autopilot.h"
+#include "gameplay/classic_play.h"
+#include "gameplay/headless_play_host.h"
+#include "gameplay/modern_play.h"
+#include "gameplay/obstacle_motion.h"
+#include "gameplay/random.h"
+
+namespace quelbrin {
+namespace {
+
+constexpr double kNever = 1e300;
+
+// The three paddles as the sprite catalogue makes them: 64 x 16 at x 288.
+void MakePaddles(cPaddleStack& stack) {
+    for (size_t p = 1; p <= 3; ++p) {
+        auto s = std::make_unique<cSprite>();
+        s->FramesPerRow = 4;
+        s->FramesTotal = 64;
+        s->AnimDimensions = 0.25f;
+        s->AnimDimensionsY = 0.0625f;
+        s->Width = 64;
+        s->Height = 16;
+        s->AnimSpeed = 0.25f;
+        s->LocationX = 288;
+        s->RHW = 1;
+        s->Color = 0xFFFFFF;
+        s->ScaleSize = 1;
+        s->Active = true;
+        stack.Sprites[p] = std::move(s);
+    }
+}
+
+// What the two modes share: the host, the play with its paddles and bursts, and a new game's reset.
+class SimulatedPlayBase : public SimulatedPlay {
+public:
+    SimulatedPlayBase() {
+        m_host.recordSounds = false;
+        m_host.play = &m_play;
+        MakePaddles(m_play.Paddles);
+    }
+    cPaddleStack& Paddles() override { return m_play.Paddles; }
+    bool Running() const override { return m_host.roundActive; }
+    bool GameOver() const override {
+        const HeadlessScreen last = m_host.LastScreen();
+        return last == HeadlessScreen::GameOver || last == HeadlessScreen::Congratulations;
+    }
+    int32_t NextLevel() const override { return std::max<int32_t>(1, g_intLevel + 1); }
+
+protected:
+    // ResetGame's part that play owns: score, level, counters, paddles.
+    void ResetPlay(int16_t paddles, int16_t mode) {
+        g_lngScore = 0;
+        g_intLevel = 0;
+        m_play.m_lngLevelPoints = 0;
+        m_play.m_lngRegainPoints = 0;
+        m_play.m_lngBombsCaught = m_play.m_lngBonusPoints = m_play.m_lngBombsMissed = m_play.m_lngPointsMissed = 0;
+        m_play.m_intBombsHandled = 0;
+        m_play.m_blnBonusDue = false;
+        m_play.m_intEnvEffect = 0;
+        m_play.m_blnLevelEnding = false;
+        m_play.Paddles.m_intOrientation = 1;
+        m_play.Paddles.m_intPaddleStyle = 1;
+        for (int p = 1; p <= 3; ++p) m_play.Paddles.Paddle(p)->Active = true;
+        m_play.Paddles.m_intPaddles = paddles > 0 ? paddles : 3;
+        PlayRandom play;
+        m_play.SetPaddleOrientation(mode);
+    }
+    int16_t ActivePaddles() const {
+        int16_t n = 0;
+        for (int p = 1; p <= 3; ++p) n = static_cast<int16_t>(n + (m_play.Paddles.Paddle(p)->Active ? 1 : 0));
+        return n;
+    }
+
+    HeadlessPlayHost m_host;
+    cPlay m_play{m_host};
+};
+
+class ClassicSimulatedPlay : public SimulatedPlayBase {
+public:
+    ClassicSimulatedPlay() {
+        SetUpClassicBomber(m_bomber, m_host);
+        m_classic.AttachBomber(&m_bomber);
+    }
+    void NewGame(int32_t level, int16_t paddles) override {
+        ResetPlay(paddles, kModeClassic);
+        m_classic.ResetGame();
+        if (level > 1) m_classic.SetScene(level);
+    }
+    bool StartLevel(int32_t level) override {
+        // The click on the get-ready screen: the level number goes up by one and the bombs are built.
+        g_intLevel = static_cast<int16_t>(level - 1);
+        m_host.ClearRecord();
+        m_host.roundActive = true;
+        g_intLevel = static_cast<int16_t>(g_intLevel + 1);
+        m_classic.InitLevel();
+        m_lngStartScore = g_lngScore;
+        m_lngLevel = g_intLevel;
+        return true;
+    }
+    void Frame(double elapsedMs) override {
+        m_host.elapsedMs = elapsedMs;
+        m_classic.MoveBomber();
+        if (m_host.roundActive) m_classic.UpdateBombs();
+        {
+            PlayRandom play;
+            m_play.Effects.UpdateSplash(m_play.Paddles.m_intOrientation, m_host.factor);
+        }
+        m_classic.ChainExplode();
+    }
+    void Pass(double elapsedMs) override { m_classic.DropTimer(elapsedMs); }
+    double NextDropMs(double nowMs) const override {
+        return m_state.m_dblClassicDropMs > nowMs ? m_state.m_dblClassicDropMs : kNever;
+    }
+    bool Won() const override { return m_host.zoomsIn > 0; }
+    int32_t LevelPlayed() const override { return m_lngLevel; }
+    void Tally(LevelReport& r) const override {
+        r.score = g_lngScore;
+        r.levelPoints = g_lngScore - m_lngStartScore;
+        r.paddles = ActivePaddles();
+        r.caught = m_state.m_tally.caught;
+        r.missed = m_state.m_tally.missed;
+        r.bounced = 0;
+    }
+    void Bombs(std::vector<const cSprite*>& bombs) const override {
+        bombs.clear();
+        for (const cSprite& b : m_state.m_colClassicFalling) bombs.push_back(&b);
+    }
+
+private:
+    cSprite m_bomber;
+    ClassicState m_state;
+    ClassicPlay m_classic{m_play, m_host, m_state};
+    int32_t m_lngStartScore = 0;
+    int32_t m_lngLevel = 0;
+};
+
+class ModernSimulatedPlay : public SimulatedPlayBase {
+public:
+    ModernSimulatedPlay(const cLevelFile* levels, int16_t paddles) : m_intPaddles(paddles) { m_play.LevelFile = levels; }
+    void NewGame(int32_t, int16_t paddles) override { ResetPlay(paddles, kModeModern); }
+    bool StartLevel(int32_t level) override {
+        PlayRandom play;
+        g_intLevel = static_cast<int16_t>(level);
+        m_host.ClearRecord();
+        m_play.m_tally = {};
+        if (!m_play.InitLevel(false, 0)) return false;
+        // The get-ready screen: the level's counters start at 0 and its paddles are placed.
+        m_play.m_lngLevelPoints = 0;
+        m_play.m_lngBombsCaught = m_play.m_lngBonusPoints = m_play.m_lngBombsMissed = m_play.m_lngPointsMissed = 0;
+        if (m_intPaddles > 0) m_play.Paddles.m_intPaddles = m_intPaddles;
+        m_play.SetPaddleOrientation(kModeModern);
+        m_host.roundActive = true;
+        return true;
+    }
+    void Frame(double elapsedMs) override {
+        PlayRandom play;
+        m_host.elapsedMs = elapsedMs;
+        const float factor = m_host.factor;
+        MoveAttractor(m_play, factor);
+        AnimateObstacles(m_play, factor);
+        m_play.MoveDemoPaddles(m_host.roundActive, false);
+        m_play.MoveBombers(m_host.roundActive);
+        if (m_host.roundActive) m_play.UpdateModerBombs(false);
+        else m_play.ShrinkLeftoverBombs();
+        m_play.Effects.UpdateSplash(m_play.Paddles.m_intOrientation, factor);
+    }
+    void Pass(double elapsedMs) override {
+        if (m_host.roundActive) m_play.RunDropSchedule(elapsedMs);
+    }
+    double NextDropMs(double nowMs) const override {
+        return m_host.roundActive ? m_play.NextDropTimeMs(nowMs) : kNever;
+    }
+    bool Won() const override {
+        const HeadlessScreen last = m_host.LastScreen();
+        return last == HeadlessScreen::LevelComplete || last == HeadlessScreen::BonusSummary ||
+               last == HeadlessScreen::Congratulations;
+    }
+    int32_t LevelPlayed() const override { return m_play.LevelToPlayNumber(); }
+    void Tally(LevelReport& r) const override {
+        r.score = g_lngScore;
+        r.levelPoints = m_play.m_lngLevelPoints;
+        r.paddles = ActivePaddles();
+        r.caught = m_play.m_tally.caught;
+        r.missed = m_play.m_tally.missed;
+        r.bounced = m_play.m_tally.bounced;
+    }
+    void Bombs(std::vector<const cSprite*>& bombs) const override {
+        bombs.clear();
+        for (const auto& d : m_play.m_colDroppers)
+            for (const cSprite& b : d->ActiveBombs) bombs.push_back(&b);
+    }
+    bool Mirrored() const override { return m_play.Paddles.m_blnMirrored; }
+
+private:
+    int16_t m_intPaddles;
+};
+
+const char* ResultName(LevelResult r) {
+    switch (r) {
+        case LevelResult::Won: return "won";
+        case LevelResult::Lost: return "lost";
+        case LevelResult::Timeout: return "timeout";
+    }
+    return "?";
+}
+
+}  // namespace
+
+std::unique_ptr<SimulatedPlay> MakeSimulatedPlay(const SimulationOptions& options, std::string* why) {
+    if (options.mode == kModeClassic) return std::make_unique<ClassicSimulatedPlay>();
+    if (!options.levels) {
+        if (why) *why = "Modern play needs a level file";
+        return nullptr;
+    }
+    return std::make_unique<ModernSimulatedPlay>(options.levels, options.paddles);
+}
+
+bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, const PaddleTrack* replay,
+                     std::string* divergence, std::string* why) {
+    const SimulationOptions& o = m_options;
+    auto play = MakeSimulatedPlay(o, why);
+    if (!play) return false;
+
+    SeedRandom(o.seed);
+    g_sngFrameFactor = o.frameFactor;
+    const double frameMs = 1000.0 / 61.0 * o.frameFactor;
+    double elapsed = 0;
+    m_lngFrames = 0;
+    Autopilot autopilot;
+    std::vector<const cSprite*> bombs;
+    cPaddleStack& paddles = play->Paddles();
+    const int16_t mode = o.mode;
+
+    // The loop sleeps until the next frame is due, waking on the way for the drop timers.
+    bool asleep = false;
+    auto sleepToNextFrame = [&] {
+        const double nextFrame = NearestInt(elapsed + frameMs);
+        for (double wake = play->NextDropMs(elapsed); wake < nextFrame; wake = play->NextDropMs(wake)) play->Pass(wake);
+        elapsed = nextFrame;
+        asleep = false;
+    };
+
+    play->NewGame(o.level, o.paddles);
+    int32_t level = o.level;
+    for (int32_t k = 0; k < o.count; ++k) {
+        if (!play->StartLevel(level)) {
+            if (why) *why = "level " + std::to_string(level) + " is not in the level file";
+            return false;
+        }
+        if (asleep) sleepToNextFrame();
+        LevelReport report;
+        report.level = play->LevelPlayed();
+        while (play->Running() && report.frames < o.maxFrames) {
+            // The player moves the paddles between two frames, as the mouse does.
+            float x = kPointerStill;
+            if (replay) {
+                if (static_cast<size_t>(m_lngFrames) >= replay->x.size()) {
+                    if (divergence) *divergence = "the recording ends before frame " + std::to_string(m_lngFrames + 1);
+                    return true;
+                }
+                x = replay->x[static_cast<size_t>(m_lngFrames)];
+            } else if (o.player == SimPlayer::Autopilot) {
+                play->Bombs(bombs);
+                x = autopilot.Step(paddles, bombs, o.frameFactor);
+                // On a mirrored level the stack moves against the pointer: point where it lands there.
+                if (play->Mirrored()) x = static_cast<float>(g_rcPlayfield.right) - ((x - g_rcPlayfield.left) + 64);
+            }
+            if (x != kPointerStill) paddles.MovePaddles(NearestInt(x), mode, false, false);
+
+            play->Frame(elapsed);
+            play->Pass(elapsed);
+            asleep = true;
+            // A level that ended here is followed at once by the next one (the click on the get-ready
+            // screen comes in the same pass), and the loop sleeps only then.
+            if (play->Running()) sleepToNextFrame();
+            ++report.frames;
+            ++m_lngFrames;
+            if (record) {
+                record->x.push_back(x);
+                record->score.push_back(g_lngScore);
+            }
+            if (replay && replay->score[static_cast<size_t>(m_lngFrames - 1)] != g_lngScore) {
+                if (divergence)
+                    *divergence = "the replay departs from the recording at frame " + std::to_string(m_lngFrames) +
+                                  ": score " + std::to_string(g_lngScore) + ", recorded " +
+                                  std::to_string(replay->score[static_cast<size_t>(m_lngFrames - 1)]);
+                return true;
+            }
+        }
+        report.result = play->Running() ? LevelResult::Timeout : play->Won() ? LevelResult::Won : LevelResult::Lost;
+        play->Tally(report);
+        reports.push_back(report);
+        if (report.result == LevelResult::Timeout || play->GameOver()) break;
+        level = play->NextLevel();
+    }
+    if (replay && divergence && divergence->empty() && static_cast<size_t>(m_lngFrames) != replay->x.size())
+        *divergence = "the replay ends at frame " + std::to_string(m_lngFrames) + ", the recording at frame " +
+                      std::to_string(replay->x.size());
+    return true;
+}
+
+std::string FormatLevelReport(const LevelReport& r) {
+    return "level=" + std::to_string(r.level) + " result=" + ResultName(r.result) + " frames=" +
+           std::to_string(r.frames) + " score=" + std::to_string(r.score) + " level_points=" +
+           std::to_string(r.levelPoints) + " paddles=" + std::to_string(r.paddles) + " caught=" +
+           std::to_string(r.caught) + " missed=" + std::to_string(r.missed) + " bounced=" + std::to_string(r.bounced);
+}
+
+}  // namespace quelbrin

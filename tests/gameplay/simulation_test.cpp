@@ -1,0 +1,278 @@
+#include "gameplay/simulation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/conventions.h"
+#include "core/game_globals.h"
+#include "gameplay/classic_play.h"
+#include "gameplay/random.h"
+#include "level_data/level_file.h"
+#include "support/headless_game.h"
+#include "support/run_tool.h"
+#include "support/temp_dir.h"
+
+namespace quelbrin {
+namespace {
+
+SimulationOptions Classic(int level, int count, uint32_t seed, SimPlayer player = SimPlayer::Autopilot) {
+    SimulationOptions o;
+    o.mode = 0;
+    o.level = level;
+    o.count = count;
+    o.seed = seed;
+    o.player = player;
+    return o;
+}
+
+std::vector<std::string> Lines(const std::vector<LevelReport>& reports) {
+    std::vector<std::string> lines;
+    for (const LevelReport& r : reports) lines.push_back(FormatLevelReport(r));
+    return lines;
+}
+
+TEST(Simulation, TheSameSeedPlaysTheSameGame) {
+    for (const SimulationOptions& o : {Classic(1, 3, 5), Classic(7, 4, 9), Classic(3, 3, 2, SimPlayer::Idle)}) {
+        std::vector<LevelReport> first, second;
+        ASSERT_TRUE(Simulation(o).Run(first));
+        ASSERT_TRUE(Simulation(o).Run(second));
+        EXPECT_EQ(Lines(first), Lines(second)) << "level " << o.level;
+        EXPECT_FALSE(first.empty());
+    }
+}
+
+TEST(Simulation, ClassicLevelsGoOnAsTheGameDoes) {
+    // The autopilot clears the first levels; the idle player misses at once and drops back to level 1.
+    std::vector<LevelReport> played;
+    ASSERT_TRUE(Simulation(Classic(1, 2, 3)).Run(played));
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(FormatLevelReport(played[0]).substr(0, 20), "level=1 result=won f");
+    EXPECT_EQ(played[0].caught, 10);
+    EXPECT_EQ(played[0].score, 1000);
+    EXPECT_EQ(played[1].level, 2);
+    EXPECT_EQ(played[1].score, 1000 + 20 * 200);
+
+    std::vector<LevelReport> idle;
+    ASSERT_TRUE(Simulation(Classic(3, 4, 3, SimPlayer::Idle)).Run(idle));
+    ASSERT_GE(idle.size(), 2u);
+    EXPECT_EQ(idle[0].result, LevelResult::Lost);
+    EXPECT_EQ(idle[0].paddles, 2);
+    EXPECT_EQ(idle[1].level, 2);  // the previous level, with half its bombs
+}
+
+TEST(Simulation, ALevelThatRunsTooLongTimesOut) {
+    SimulationOptions o = Classic(5, 1, 1);
+    o.maxFrames = 50;
+    std::vector<LevelReport> played;
+    ASSERT_TRUE(Simulation(o).Run(played));
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].result, LevelResult::Timeout);
+    EXPECT_EQ(played[0].frames, 50);
+}
+
+TEST(Simulation, AReplayFollowsItsRecordingAndSaysWhereItDeparts) {
+    const SimulationOptions o = Classic(2, 3, 17);
+    PaddleTrack track;
+    std::vector<LevelReport> recorded, replayed;
+    ASSERT_TRUE(Simulation(o).Run(recorded, &track));
+    std::string divergence;
+    ASSERT_TRUE(Simulation(o).Run(replayed, nullptr, &track, &divergence));
+    EXPECT_EQ(divergence, "");
+    EXPECT_EQ(Lines(replayed), Lines(recorded));
+
+    // Paddles moved away from frame 100 on: the score departs from the recording.
+    PaddleTrack moved = track;
+    for (size_t i = 99; i < moved.x.size(); ++i) moved.x[i] = moved.x[i] < 300 ? 555 : 15;
+    replayed.clear();
+    ASSERT_TRUE(Simulation(o).Run(replayed, nullptr, &moved, &divergence));
+    EXPECT_NE(divergence.find("departs from the recording at frame"), std::string::npos) << divergence;
+}
+
+// The simulator and the real frame loop on the headless platform play the same game: the paddles are
+// moved between frames as the simulator's autopilot moved them, and the levels end alike.
+TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameClassicGame) {
+    const SimulationOptions o = Classic(1, 3, 23);
+    PaddleTrack track;
+    std::vector<LevelReport> simulated;
+    ASSERT_TRUE(Simulation(o).Run(simulated, &track));
+    ASSERT_EQ(simulated.size(), 3u);
+
+    testing::HeadlessGame game;
+    frmMain& f = *game.form;
+    for (size_t p = 1; p <= 3; ++p) {
+        auto s = std::make_unique<cSprite>();
+        s->FramesPerRow = 4;
+        s->FramesTotal = 64;
+        s->AnimDimensions = 0.25f;
+        s->Width = 64;
+        s->Height = 16;
+        s->ScaleSize = 1;
+        s->LocationX = 288;
+        s->Active = true;
+        f.m_asprPaddles[p] = std::move(s);
+    }
+    f.m_sprClassicBomber = std::make_unique<cSprite>();
+    SetUpClassicBomber(*f.m_sprClassicBomber, *f.m_objPlayHost);
+    g_intMode = kModeClassic;
+    g_blnWindowed = false;
+    SeedRandom(o.seed);
+    f.ResetGame();  // a new game: score 0, level 0, three paddles
+
+    std::vector<int32_t> levelEndScores, levelEndFrames;
+    int levelsStarted = 0;
+    auto startLevel = [&] {
+        ++levelsStarted;
+        f.SetGameState(Playing);  // the click on the get-ready screen
+    };
+    auto movePointer = [&](size_t frame) {
+        if (frame < track.x.size() && track.x[frame] != kPointerStill)
+            f.MovePaddles(NearestInt(track.x[frame]), 0);
+    };
+    f.AfterYield = [&] {
+        if (f.m_intGameState == GetReady && !f.m_blnRoundActive &&
+            levelEndScores.size() < static_cast<size_t>(levelsStarted)) {
+            levelEndScores.push_back(g_lngScore);
+            levelEndFrames.push_back(f.m_lngFrameNumber);
+            if (levelsStarted < o.count) startLevel();
+        }
+        movePointer(static_cast<size_t>(f.m_lngFrameNumber));
+    };
+    f.BeginMainLoop();
+    movePointer(0);
+    startLevel();
+    game.RunFrames(static_cast<int>(track.x.size()));
+
+    std::string seen;
+    for (int32_t v : levelEndScores) seen += std::to_string(v) + " ";
+    for (const LevelReport& r : simulated) seen += "| " + FormatLevelReport(r);
+    ASSERT_EQ(levelEndScores.size(), simulated.size()) << seen;
+    int64_t frames = 0;
+    for (size_t i = 0; i < simulated.size(); ++i) {
+        frames += simulated[i].frames;
+        EXPECT_EQ(levelEndScores[i], simulated[i].score) << "level " << i + 1;
+        EXPECT_EQ(levelEndFrames[i], frames) << "level " << i + 1;
+    }
+    EXPECT_EQ(f.m_lngFrameNumber, static_cast<int32_t>(track.x.size()));
+    int active = 0;
+    for (int p = 1; p <= 3; ++p) active += f.m_play.Paddles.Paddle(p)->Active;
+    EXPECT_EQ(active, simulated.back().paddles);
+}
+
+// The same for Modern levels of the game's own level file: level set-up, drops, bombers, obstacles and
+// the autopilot's pointer, level after level.
+TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameModernLevels) {
+    cLevelFile levels;
+    if (!LoadLevelFile(std::string(QUELBRIN_GAME_DIR) + "/" + kLevelFileName, levels)) GTEST_SKIP() << "no level file";
+    SimulationOptions o;
+    o.mode = 1;
+    o.level = 1;
+    o.count = 3;
+    o.seed = 31;
+    o.paddles = 0;
+    o.levels = &levels;
+    PaddleTrack track;
+    std::vector<LevelReport> simulated;
+    ASSERT_TRUE(Simulation(o).Run(simulated, &track));
+    ASSERT_FALSE(simulated.empty());
+
+    testing::HeadlessGame game;
+    frmMain& f = *game.form;
+    for (size_t p = 1; p <= 3; ++p) {
+        auto s = std::make_unique<cSprite>();
+        s->FramesPerRow = 4;
+        s->FramesTotal = 64;
+        s->AnimDimensions = 0.25f;
+        s->Width = 64;
+        s->Height = 16;
+        s->ScaleSize = 1;
+        s->LocationX = 288;
+        f.m_asprPaddles[p] = std::move(s);
+    }
+    f.m_play.LevelFile = &levels;
+    g_intMode = kModeModern;
+    g_blnWindowed = false;
+    g_strPlayerSection = "";
+    SeedRandom(o.seed);
+    f.ResetGame();
+
+    std::vector<int32_t> endScores, endFrames;
+    int started = 0;
+    auto startLevel = [&](int16_t level) {
+        ++started;
+        g_intLevel = level;
+        f.InitLevel();
+        f.SetGameState(GetReady);
+        f.SetGameState(Playing);  // the click on the get-ready screen
+    };
+    f.AfterYield = [&] {
+        const bool ended = f.m_intGameState == LevelComplete || f.m_intGameState == BonusSummary ||
+                           f.m_intGameState == GameOver;
+        if (ended && endScores.size() < static_cast<size_t>(started)) {
+            endScores.push_back(g_lngScore);
+            endFrames.push_back(f.m_lngFrameNumber);
+            if (started < o.count && f.m_intGameState != GameOver) startLevel(static_cast<int16_t>(g_intLevel + 1));
+        }
+        const auto frame = static_cast<size_t>(f.m_lngFrameNumber);
+        if (frame < track.x.size() && track.x[frame] != kPointerStill) f.MovePaddles(NearestInt(track.x[frame]), 0);
+    };
+    f.BeginMainLoop();
+    if (track.x[0] != kPointerStill) f.MovePaddles(NearestInt(track.x[0]), 0);
+    startLevel(1);
+    game.RunFrames(static_cast<int>(track.x.size()));
+    f.AfterYield = nullptr;
+
+    ASSERT_EQ(endScores.size(), simulated.size());
+    int64_t frames = 0;
+    for (size_t i = 0; i < simulated.size(); ++i) {
+        frames += simulated[i].frames;
+        EXPECT_EQ(endScores[i], simulated[i].score) << FormatLevelReport(simulated[i]);
+        EXPECT_EQ(endFrames[i], frames) << FormatLevelReport(simulated[i]);
+    }
+    g_intMode = kModeClassic;
+}
+
+TEST(SimulatorTool, OutputRepeatsAndRecordingsReplay) {
+    test::TempDir dir;
+    const std::string recording = dir.File("run.rec");
+    const std::vector<std::string> args{"--mode", "classic", "--level", "2", "--count", "3", "--seed", "4", "--no-timing"};
+    const test::ToolRun first = test::RunTool("quelbrin-sim", args);
+    const test::ToolRun second = test::RunTool("quelbrin-sim", args);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out.find("levels=3 "), std::string::npos) << first.out << first.err;
+
+    std::vector<std::string> recordArgs = args;
+    recordArgs.insert(recordArgs.end(), {"--record", recording});
+    const test::ToolRun recorded = test::RunTool("quelbrin-sim", recordArgs);
+    EXPECT_EQ(recorded.out, first.out);
+    const test::ToolRun replayed = test::RunTool("quelbrin-sim", {"--replay", recording, "--no-timing"});
+    EXPECT_EQ(replayed.out, first.out) << replayed.err;
+    EXPECT_EQ(replayed.status, recorded.status);
+}
+
+TEST(SimulatorTool, BadArgumentsAndFilesExitTwoWithAMessage) {
+    test::TempDir dir;
+    test::WriteBytes(dir.File("broken.dat"), "not a level file");
+    struct Case { std::vector<std::string> args; const char* message; };
+    const Case cases[] = {
+        {{"--mode", "arcade", "--level", "1"}, "--mode is modern or classic"},
+        {{"--mode", "classic"}, "--level is needed"},
+        {{"--mode", "classic", "--level", "x"}, "--level takes a whole number"},
+        {{"--mode", "classic", "--level", "1", "--frame-factor", "12"}, "--frame-factor takes a number"},
+        {{"--mode", "classic", "--level", "1", "--bogus", "1"}, "unknown option --bogus"},
+        {{"--mode", "modern", "--level", "1"}, "Modern play needs --levels FILE"},
+        {{"--levels", dir.File("broken.dat"), "--mode", "classic", "--level", "1"}, "cannot read the level file"},
+        {{"--levels", dir.File("missing.dat"), "--mode", "classic", "--level", "1"}, "no such file"},
+        {{"--replay", dir.File("missing.rec")}, "cannot read the recording"},
+    };
+    for (const Case& c : cases) {
+        const test::ToolRun run = test::RunTool("quelbrin-sim", c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.message;
+    }
+}
+
+}  // namespace
+}  // namespace quelbrin

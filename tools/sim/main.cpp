@@ -1,0 +1,79 @@
+// quelbrin-sim: plays levels with the game's own rules, headless and as fast as the machine allows.
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "gameplay/simulation.h"
+#include "level_data/level_file.h"
+#include "tools/sim/options.h"
+#include "tools/sim/recording.h"
+
+namespace {
+
+int Refuse(const std::string& why, bool usage = false) {
+    std::fprintf(stderr, "quelbrin-sim: %s\n", why.c_str());
+    if (usage) std::fputs(quelbrin::sim_tool::kUsage, stderr);
+    return 2;
+}
+
+int Run(int argc, char** argv) {
+    using namespace quelbrin;
+    using namespace quelbrin::sim_tool;
+    CommandLine line;
+    std::string why;
+    if (!ParseCommandLine(argc, argv, line, why)) return Refuse(why, true);
+
+    PaddleTrack replay;
+    if (!line.replayFile.empty() && !ReadRecording(line.replayFile, line.run, replay, why)) return Refuse(why);
+
+    cLevelFile levels;
+    if (!line.levelsFile.empty()) {
+        if (!LoadLevelFile(line.levelsFile, levels, &why))
+            return Refuse("cannot read the level file " + line.levelsFile + (why.empty() ? "" : ": " + why));
+        line.run.levels = &levels;
+    } else if (line.run.mode == 1) {
+        return Refuse("Modern play needs --levels FILE", true);
+    }
+
+    Simulation simulation(line.run);
+    std::vector<LevelReport> reports;
+    PaddleTrack record;
+    std::string divergence;
+    const auto started = std::chrono::steady_clock::now();
+    if (!simulation.Run(reports, line.recordFile.empty() ? nullptr : &record,
+                        line.replayFile.empty() ? nullptr : &replay, &divergence, &why))
+        return Refuse(why);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    int won = 0, lost = 0;
+    for (const LevelReport& r : reports) {
+        std::printf("%s\n", FormatLevelReport(r).c_str());
+        (r.result == LevelResult::Won ? won : lost) += 1;
+    }
+    std::printf("levels=%zu won=%d lost=%d frames=%lld", reports.size(), won, lost,
+                static_cast<long long>(simulation.Frames()));
+    if (line.timing)
+        std::printf(" seconds=%.3f frames_per_second=%.0f", seconds,
+                    seconds > 0 ? static_cast<double>(simulation.Frames()) / seconds : 0.0);
+    std::printf("\n");
+    std::fflush(stdout);
+
+    if (!divergence.empty()) {
+        std::fprintf(stderr, "quelbrin-sim: %s\n", divergence.c_str());
+        return 1;
+    }
+    if (!line.recordFile.empty() && !WriteRecording(line.recordFile, line.run, record, why)) return Refuse(why);
+    return lost == 0 && !reports.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        return Refuse(e.what());
+    }
+}
