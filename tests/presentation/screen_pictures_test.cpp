@@ -40,7 +40,10 @@ protected:
         g_objDataFile.Open(dir.File("unused.Dat"));
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) f.RenderScene();
+        for (int i = 0; i < n; ++i) {
+            ++f.m_lngFrameNumber;
+            f.RenderScene();
+        }
     }
     void Shot(const std::string& name) {
         const std::string folder = std::string(QUELBRIN_TEST_OUTPUT_DIR) + "/screens";
@@ -141,9 +144,14 @@ TEST_F(ScreenPictures, InformationScreens) {
     Shot("credits");
     f.m_blnShowCredits = false;
 
-    f.SetGameState(Playing);
+    // As the last level leaves it: still playing, the round over, the fireworks a second away.
+    f.m_intGameState = Playing;
+    f.m_blnShowInstructions = false;
+    f.m_blnRoundActive = false;
     f.m_blnShowCongrats = true;
     f.m_lngCongratsTop = 420;
+    f.m_lngLastFireworkFrame = f.m_lngFrameNumber;
+    f.m_sngFireworkWait = 1;
     Frames(200);
     Shot("congratulations");
 }
