@@ -3,8 +3,9 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
+PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build run test test-fast test-asan fuzz bench clean
+.PHONY: all deps configure build run install test test-fast test-asan fuzz bench clean
 
 all: build
 
@@ -21,6 +22,10 @@ build: configure
 
 run: build
 	./$(BUILD)/game/quelbrin
+
+# The game in PREFIX/games, its data in PREFIX/share/games/quelbrin, desktop entry and icon.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Everything CI runs: the tests, the same tests under the sanitizers, and a short fuzzing pass.
 test: build

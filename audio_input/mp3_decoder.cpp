@@ -6,14 +6,41 @@
 
 namespace quelbrin {
 
-bool DecodeMp3File(const std::string& path, DecodedAudio& out, std::string* error) {
-    out = DecodedAudio{};
+namespace {
+void InitOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
 #if MPG123_API_VERSION < 46
         mpg123_init();
 #endif
     });
+}
+}  // namespace
+
+bool ProbeMp3File(const std::string& path) {
+    InitOnce();
+    int err = MPG123_OK;
+    mpg123_handle* mh = mpg123_new(nullptr, &err);
+    if (!mh) return false;
+    mpg123_param(mh, MPG123_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0.0);
+    bool ok = false;
+    if (mpg123_open(mh, path.c_str()) == MPG123_OK) {
+        long rate = 0;
+        int channels = 0, encoding = 0;
+        // The first frames must decode; the rest of the file is read only when the track is played.
+        unsigned char buf[4608];
+        size_t done = 0;
+        ok = mpg123_getformat(mh, &rate, &channels, &encoding) == MPG123_OK &&
+             mpg123_read(mh, buf, sizeof buf, &done) == MPG123_OK && done > 0;
+        mpg123_close(mh);
+    }
+    mpg123_delete(mh);
+    return ok;
+}
+
+bool DecodeMp3File(const std::string& path, DecodedAudio& out, std::string* error) {
+    out = DecodedAudio{};
+    InitOnce();
     int err = MPG123_OK;
     mpg123_handle* mh = mpg123_new(nullptr, &err);
     if (!mh) {

@@ -18,4 +18,7 @@ struct DecodedAudio {
 // False (and an empty result) when the file is missing or is not a decodable MP3.
 bool DecodeMp3File(const std::string& path, DecodedAudio& out, std::string* error = nullptr);
 
+// True when the file is an MP3 whose first frames decode (the rest is not read).
+bool ProbeMp3File(const std::string& path);
+
 }  // namespace quelbrin

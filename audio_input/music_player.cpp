@@ -43,17 +43,41 @@ bool clsDSMP32::EnsureDevice() {
 
 void clsDSMP32::OpenTrack(int16_t index) {
     if (!EnsureDevice()) return;
+    Track& track = m_aTracks[static_cast<size_t>(index)];
+    track = Track{};
+    track.present = ProbeMp3File(g_astrMusicFiles[static_cast<size_t>(index)]);
+}
+
+bool clsDSMP32::Decode(int16_t index) {
+    Track& track = m_aTracks[static_cast<size_t>(index)];
+    if (track.stream != 0) return true;
     DecodedAudio pcm;
-    if (!DecodeMp3File(g_astrMusicFiles[static_cast<size_t>(index)], pcm)) return;
-    try {
-        Track& track = m_aTracks[static_cast<size_t>(index)];
-        track.stream = m_device->CreateStream(
-            PcmView{pcm.samples.data(), pcm.Frames(), pcm.sampleRate, pcm.channels});
-        track.volume = 0;
-        m_device->SetStreamGain(track.stream, 1.0f);
-    } catch (const GameError&) {
-        // A track that cannot be played stays empty.
+    if (!DecodeMp3File(g_astrMusicFiles[static_cast<size_t>(index)], pcm)) {
+        track.present = false;  // a track that cannot be played stays empty
+        return false;
     }
+    try {
+        track.stream = m_device->CreateStream(PcmView{pcm.samples.data(), pcm.Frames(), pcm.sampleRate, pcm.channels});
+        m_device->SetStreamGain(track.stream, GainFromHundredthsDb(track.volume));
+    } catch (const GameError&) {
+        track = Track{};
+        return false;
+    }
+    return true;
+}
+
+void clsDSMP32::ReleaseOthers(int16_t keep, int16_t previous) {
+    for (int16_t index = 1; index <= kMusicTrackCount; ++index) {
+        Track& track = m_aTracks[static_cast<size_t>(index)];
+        if (index == keep || index == previous || track.stream == 0) continue;
+        m_device->StopStream(track.stream);
+        m_device->ReleaseStream(track.stream);
+        track.stream = 0;
+    }
+}
+
+bool clsDSMP32::Decoded(int16_t index) const {
+    return HasTrack(index) && m_aTracks[static_cast<size_t>(index)].stream != 0;
 }
 
 void clsDSMP32::LoadFiles() {
@@ -66,25 +90,31 @@ void clsDSMP32::LoadFiles() {
 void clsDSMP32::LoadSplashFile() { OpenTrack(4); }
 
 bool clsDSMP32::HasTrack(int16_t index) const {
-    return index >= 1 && index <= kMusicTrackCount && m_aTracks[static_cast<size_t>(index)].stream != 0;
+    return index >= 1 && index <= kMusicTrackCount && m_aTracks[static_cast<size_t>(index)].present;
 }
 
 StreamId clsDSMP32::TrackStream(int16_t index) const {
-    return HasTrack(index) ? m_aTracks[static_cast<size_t>(index)].stream : 0;
+    return Decoded(index) ? m_aTracks[static_cast<size_t>(index)].stream : 0;
 }
 
 clsDSMP32::Track* clsDSMP32::Current() {
-    return HasTrack(m_intCurrIndex) ? &m_aTracks[static_cast<size_t>(m_intCurrIndex)] : nullptr;
+    return Decoded(m_intCurrIndex) ? &m_aTracks[static_cast<size_t>(m_intCurrIndex)] : nullptr;
 }
 
 const clsDSMP32::Track* clsDSMP32::Current() const {
-    return HasTrack(m_intCurrIndex) ? &m_aTracks[static_cast<size_t>(m_intCurrIndex)] : nullptr;
+    return Decoded(m_intCurrIndex) ? &m_aTracks[static_cast<size_t>(m_intCurrIndex)] : nullptr;
 }
 
 void clsDSMP32::PlaySound(int16_t index) {
     CheckTrackIndex(index, 1);
     StopSound(m_intCurrIndex);
+    // The track left behind stays decoded for a quick return, unless it held no music.
+    if (index != m_intCurrIndex && Decoded(m_intCurrIndex)) m_intPrevIndex = m_intCurrIndex;
     if (HasTrack(index)) {
+        ReleaseOthers(index, m_intPrevIndex);
+        Decode(index);
+    }
+    if (Decoded(index)) {
         const StreamId stream = m_aTracks[static_cast<size_t>(index)].stream;
         // A track that had played to its end starts again.
         if (Nearest(m_device->StreamPosition(stream)) == Nearest(m_device->StreamDuration(stream)))
@@ -96,7 +126,7 @@ void clsDSMP32::PlaySound(int16_t index) {
 
 void clsDSMP32::StopSound(int16_t index) {
     CheckTrackIndex(index, 0);
-    if (index == 0 || !HasTrack(index)) return;
+    if (index == 0 || !Decoded(index)) return;
     const StreamId stream = m_aTracks[static_cast<size_t>(index)].stream;
     m_device->StopStream(stream);
     m_device->SetStreamPosition(stream, 0.0);
@@ -131,15 +161,17 @@ void clsDSMP32::SetVolume(int32_t& newVolume) {
         if (!HasTrack(index)) continue;
         Track& track = m_aTracks[static_cast<size_t>(index)];
         track.volume = newVolume;
-        m_device->SetStreamGain(track.stream, GainFromHundredthsDb(newVolume));
+        if (track.stream != 0) m_device->SetStreamGain(track.stream, GainFromHundredthsDb(newVolume));
     }
 }
 
 void clsDSMP32::Remove(int16_t index) {
     if (!HasTrack(index)) return;
     Track& track = m_aTracks[static_cast<size_t>(index)];
-    m_device->StopStream(track.stream);
-    m_device->ReleaseStream(track.stream);
+    if (track.stream != 0) {
+        m_device->StopStream(track.stream);
+        m_device->ReleaseStream(track.stream);
+    }
     track = Track{};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The music player: five MP3 tracks decoded once and kept ready, so that switching tracks is
-// only stop, rewind and run. The main loop keeps the current track looping (KeepMusicLooping).
+// The music player: five MP3 tracks, each checked when opened and decoded when it is played. Only
+// the playing track and the one played before it are held decoded, so that going back and forth
+// between two tracks (menu and level) is only stop, rewind and run. The main loop keeps the current
+// track looping (KeepMusicLooping).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -42,7 +44,7 @@ public:
     clsDSMP32& operator=(const clsDSMP32&) = delete;
 
     // Opens all five tracks from g_astrMusicFiles (each one removed first). A file that cannot be
-    // opened leaves its track empty; nothing else is affected.
+    // opened leaves its track empty; nothing else is affected. Nothing is decoded yet.
     void LoadFiles();
     // Opens track 4 alone, for the music during loading.
     void LoadSplashFile();
@@ -73,15 +75,22 @@ public:
     int16_t CurrIndex() const { return m_intCurrIndex; }
     // True when track `index` holds music.
     bool HasTrack(int16_t index) const;
-    // The stream of track `index` on the output (0 when empty), for looking at what it does.
+    // The stream of track `index` on the output (0 when empty or not decoded), for looking at what it does.
     StreamId TrackStream(int16_t index) const;
+    // True when track `index` is held decoded.
+    bool Decoded(int16_t index) const;
 
 private:
     struct Track {
-        StreamId stream = 0;
+        bool present = false;  // the file holds music
+        StreamId stream = 0;   // while decoded
         int32_t volume = 0;
     };
     void OpenTrack(int16_t index);
+    // Decodes a track that is not held decoded; false when that failed.
+    bool Decode(int16_t index);
+    // Lets go of the decoded music of every track but `keep` and `previous`.
+    void ReleaseOthers(int16_t keep, int16_t previous);
     bool EnsureDevice();
     Track* Current();
     const Track* Current() const;
@@ -91,6 +100,7 @@ private:
     bool m_blnDeviceTried = false;
     std::array<Track, kMusicTrackCount + 1> m_aTracks{};
     int16_t m_intCurrIndex = 0;
+    int16_t m_intPrevIndex = 0;
 };
 
 // The main loop's loop check, once per pass: when the current track is within its restart

@@ -5,6 +5,7 @@
 
 #include "audio_input/sound_effects.h"
 #include "core/game_globals.h"
+#include "gameplay/contact.h"
 #include "gameplay/modern_play.h"
 #include "gameplay/random.h"
 
@@ -36,7 +37,7 @@ void cPlay::PegStep(cSprite& b) {
     int16_t n = 0;
     for (cSprite& peg : m_colPegSprites) {
         n += 1;
-        if (!b.Collided(peg)) continue;
+        if (!Touches(b, peg)) continue;
         if (b.Peg == n) return;
         if (b.Reverse && m_intBounceCount == 0) return;
         if (b.StartVelocityX == 0) b.StartVelocityX = static_cast<float>(RandomInteger(-2, 2, true));
@@ -57,7 +58,7 @@ void cPlay::ShieldStep(cSprite& b) {
     for (size_t pos = 1; pos <= m_colShieldSprites.Count(); ++pos) {
         const std::shared_ptr<cSprite> sp = m_colShieldSprites.ItemAt(pos);
         cSprite& s = *sp;
-        if (!b.Collided(s)) {
+        if (!Touches(b, s)) {
             if (b.Sheild == s.Index) b.Sheild = 0;
             continue;
         }
@@ -95,7 +96,7 @@ void cPlay::ShieldStep(cSprite& b) {
 
 void cPlay::SplitterStep(cDropper& d, cSprite& b) {
     for (cSprite& s : m_colSplitterSprites) {
-        if (!b.Collided(s)) continue;
+        if (!Touches(b, s)) continue;
         b.Peg = 0;
         if (b.Split) return;
         Host.PlayEffect(kEffectBonusBucket);

@@ -4,6 +4,7 @@
 
 #include "audio_input/sound_effects.h"
 #include "core/game_globals.h"
+#include "gameplay/contact.h"
 #include "gameplay/modern_play.h"
 #include "gameplay/random.h"
 
@@ -155,7 +156,7 @@ bool cPlay::UpdateBomb(cDropper& d, const std::shared_ptr<cSprite>& bp, bool dem
     if (MovesTowardPaddles(b)) {
         for (int p = 1; p <= 3; ++p) {
             cSprite* paddle = Paddles.Paddle(p);
-            if (!paddle || !paddle->Active || !b.Collided(*paddle)) continue;
+            if (!paddle || !paddle->Active || !Touches(b, *paddle)) continue;
             b.Peg = 0;
             if (!b.Dangerous) {
                 Host.PlayEffect(kEffectExplode);
@@ -232,7 +233,7 @@ void cPlay::HitOwnBomber(cDropper& d, cSprite& b) {
     cSprite& bomber = *d.Sprite;
     const bool inReach = b.VelocityY > 0 || (b.VelocityY < 0 && b.LocationY <= bomber.LocationY + 32);
     if (!inReach || !bomber.Active || !d.IsTarget) return;
-    if (!b.Collided(bomber)) {
+    if (!Touches(b, bomber)) {
         d.IsDropping = false;
         b.Bomber = 0;
         return;

@@ -35,6 +35,8 @@ inline constexpr Setting kFrameRate{kOptions, "FrameRate", VarType::Boolean, Var
 inline constexpr Setting kMode{kOptions, "Mode", VarType::Integer, VarType::Integer, 1, ""};
 inline constexpr Setting kTest{kOptions, "Test", VarType::Integer, VarType::Empty, 0, ""};
 inline constexpr Setting kWindowed{kOptions, "Windowed", VarType::Boolean, VarType::Boolean, 0, ""};
+// Full screen at whole-number scales only (otherwise the scene fills the display's height).
+inline constexpr Setting kIntegerScale{kOptions, "IntegerScale", VarType::Boolean, VarType::Boolean, 0, ""};
 inline constexpr Setting kVolMusic{kOptions, "VolMusic", VarType::Long, VarType::Integer, -1700, ""};
 inline constexpr Setting kVolEffects{kOptions, "VolEffects", VarType::Long, VarType::Integer, -1700, ""};
 inline constexpr Setting kPlayerIndex{kOptions, "PlayerIndex", VarType::Integer, VarType::Integer, 1, ""};

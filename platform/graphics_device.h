@@ -65,6 +65,9 @@ public:
     virtual CooperativeLevel TestCooperativeLevel() = 0;
     // Rebuilds the device after a loss; true when it worked.
     virtual bool Reset() = 0;
+    // Told by the message pump that the renderer lost its targets, or with `texturesLost` all its
+    // textures: the device answers Lost for a frame, then NeedsReset.
+    virtual void NoteDeviceReset(bool texturesLost) {}
 
     virtual void BeginScene() = 0;
     virtual void EndScene() = 0;

@@ -5,6 +5,7 @@
 // accelerated one cannot be made.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/graphics_device.h"
 
@@ -73,6 +74,8 @@ public:
                                                          const PresentParameters& params) = 0;
     // Switches the existing device between a window and full screen; false when it failed.
     virtual bool Reset(const PresentParameters& params) = 0;
+    // Why the last device could not be made (empty when unknown).
+    virtual std::string LastError() const { return {}; }
 };
 
 }  // namespace quelbrin

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene_scaling.h"
+
 namespace quelbrin {
 namespace {
 
@@ -61,16 +63,65 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateForWindow(SDL_Window
     std::unique_ptr<SdlGraphicsDevice> d(new SdlGraphicsDevice());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     // Only the one kind asked for: the caller decides about falling back.
-    d->renderer_ = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+    d->renderer_ = SDL_CreateRenderer(window, -1,
+                                      (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) |
+                                          SDL_RENDERER_TARGETTEXTURE);
+    if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
     if (!d->renderer_) return nullptr;
+    // The scene keeps its own 640 x 480 coordinates; pointer events come back in them too.
     SDL_RenderSetLogicalSize(d->renderer_, kSceneWidth, kSceneHeight);
-    SDL_RenderSetIntegerScale(d->renderer_, SDL_TRUE);
+    d->SetIntegerScale(false);
     return d;
+}
+
+void SdlGraphicsDevice::SetIntegerScale(bool on) {
+    integerScale_ = on;
+    if (target_) return;  // headless: the scene is the whole picture
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetIntegerScale(renderer_, on ? SDL_TRUE : SDL_FALSE);
+    ChooseScaling();
+}
+
+// A scene scaled by a fraction is drawn at its own size into a picture, enlarged by the largest whole
+// factor that fits with nearest sampling, and that picture stretched to the final size with linear
+// filtering: even pixels with soft edges only between them. At a whole factor it is drawn directly.
+void SdlGraphicsDevice::ChooseScaling() {
+    int w = 0, h = 0;
+    if (target_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    const ScenePlacement p = PlaceScene(w, h, integerScale_);
+    const bool sharp = !integerScale_ && !p.Whole();
+    if (sharp && !sceneTexture_) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        sceneTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSceneWidth,
+                                          kSceneHeight);
+        if (!sceneTexture_) return;  // no picture to draw into: the scene is drawn directly
+        SDL_SetTextureScaleMode(sceneTexture_, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(sceneTexture_, SDL_BLENDMODE_NONE);
+    }
+    if (sharp && factor_ != p.factor) {
+        if (enlarged_) SDL_DestroyTexture(enlarged_);
+        enlarged_ = nullptr;
+        // Below twice the size the scene itself is stretched with linear filtering.
+        if (p.factor > 1) {
+            enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          kSceneWidth * p.factor, kSceneHeight * p.factor);
+            if (enlarged_) {
+                SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+                SDL_SetTextureBlendMode(enlarged_, SDL_BLENDMODE_NONE);
+            }
+        }
+        SDL_SetTextureScaleMode(sceneTexture_, p.factor > 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        factor_ = p.factor;
+    }
+    sharp_ = sharp && sceneTexture_ && (enlarged_ || factor_ == 1);
+    SDL_SetRenderTarget(renderer_, sharp_ ? sceneTexture_ : nullptr);
 }
 
 SdlGraphicsDevice::~SdlGraphicsDevice() {
     current_.reset();
     ForgetTextLine();
+    if (sceneTexture_) SDL_DestroyTexture(sceneTexture_);
+    if (enlarged_) SDL_DestroyTexture(enlarged_);
     if (font_) TTF_CloseFont(font_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
@@ -123,10 +174,18 @@ void SdlGraphicsDevice::CopySurfaceToBackBuffer(const Surface& surface) {
 
 void SdlGraphicsDevice::NoteDeviceReset(bool texturesLost) {
     needsReset_ = true;
-    if (texturesLost) lostFrames_ = 1;
+    if (texturesLost) {
+        lostFrames_ = 1;
+        texturesLost_ = true;
+    }
 }
 
 CooperativeLevel SdlGraphicsDevice::TestCooperativeLevel() {
+    // A full-screen window that is minimised has given the screen away until it comes back.
+    if (window_ && window_->FullScreen() && window_->Minimized()) {
+        needsReset_ = true;
+        return CooperativeLevel::Lost;
+    }
     if (lostFrames_ > 0) {
         --lostFrames_;
         return CooperativeLevel::Lost;
@@ -137,15 +196,31 @@ CooperativeLevel SdlGraphicsDevice::TestCooperativeLevel() {
 bool SdlGraphicsDevice::Reset() {
     needsReset_ = false;
     lostFrames_ = 0;
-    return renderer_ != nullptr;
+    // Textures the renderer dropped cannot be brought back here: the caller makes everything again.
+    const bool texturesLost = texturesLost_;
+    texturesLost_ = false;
+    return renderer_ != nullptr && !texturesLost;
 }
 
 void SdlGraphicsDevice::BeginScene() {}
 void SdlGraphicsDevice::EndScene() {}
 
 void SdlGraphicsDevice::Present() {
+    if (sharp_) {
+        if (enlarged_) {
+            SDL_SetRenderTarget(renderer_, enlarged_);
+            SDL_RenderCopy(renderer_, sceneTexture_, nullptr, nullptr);
+        }
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_Rect whole{0, 0, kSceneWidth, kSceneHeight};
+        SDL_RenderCopy(renderer_, enlarged_ ? enlarged_ : sceneTexture_, nullptr, &whole);
+    }
     SDL_RenderPresent(renderer_);
     ++framesPresented_;
+    // The window may have changed size (switched to or from full screen): the next frame follows it.
+    ChooseScaling();
 }
 
 void SdlGraphicsDevice::SetTexture(const TextureRef& texture) { current_ = texture; }

@@ -2,6 +2,7 @@
 // The graphics device on an SDL renderer: a window's accelerated (or software) renderer, or, headless,
 // a software renderer drawing into a 640 x 480 picture in memory.
 #include "platform/graphics_device.h"
+#include "platform/window.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -37,8 +38,12 @@ public:
     void DrawCenteredText(const std::string& text, uint32_t argb, const TextRect& rect) override;
     bool SaveScreenshot(const std::string& path) override;
 
-    // Reported by the message pump when the renderer lost its targets or its textures.
-    void NoteDeviceReset(bool texturesLost);
+    void NoteDeviceReset(bool texturesLost) override;
+    // The window shown full screen: while it is minimised the device is lost.
+    void SetWindow(const Window* window) { window_ = window; }
+    // How the scene fills a full-screen window: whole-number scaling only, or (the default) the
+    // display's height at 4:3 through a sharp intermediate picture.
+    void SetIntegerScale(bool on);
 
     SDL_Renderer* Renderer() const { return renderer_; }
     const char* RendererName() const;
@@ -51,6 +56,8 @@ private:
     bool blend_ = false;
     int lostFrames_ = 0;
     bool needsReset_ = false;
+    bool texturesLost_ = false;
+    const Window* window_ = nullptr;
     TTF_Font* font_ = nullptr;
     // The last line of the small font, kept as a texture while it does not change.
     void ForgetTextLine();
@@ -58,6 +65,13 @@ private:
     std::string textLineKey_;
     int textLineW_ = 0, textLineH_ = 0;
     bool fontTried_ = false;
+    // Scaling by a fraction: the scene's own picture and its whole-number enlargement.
+    void ChooseScaling();
+    bool integerScale_ = false;
+    bool sharp_ = false;
+    int factor_ = 0;
+    SDL_Texture* sceneTexture_ = nullptr;
+    SDL_Texture* enlarged_ = nullptr;
 };
 
 }  // namespace quelbrin

@@ -72,6 +72,11 @@ std::unique_ptr<GraphicsDevice> SdlRenderSystem::CreateDevice(int32_t, int32_t d
     auto device = SdlGraphicsDevice::CreateForWindow(window_->Handle(), deviceType == kDeviceTypeReference);
     // Making a renderer may remake the system window; place it again.
     if (device && !params.Windowed) window_->SetFullScreen(true);
+    if (!device) lastError_ = SDL_GetError();
+    if (device) {
+        device->SetWindow(window_);
+        device->SetIntegerScale(integerScale_);
+    }
     return device;
 }
 

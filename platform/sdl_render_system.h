@@ -23,10 +23,15 @@ public:
     std::unique_ptr<GraphicsDevice> CreateDevice(int32_t adapter, int32_t deviceType, int32_t behavior,
                                                  const PresentParameters& params) override;
     bool Reset(const PresentParameters& params) override;
+    std::string LastError() const override { return lastError_; }
+    // Full screen at whole-number scales only (the devices made from now on, and the current one).
+    void SetIntegerScale(bool on) { integerScale_ = on; }
 
 private:
     const std::vector<AdapterMode>& Modes(int32_t adapter);
     SdlWindow* window_;
+    bool integerScale_ = false;
+    std::string lastError_;
     std::vector<std::vector<AdapterMode>> modes_;
 };
 

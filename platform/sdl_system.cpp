@@ -3,14 +3,16 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
+#include <time.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <climits>
-#include <thread>
 #include <cstdio>
 #include <string>
 
+#include "platform/data_folder.h"
 #include "platform/graphics_device.h"
 #include "platform/sdl_graphics_device.h"
 #include "platform/sdl_relative_mouse.h"
@@ -146,7 +148,6 @@ void SdlSystem::PumpMessages(WindowEvents& events) {
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET: {
                 bool texturesLost = e.type == SDL_RENDER_DEVICE_RESET;
-                if (device_) device_->NoteDeviceReset(texturesLost);
                 events.OnDeviceReset(texturesLost);
                 break;
             }
@@ -160,21 +161,31 @@ void SdlSystem::IdleUntil(uint64_t counter) {
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t now = SDL_GetPerformanceCounter();
     if (now >= counter) return;
-    const double remainingMs = static_cast<double>(counter - now) * 1000.0 / static_cast<double>(freq);
-    // Sleep until shortly before the due time (the system wakes a sleeper within a few tens of
-    // microseconds), then wait out the rest on the counter.
-    constexpr double kWakeMarginMs = 0.6;
-    if (remainingMs > kWakeMarginMs + 0.1) {
-        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int64_t>((remainingMs - kWakeMarginMs) * 1000.0)));
-        return;
+    if (!timerSlackSet_) {
+        // Wake-ups as close to the deadline as the system can make them (the default slack is 50 us).
+        prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+        timerSlackSet_ = true;
     }
-    while (SDL_GetPerformanceCounter() < counter) {
+    // One sleep to an absolute deadline on the monotonic clock: no waiting on the counter, and no
+    // drift from the time spent between reading the counter and going to sleep.
+    const uint64_t remainingNs =
+        static_cast<uint64_t>(static_cast<double>(counter - now) * 1e9 / static_cast<double>(freq));
+    timespec deadline{};
+    clock_gettime(CLOCK_MONOTONIC, &deadline);
+    const uint64_t ns = static_cast<uint64_t>(deadline.tv_nsec) + remainingNs;
+    deadline.tv_sec += static_cast<time_t>(ns / 1'000'000'000ull);
+    deadline.tv_nsec = static_cast<long>(ns % 1'000'000'000ull);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
     }
 }
 
 void SdlSystem::MessageBox(const std::string& text, const std::string& caption) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), window_) != 0)
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    // Also on standard error, line by line, for a game started from a terminal or without a display.
+    std::string lines;
+    for (const char c : text)
+        if (c != '\r') lines += c;
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), lines.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), window_);
 }
 
 void SdlSystem::Beep() {
@@ -193,7 +204,15 @@ bool SdlSystem::AcquireSingleInstance(const std::string& lockPath) {
     return true;
 }
 
-std::string SdlSystem::ProgramFolder() { return ExecutableFolder(); }
+std::string SdlSystem::ProgramFolder() {
+    if (gameFolder_.empty()) gameFolder_ = FindGameFolder(ExecutableFolder());
+    return gameFolder_;
+}
+
+std::string SdlSystem::DataFolder() {
+    if (dataFolder_.empty()) dataFolder_ = PickDataFolder(ExecutableFolder());
+    return dataFolder_;
+}
 
 std::string ExecutableFolder() {
     char buf[PATH_MAX];

@@ -9,15 +9,13 @@ struct SDL_Window;
 
 namespace quelbrin {
 
-class SdlGraphicsDevice;
-
 class SdlSystem final : public System {
 public:
     SdlSystem();
     ~SdlSystem() override;
 
-    // The window whose events are pumped and the device told about resets.
-    void Attach(SDL_Window* window, SdlGraphicsDevice* device) { window_ = window; device_ = device; }
+    // The window whose events are pumped (the owner of message boxes).
+    void Attach(SDL_Window* window) { window_ = window; }
 
     uint64_t PerformanceFrequency() override;
     uint64_t PerformanceCounter() override;
@@ -28,14 +26,17 @@ public:
     void Beep() override;
     bool AcquireSingleInstance(const std::string& lockPath) override;
     std::string ProgramFolder() override;
+    std::string DataFolder() override;
 
     // What the system beep does (the game connects a short sound; silent otherwise).
     std::function<void()> BeepHandler;
 
 private:
     SDL_Window* window_ = nullptr;
-    SdlGraphicsDevice* device_ = nullptr;
     int lockFd_ = -1;
+    std::string dataFolder_;
+    std::string gameFolder_;
+    bool timerSlackSet_ = false;
 };
 
 // Maps an SDL key to the key code the game's handlers use (0 for keys the game has no code for).

@@ -3,14 +3,16 @@
 #include <SDL.h>
 
 #include "platform/graphics_device.h"
+#include "platform/scene_scaling.h"
 
 namespace quelbrin {
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& caption, bool fullScreen) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    std::string error;
+    if (!OpenDisplay(error)) return nullptr;
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     w->window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSceneWidth,
-                                  kSceneHeight, SDL_WINDOW_SHOWN);
+                                  kSceneHeight, SDL_WINDOW_HIDDEN);
     if (!w->window_) return nullptr;
     if (fullScreen) w->SetFullScreen(true);
     return w;
@@ -52,16 +54,10 @@ void SdlWindow::ShowSystemCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE :
 void SdlWindow::WarpPointer(int sceneX, int sceneY) {
     // The scene may be scaled and letterboxed inside the window: map scene pixels to window pixels.
     SDL_Renderer* r = SDL_GetRenderer(window_);
-    int wx = sceneX, wy = sceneY;
-    if (r) {
-        float sx = 1, sy = 1;
-        SDL_Rect vp{0, 0, kSceneWidth, kSceneHeight};
-        SDL_RenderGetScale(r, &sx, &sy);
-        SDL_RenderGetViewport(r, &vp);
-        wx = static_cast<int>((static_cast<float>(sceneX + vp.x)) * sx);
-        wy = static_cast<int>((static_cast<float>(sceneY + vp.y)) * sy);
-    }
-    SDL_WarpMouseInWindow(window_, wx, wy);
+    int w = kSceneWidth, h = kSceneHeight;
+    SDL_GetWindowSize(window_, &w, &h);
+    const ScenePlacement p = PlaceScene(w, h, r && SDL_RenderGetIntegerScale(r));
+    SDL_WarpMouseInWindow(window_, p.x + sceneX * p.w / kSceneWidth, p.y + sceneY * p.h / kSceneHeight);
 }
 
 int SdlWindow::FormatCode(uint32_t f) {
@@ -146,6 +142,34 @@ void SdlWindow::SetOuterRect(const ScreenRect& rect) {
     SDL_SetWindowPosition(window_, rect.left + left, rect.top + top);
 }
 
+void SdlWindow::Show() { SDL_ShowWindow(window_); }
+
 void SdlWindow::SetTopmost(bool topmost) { SDL_SetWindowAlwaysOnTop(window_, topmost ? SDL_TRUE : SDL_FALSE); }
+
+}  // namespace quelbrin
+
+namespace quelbrin {
+
+bool SdlWindow::OpenDisplay(std::string& error) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        error = SDL_GetError();
+        return false;
+    }
+    error.clear();
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        // Drivers that show nothing: a game on them would run unseen.
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, name.c_str());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        error += (error.empty() ? "" : "; ") + name + ": " + SDL_GetError();
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (error.empty()) error = "no display driver in this SDL";
+    return false;
+}
 
 }  // namespace quelbrin

@@ -12,8 +12,12 @@ namespace quelbrin {
 
 class SdlWindow final : public Window {
 public:
-    // Null when no window can be made (no display).
+    // Null when no window can be made (no display; SDL_GetError() says why). Made hidden: Show() it.
     static std::unique_ptr<SdlWindow> Create(const std::string& caption, bool fullScreen);
+    // Starts SDL's video on a real display driver. The headless drivers (offscreen, dummy) are used
+    // only when asked for by name in SDL_VIDEODRIVER, as the tests do. False, with SDL's reason for
+    // each driver tried, when there is no display.
+    static bool OpenDisplay(std::string& error);
     ~SdlWindow() override;
 
     void SetCaption(const std::string& caption) override;
@@ -28,6 +32,7 @@ public:
     ScreenRect OuterRect() const override;
     void SetOuterRect(const ScreenRect& rect) override;
     void SetTopmost(bool topmost) override;
+    void Show() override;
 
     SDL_Window* Handle() const { return window_; }
 

@@ -59,6 +59,9 @@ public:
 
     // The folder the program runs from, without a trailing separator.
     virtual std::string ProgramFolder() = 0;
+    // The folder for the files the game writes (settings, debug log, lock); the program's folder
+    // unless the platform keeps them elsewhere. Empty when there is no place the game may write.
+    virtual std::string DataFolder() { return ProgramFolder(); }
 };
 
 }  // namespace quelbrin

@@ -37,6 +37,8 @@ public:
     virtual ScreenRect OuterRect() const = 0;
     virtual void SetOuterRect(const ScreenRect& rect) = 0;
     virtual void SetTopmost(bool topmost) = 0;
+    // Shows the window (it is made hidden, and shown once it has something to show).
+    virtual void Show() {}
 };
 
 }  // namespace quelbrin

@@ -52,6 +52,8 @@ D3DDeviceRecord& DeviceRecord(D3DAdapterRecord& a, int32_t deviceType) {
 
 // Replaces the device with a new one of the given type; true when it was made.
 bool CreateDevice(int32_t adapter, int32_t deviceType, int32_t behavior, const PresentParameters& params) {
+    // Textures belong to the device they were made on.
+    if (g_ownedDevice) ReleaseTextures();
     g_objDevice = nullptr;
     g_ownedDevice.reset();
     g_PresentParams = params;

@@ -1,6 +1,12 @@
 #include "shell/app_main.h"
 
+#include <SDL.h>
+#include <malloc.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <memory>
 
 #include "gameplay/random.h"
@@ -15,58 +21,97 @@
 #include "persistence/settings_catalogue.h"
 #include "persistence/settings_store.h"
 #include "core/conventions.h"
+#include "shell/command_line.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
 
 namespace {
+
+const char* const kTitle = "Quelbrin";
+
 bool SettingIsTrue(const settings::Setting& s) {
     const std::string text = settings::Get(g_objDataFile, s);
     return text == "True" || Val(text) != 0;
 }
+
+// The start-up's fatal messages: what went wrong, and what this build needs to run.
+std::string ProblemLoading(const std::string& cause) {
+    return std::string("There was a problem loading ") + kTitle + ".\r\n" + kTitle +
+           " requires SDL2 and a working display.\r\n" + cause;
+}
+
+// The first file of the game's data that cannot be read, with the reason; empty when all can.
+std::string UnreadableData(const std::string& folder) {
+    for (const char* file : {"/Levels.dat", "/Images/SplashScreen.jpg"}) {
+        std::ifstream in(folder + file, std::ios::binary);
+        if (!in) return folder + file + ": " + std::strerror(errno);
+    }
+    return {};
+}
+
+void LogStarted() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* t = std::localtime(&now);
+    DebugLog().WriteToLog("**** Log Started " +
+                          FormatLogTimestamp(t->tm_year + 1900, t->tm_mon + 1, t->tm_mday, t->tm_hour, t->tm_min,
+                                             t->tm_sec) +
+                          " ****");
+}
+
 }  // namespace
 
-int RunGame(int, char**) {
+int RunGame(int argc, char** argv) {
+    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (line.action != CommandLine::Action::Run) return AnswerCommandLine(line);
+
     SdlSystem system;
-    const std::string title = "Quelbrin";
     const std::string folder = system.ProgramFolder();
-    // A second copy of the game ends silently.
-    if (!system.AcquireSingleInstance(folder + "/Quelbrin.lock")) return 0;
-    auto problemLoading = [&] {
-        system.MessageBox("There was a problem loading " + title + ".\r\n" + title +
-                              " requires Microsoft DirectX Version 8.1 or greater.",
-                          title);
+    const std::string dataFolder = system.DataFolder();
+    const std::string accessDenied =
+        "Can not access datafiles.\r\nPlease make sure the disk is not full and you have read/write access to the "
+        "game directory.\r\nAccess is Denied.";
+    if (dataFolder.empty()) {
+        system.MessageBox(accessDenied, kTitle);
         return 1;
-    };
+    }
+    // A second copy of the game ends silently.
+    if (!system.AcquireSingleInstance(dataFolder + "/Quelbrin.lock")) return 0;
 
     // The settings and the debug log.
     try {
-        g_objDataFile.Init(folder + "/Quelbrin.Dat");
-    } catch (const GameError&) {
-        return problemLoading();
-    }
-    g_blnLogging = SettingIsTrue(settings::kLogging);
-    DebugLog().SetFilePath(folder + "/DebugLog.txt");
-    if (!settings::ProbeWriteAccess(g_objDataFile)) {
-        system.MessageBox("Can not access datafiles.\r\nPlease make sure the disk is not full and you have read/write "
-                          "access to the game directory.\r\nAccess is Denied.",
-                          title);
+        g_objDataFile.Init(dataFolder + "/Quelbrin.Dat");
+    } catch (const GameError& e) {
+        system.MessageBox(ProblemLoading("The settings file could not be opened: " + e.Description()), kTitle);
         return 1;
     }
-    {
-        const std::time_t now = std::time(nullptr);
-        const std::tm* t = std::localtime(&now);
-        DebugLog().WriteToLog("**** Log Started " +
-                              FormatLogTimestamp(t->tm_year + 1900, t->tm_mon + 1, t->tm_mday, t->tm_hour,
-                                                 t->tm_min, t->tm_sec) +
-                              " ****");
+    g_blnLogging = SettingIsTrue(settings::kLogging);
+    DebugLog().SetFilePath(dataFolder + "/DebugLog.txt");
+    if (!settings::ProbeWriteAccess(g_objDataFile)) {
+        system.MessageBox(accessDenied, kTitle);
+        return 1;
     }
+    LogStarted();
+    if (line.windowed >= 0) settings::Save(g_objDataFile, settings::kWindowed, line.windowed ? kTrue : kFalse);
     g_blnWindowed = SettingIsTrue(settings::kWindowed);
 
+    if (const std::string unreadable = UnreadableData(folder); !unreadable.empty()) {
+        system.MessageBox(ProblemLoading("The game's data could not be read: " + unreadable), kTitle);
+        return 1;
+    }
+    std::string noDisplay;
+    if (!SdlWindow::OpenDisplay(noDisplay)) {
+        system.MessageBox(ProblemLoading("No display could be opened: " + noDisplay), kTitle);
+        return 1;
+    }
     // A full-screen window is made full screen from the start, so that it covers the display also where
     // no window manager resizes it.
-    auto window = SdlWindow::Create(title, !g_blnWindowed);
-    if (!window) return problemLoading();
+    auto window = SdlWindow::Create(kTitle, !g_blnWindowed);
+    if (!window) {
+        system.MessageBox(ProblemLoading(std::string("The game's window could not be made: ") + SDL_GetError()), kTitle);
+        return 1;
+    }
+    system.Attach(window->Handle());
     auto form = std::make_unique<frmMain>(PlatformServices{&system, nullptr, window.get()});
     form->m_blnStarting = true;
     form->m_blnShowFrameRate = SettingIsTrue(settings::kFrameRate);
@@ -77,29 +122,40 @@ int RunGame(int, char**) {
     ResizeWindowedForm();
     SeedRandomFromClock();
 
-    g_fnCreateRenderSystem = [w = window.get()] { return std::make_unique<SdlRenderSystem>(w); };
-    system.Attach(window->Handle(), nullptr);
+    const bool integerScale = SettingIsTrue(settings::kIntegerScale);
+    g_fnCreateRenderSystem = [w = window.get(), integerScale] {
+        auto renderSystem = std::make_unique<SdlRenderSystem>(w);
+        renderSystem->SetIntegerScale(integerScale);
+        return renderSystem;
+    };
     form->InitApp();
     if (!g_objDevice || form->m_blnClosing) {
-        const int code = g_objDevice ? 0 : 1;
+        const int code = g_objDevice ? form->m_intExitCode : 1;
+        form->UnloadForm();
         form.reset();
-        ReleaseRenderDevice();
         return code;
     }
-    system.Attach(window->Handle(), dynamic_cast<SdlGraphicsDevice*>(g_objDevice));
 
     form->InitVolumeSliders();
     form->PlayMusic(kTrackIntro);
+    // Loading decoded every picture and sound through passing buffers: give their memory back.
+    malloc_trim(0);
     form->m_intMusicTrack = kTrackIntro;
     form->m_blnStarting = false;
     form->InitVolumeSliders();
     form->m_blnFirstVisit = true;
+    if (line.frames > 0) {
+        frmMain* f = form.get();
+        const long frames = line.frames;
+        form->AfterYield = [f, frames] {
+            if (f->m_lngFrameNumber >= frames) f->m_blnRunning = false;
+        };
+    }
     form->MainLoop();
-
-    // Unload: the sprites and their textures go before the device.
+    if (form->m_blnLoopFailed) form->UnloadForm();
+    const int code = form->m_intExitCode;
     form.reset();
-    ReleaseRenderDevice();
-    return 0;
+    return code;
 }
 
 }  // namespace quelbrin

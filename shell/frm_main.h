@@ -40,6 +40,21 @@ public:
     frmMain(const frmMain&) = delete;
     frmMain& operator=(const frmMain&) = delete;
 
+    // ---- Window mode, device loss and shutdown ----------------------------------------------------
+    // Switches between a window and full screen (the options screen's check box, Alt+Enter, F11).
+    void SwitchWindowMode();
+    // Rebuilds what depends on the device after a switch: window size, background, sprites, regions.
+    void RestoreDeviceObjects();
+    // The keys that switch the window mode (Alt+Enter, F11); true when the key was one of them.
+    bool WindowModeKey(int keyCode, int shift);
+    // Whether a close request may close the window now; in a menu it asks the save question first.
+    bool QueryUnload(bool byPlayer);
+    void OnDeviceReset(bool texturesLost) override;
+    // Releases every sprite and sprite collection of the form.
+    void ReleaseSprites();
+    bool m_blnBackBufferHeld = false;  // the back-buffer reference the splash picture is copied through
+    int m_intExitCode = 0;             // the program's exit status once the form has unloaded
+
     // ---- Main loop and frame dispatch ----------------------------------------------------------
     void MainLoop();
     // Prepares the loop's time origin and counters (the part of MainLoop before its first pass).

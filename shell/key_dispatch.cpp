@@ -18,7 +18,10 @@ bool OnlyBlanks(const std::string& s) { return s.find_first_not_of(' ') == std::
 }  // namespace
 
 // The window's keyboard events (key releases do nothing in the game).
-void frmMain::OnKeyDown(int keyCode, int shift) { DispatchKeyDown(keyCode, shift); }
+void frmMain::OnKeyDown(int keyCode, int shift) {
+    if (WindowModeKey(keyCode, shift)) return;
+    DispatchKeyDown(keyCode, shift);
+}
 void frmMain::OnKeyPress(int charCode) { DispatchKeyPress(charCode); }
 
 void frmMain::DispatchKeyDown(int keyCode, int) {

@@ -21,15 +21,26 @@ void frmMain::InitApp() {
         g_sngFrameFactor = 1;
 
         if (!D3DUtil_Init(m_platform.window, 0, kDeviceTypeHardware, this)) {
+            const std::string why = g_objD3D ? g_objD3D->LastError() : std::string();
             m_platform.system->MessageBox(std::string("There was a problem loading ") + kTitle + ".\r\n" + kTitle +
-                                              " will now shut down.",
+                                              " will now shut down." +
+                                              (why.empty() ? "" : "\r\nNo renderer could be made: " + why),
                                           kTitle);
+            m_intExitCode = 1;
             m_blnClosing = true;
             return;
         }
         m_platform.device = g_objDevice;
         g_rcPlayfield = kPlayfield;
         InitSplashScreenSurface();
+        // The splash picture is the window's first content.
+        if (m_platform.window) {
+            if (m_surfSplash) {
+                m_platform.device->CopySurfaceToBackBuffer(*m_surfSplash);
+                m_platform.device->Present();
+            }
+            m_platform.window->Show();
+        }
         LoadSplashMusic();
 
         m_qpcFrequency = m_platform.system->PerformanceFrequency();
@@ -46,7 +57,9 @@ void frmMain::InitApp() {
             DebugLog().WriteError("InitApp", e.Number(), e.Description());
         }
         CreateProgressBar();
+        m_blnBackBufferHeld = true;
 
+        m_blnLoadDone = false;
         int32_t step = 0;
         while (!m_blnLoadDone) {
             if (DrawLoadingStep(step)) step += 1;
@@ -58,6 +71,7 @@ void frmMain::InitApp() {
 
         if (!g_blnWindowed && !InitMouse()) {
             SaveWindowedSetting(true);
+            m_intExitCode = 1;
             m_platform.system->MessageBox(std::string("There is a problem capturing the input device.\r\n") + kTitle +
                                               " will now shut down.\r\nYou can restart the game in Windowed Mode.",
                                           kTitle);
@@ -79,16 +93,19 @@ bool frmMain::DrawLoadingStep(int32_t step) {
         switch (device->TestCooperativeLevel()) {
             case CooperativeLevel::Lost:
                 KillMouse();
+                m_blnBackBufferHeld = false;
                 return false;
             case CooperativeLevel::NeedsReset:
-                if (ResetDevice() != 0) return false;
+                m_blnBackBufferHeld = false;
+                if (ResetDevice() != kTrue) return false;
+                if (m_blnLoading) m_blnBackBufferHeld = true;
                 break;
             case CooperativeLevel::Ready:
                 break;
         }
         if (m_platform.window && m_platform.window->Minimized()) return false;
 
-        if (m_surfSplash) device->CopySurfaceToBackBuffer(*m_surfSplash);
+        if (m_surfSplash && m_blnBackBufferHeld) device->CopySurfaceToBackBuffer(*m_surfSplash);
         device->BeginScene();
         if (m_sprProgress) {
             cSprite& bar = *m_sprProgress;

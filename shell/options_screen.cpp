@@ -62,11 +62,8 @@ void frmMain::OnReleaseOptions(int region) {
             case 4:
             case 5:
                 break;  // the volume tracks act while dragging
-            case 6:  // Windowed: takes effect at the next start
-                if (ReleaseActs(6)) {
-                    const std::string stored = settings::Get(g_objDataFile, settings::kWindowed);
-                    SaveWindowedSetting(!(stored == "True" || Val(stored) != 0));
-                }
+            case 6:  // Windowed
+                if (ReleaseActs(6)) SwitchWindowMode();
                 break;
             case 1:  // main menu
                 if (!ReleaseActs(1)) break;

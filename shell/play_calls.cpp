@@ -117,6 +117,7 @@ void frmMain::ResetGame() {
 
 void frmMain::InitLevel() {
     if (m_sprGetReady) m_sprGetReady->Active = false;
+    m_colChainMarkers.Clear();
     m_play.Effects.m_colSplash.Clear();
     m_play.Effects.m_blnSplashActive = false;
     PlayRandom play;
@@ -149,7 +150,9 @@ void frmMain::StartDemo() {
         EndDemo();
         return;
     }
-    if (m_colDemoLevels.size() < 8) m_colDemoLevels.resize(8, m_colDemoLevels[1]);
+    // A short level file: its levels come round again until seven have been shown.
+    const size_t chosen = m_colDemoLevels.size() - 1;
+    for (size_t k = 0; m_colDemoLevels.size() < 8; ++k) m_colDemoLevels.push_back(m_colDemoLevels[1 + k % chosen]);
     g_intLevel = m_colDemoLevels[1];
     InitLevel();
     SetGameState(Playing);

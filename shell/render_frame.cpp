@@ -30,9 +30,11 @@ void frmMain::RenderScene() {
         switch (device->TestCooperativeLevel()) {
             case CooperativeLevel::Lost:
                 KillMouse();
+                m_blnBackBufferHeld = false;
                 return;
             case CooperativeLevel::NeedsReset:
-                if (ResetDevice() != 0) return;
+                m_blnBackBufferHeld = false;
+                if (ResetDevice() != kTrue) return;
                 break;
             case CooperativeLevel::Ready:
                 break;

@@ -3,8 +3,10 @@
 
 #include <lame/lame.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include "audio_input/music_player.h"
 #include "persistence/debug_log.h"
@@ -240,6 +242,36 @@ TEST_F(MusicPlayer, SplashFileFirstThenAllTracksOpenedAgain) {
     m_player->Remove(9);  // ignored
     EXPECT_FALSE(m_player->HasTrack(4));
     EXPECT_EQ(m_player->GetDuration(), 0.0);
+}
+
+// Only the playing track and the one played before it are held decoded; the others are decoded
+// again when they play, from the start and at the volume set meanwhile.
+TEST_F(MusicPlayer, HoldsThePlayingAndThePreviousTrackDecodedOnly) {
+    m_player->LoadFiles();
+    for (int16_t track = 1; track <= kMusicTrackCount; ++track) EXPECT_FALSE(m_player->Decoded(track));
+    const struct {
+        int16_t play;
+        std::vector<int16_t> decoded;
+    } table[] = {{4, {4}}, {1, {1, 4}}, {4, {1, 4}}, {2, {2, 4}}, {2, {2, 4}}, {3, {2, 4}}, {1, {1, 2}}};
+    for (const auto& row : table) {
+        m_player->PlaySound(row.play);
+        for (int16_t track = 1; track <= kMusicTrackCount; ++track) {
+            const bool expected = std::find(row.decoded.begin(), row.decoded.end(), track) != row.decoded.end();
+            EXPECT_EQ(m_player->Decoded(track), expected) << "playing " << row.play << ", track " << track;
+        }
+    }
+    int32_t volume = -2000;
+    m_player->SetVolume(volume);
+    m_device->AdvanceTime(0.3);
+    m_player->PlaySound(4);  // decoded again
+    EXPECT_EQ(m_player->GetPosition(), 0.0);
+    EXPECT_EQ(m_player->GetVolume(), -2000);
+    m_device->AdvanceTime(0.1);
+    m_device->SetCapture(true);
+    m_device->AdvanceTime(0.1);
+    int peak = 0;
+    for (int16_t s : m_device->Captured()) peak = std::max(peak, std::abs(int{s}));
+    EXPECT_NEAR(peak, 1000, 60);
 }
 
 TEST_F(MusicPlayer, DamagedFileLeavesItsTrackEmpty) {

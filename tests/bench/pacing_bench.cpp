@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/sdl_graphics_device.h"
 #include "platform/sdl_system.h"
@@ -29,6 +30,7 @@ void RunLoopForOneSecond(benchmark::State& state, bool idle) {
     form.m_intGameState = MainMenu;
     form.m_blnIdleBetweenFrames = idle;
     double cpu = 0, wall = 0, lateSum = 0, lateMax = 0;
+    std::vector<double> lateness;
     int64_t frames = 0;
     for (auto _ : state) {
         form.BeginMainLoop();
@@ -42,6 +44,7 @@ void RunLoopForOneSecond(benchmark::State& state, bool idle) {
                 const double late = g_dblElapsedMs - due;
                 lateSum += late;
                 lateMax = std::max(lateMax, late);
+                lateness.push_back(late);
                 ++frames;
             }
             form.IdleUntilNextFrame();
@@ -53,6 +56,11 @@ void RunLoopForOneSecond(benchmark::State& state, bool idle) {
     state.counters["fps"] = static_cast<double>(frames) / wall;
     state.counters["late_ms_mean"] = frames ? lateSum / static_cast<double>(frames) : 0;
     state.counters["late_ms_max"] = lateMax;
+    if (!lateness.empty()) {
+        const size_t p99 = lateness.size() * 99 / 100;
+        std::nth_element(lateness.begin(), lateness.begin() + static_cast<long>(p99), lateness.end());
+        state.counters["late_ms_p99"] = lateness[p99];
+    }
     g_objDevice = nullptr;
 }
 

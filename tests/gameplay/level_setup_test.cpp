@@ -161,6 +161,56 @@ TEST(LevelSetup, OrientationTwoFlipsEveryLevelObject) {
     }
 }
 
+TEST(LevelSetup, EachKindOfObjectGetsItsSprite) {
+    PlayRig rig;
+    auto level = rig.levels.Level(1);
+    LB::Colour(*LB::Bomber(*level, "B1", {{"Style", N(17)}, {"Moving", Variant::Boolean(true)},
+                                          {"YSpeed", Variant::String("2")}}),
+               "C", {{"Number", N(1)}, {"Color", N(1)}});
+    LB::Colour(*LB::Bomber(*level, "B2", {{"LocationX", N(300)}, {"LocationY", N(50)}}), "C", {{"Number", N(1)}});
+    SetFields(*level->Pegs().Add("P1"), {{"LocationX", N(10)}, {"LocationY", N(20)}, {"Style", Variant::String("1")}});
+    SetFields(*level->Shields().Add("S1"), {{"LocationX", N(30)}, {"LocationY", N(40)}, {"Hits", N(2)}, {"Score", N(9)}});
+    SetFields(*level->Splitters().Add("X1"), {{"LocationX", N(50)}, {"LocationY", N(60)}});
+    ASSERT_TRUE(rig.Build(1));
+    struct Case {
+        const char* what;
+        const cSprite* s;
+        float w, h, x, y, animSpeed;
+        int32_t framesPerRow, framesTotal;
+        int16_t index, end;
+    };
+    const cSprite* t = rig.Dropper(1).Bombs.Item1(1);
+    for (const Case& c : {Case{"bomber 1", rig.Dropper(1).Sprite.get(), 64, 64, 100, 40, 0.25f, 4, 15, 1, 0},
+                          Case{"bomber 2", rig.Dropper(2).Sprite.get(), 64, 64, 300, 50, 0.25f, 4, 15, 2, 0},
+                          Case{"template", t, 32, 32, 0, 40, 0.4f, 8, 64, 1, 31},
+                          Case{"peg", rig.play.m_colPegSprites.Item1(1), 32, 32, 10, 20, 0.1f, 4, 16, 1, 15},
+                          Case{"shield", rig.play.m_colShieldSprites.Item1(1), 64, 16, 30, 40, 0.3f, 4, 64, 1, 15},
+                          Case{"splitter", rig.play.m_colSplitterSprites.Item1(1), 32, 32, 50, 60, 0.3f, 4, 16, 1, 15}}) {
+        EXPECT_EQ(c.s->Width, c.w) << c.what;
+        EXPECT_EQ(c.s->Height, c.h) << c.what;
+        EXPECT_EQ(c.s->LocationX, c.x) << c.what;
+        EXPECT_EQ(c.s->LocationY, c.y) << c.what;
+        EXPECT_EQ(c.s->StartY, c.y) << c.what;
+        EXPECT_FLOAT_EQ(c.s->AnimSpeed, c.animSpeed) << c.what;
+        EXPECT_EQ(c.s->FramesPerRow, c.framesPerRow) << c.what;
+        EXPECT_EQ(c.s->FramesTotal, c.framesTotal) << c.what;
+        EXPECT_EQ(c.s->Index, c.index) << c.what;
+        EXPECT_EQ(c.s->EndFrame, c.end) << c.what;
+        EXPECT_EQ(c.s->Color, 0xFFFFFFu) << c.what;
+        EXPECT_EQ(c.s->RHW, 1) << c.what;
+    }
+    EXPECT_EQ(rig.Dropper(1).Sprite->VelocityY, 2);  // a moving bomber climbs at its YSpeed
+    EXPECT_EQ(rig.Dropper(1).Sprite->AnimDirection, -1);
+    const float bob = rig.Dropper(2).Sprite->VelocityY;  // a still one bobs at 0.1 to 0.3
+    EXPECT_TRUE(bob > 0.09f && bob < 0.31f) << bob;
+    EXPECT_FALSE(t->Active);
+    EXPECT_EQ(t->Mass, 1);
+    EXPECT_EQ(rig.play.m_colPegSprites.Item1(1)->Style, 1);
+    EXPECT_EQ(rig.play.m_colShieldSprites.Item1(1)->Hits, 2);
+    EXPECT_EQ(rig.play.m_colShieldSprites.Item1(1)->Score, 9);
+    EXPECT_EQ(std::abs(rig.play.m_colPegSprites.Item1(1)->AnimDirection), 1);
+}
+
 TEST(LevelSetup, DamagedValuesHaveBoundedOutcomes) {
     struct Case {
         const char* what;

@@ -124,6 +124,26 @@ TEST_F(FrameFixture, TheLoopWakesForADropSoIdlingNeverDelaysIt) {
     EXPECT_EQ(std::vector<int32_t>(nextOfSecond.begin(), nextOfSecond.begin() + 3), (std::vector<int32_t>{250, 2250, 4250}));
 }
 
+TEST_F(FrameFixture, AMissingLevelIsToldToThePlayerAndPlayReturnsToTheMenu) {
+    levels.Level(3);
+    g_intMode = kModeModern;
+    g_intLevel = 3;
+    f.m_intGameState = LevelComplete;
+    f.BeginMainLoop();
+    f.DispatchMouseUp(kButtonLeft);  // on to level 4, which the file lacks
+    std::string told;
+    g.system.OnPump = [&](HeadlessSystem&) {
+        if (!f.m_blnMsgBoxOpen) return;
+        told = f.m_strMsgBoxText;
+        f.m_intMsgBoxResult = kMsgOk;
+    };
+    g.RunFrames(2);
+    g.system.OnPump = nullptr;
+    EXPECT_EQ(told, "Level 4 is missing from the level file.");
+    EXPECT_EQ(f.m_intGameState, MainMenu);
+    EXPECT_FALSE(f.m_blnRoundActive);
+}
+
 TEST_F(FrameFixture, LevelsInPlayAreDrawnWithTheirObjects) {
     if (!LoadGameData()) GTEST_SKIP() << "no generated game data";
     struct Case {

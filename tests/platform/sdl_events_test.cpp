@@ -11,7 +11,7 @@ TEST(SdlEvents, ButtonsAboveTheClientAreaKeepTheirNegativeY) {
     testing::HiddenSdlWindow window;
     if (!window.Get()) GTEST_SKIP() << SDL_GetError();
     SdlSystem system;
-    system.Attach(window.Get(), nullptr);
+    system.Attach(window.Get());
     testing::RecordingEvents received;
 
     testing::PushMouseMotion(window.Get(), 700, -3);

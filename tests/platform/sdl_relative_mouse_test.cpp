@@ -18,7 +18,7 @@ TEST(SdlRelativeMouse, HoldsBackTheWindowsPointerEventsWhileHeld) {
     testing::HiddenSdlWindow window;
     if (!window.Get()) GTEST_SKIP() << SDL_GetError();
     SdlSystem system;
-    system.Attach(window.Get(), nullptr);
+    system.Attach(window.Get());
     testing::RecordingEvents events;
     {
         std::unique_ptr<RelativeMouse> mouse = CreateSdlRelativeMouse(window.Get());

@@ -74,12 +74,13 @@ TEST_F(GameMenus, OptionsButtonsActByModeAndGameInProgress) {
     }
 }
 
-TEST_F(GameMenus, WindowedBoxStoresTheWindowModeForTheNextStart) {
+TEST_F(GameMenus, WindowedBoxSwitchesToFullScreen) {
     f.SetGameState(Options);
-    for (const char* expected : {"True", "False", "True"}) {
-        driver.Click(Options, 6);
-        EXPECT_EQ(Stored(settings::kOptions, "Windowed"), expected);
-    }
+    driver.Click(Options, 6);
+    EXPECT_FALSE(g_blnWindowed);
+    EXPECT_EQ(Stored(settings::kOptions, "Windowed"), "False");
+    f.KillMouse();
+    g_blnWindowed = true;
 }
 
 TEST_F(GameMenus, LevelChoiceStartsAtTheMarkedGroupWithinThePlayersProgress) {

@@ -15,6 +15,7 @@ struct FakeRenderSystem final : RenderSystem {
     AdapterMode desktop{1024, 768, 60, kFormatX8R8G8B8};
     bool hardwareFails = false, referenceFails = false, windowedFails = false;
     bool recordDevices = false;  // the devices made record their draws
+    bool resetFails = false;     // switching an existing device fails
     // What was asked of it.
     struct Creation { int32_t type, behavior; PresentParameters params; bool made; };
     std::vector<Creation> creations;
@@ -42,7 +43,7 @@ struct FakeRenderSystem final : RenderSystem {
     }
     bool Reset(const PresentParameters& p) override {
         resets.push_back(p);
-        return true;
+        return !resetFails;
     }
 };
 
@@ -50,12 +51,12 @@ struct FakeRenderSystem final : RenderSystem {
 struct FakeWindow final : Window {
     ScreenRect outer{100, 100, 100 + 646, 100 + 505};  // a 3-pixel frame and a 22-pixel title bar
     int frameLeft = 3, frameTop = 22, frameRight = 3, frameBottom = 3;
-    bool fullScreen = false, topmost = true;
+    bool fullScreen = false, topmost = true, minimized = false;
     std::string caption;
     void SetCaption(const std::string& c) override { caption = c; }
     bool SetFullScreen(bool f) override { fullScreen = f; return true; }
     bool FullScreen() const override { return fullScreen; }
-    bool Minimized() const override { return false; }
+    bool Minimized() const override { return minimized; }
     void ShowSystemCursor(bool) override {}
     void WarpPointer(int, int) override {}
     DisplayMode DesktopMode() const override { return DisplayMode{1024, 768, 60, 32, kFormatX8R8G8B8}; }

@@ -16,8 +16,19 @@ std::string ShellQuote(const std::string& word) {
 }  // namespace
 
 ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args) {
+    return RunProgram(std::string(QUELBRIN_TOOLS_DIR) + "/" + tool, args);
+}
+
+ToolRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::vector<std::string>& environment) {
     TempDir dir;
-    std::string command = ShellQuote(std::string(QUELBRIN_TOOLS_DIR) + "/" + tool);
+    std::string command;
+    if (!environment.empty()) {
+        command = "env";
+        for (const std::string& e : environment) command += " " + ShellQuote(e);
+        command += " ";
+    }
+    command += ShellQuote(program);
     for (const std::string& a : args) command += " " + ShellQuote(a);
     command += " >" + ShellQuote(dir.File("out")) + " 2>" + ShellQuote(dir.File("err"));
     ToolRun run;

@@ -13,5 +13,8 @@ struct ToolRun {
 
 // Runs QUELBRIN_TOOLS_DIR/tool with the arguments (each passed as one word).
 ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args);
+// Runs any program; `environment` holds NAME=value words set for it alone.
+ToolRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::vector<std::string>& environment = {});
 
 }  // namespace quelbrin::test

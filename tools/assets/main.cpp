@@ -3,6 +3,7 @@
 //
 //   quelbrin-assets GAME_FOLDER [--only images|sounds|music] [--contact-sheet FILE]
 //   quelbrin-assets --contact-sheet FILE [--preview FILE]
+//   quelbrin-assets --icon FILE
 //
 // --contact-sheet writes every picture with its frame grid; --preview writes scenes of the game
 // put together from the pictures, as the game places them.
@@ -17,6 +18,7 @@
 
 #include "tools/assets/catalogue.h"
 #include "tools/assets/contact_sheet.h"
+#include "tools/assets/icon.h"
 #include "tools/assets/image_io.h"
 #include "tools/assets/preview.h"
 #include "tools/assets/sound_files.h"
@@ -37,7 +39,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: quelbrin-assets GAME_FOLDER [--only images|sounds|music] [--contact-sheet FILE] [--preview FILE]\n"
-                 "       quelbrin-assets [--contact-sheet FILE] [--preview FILE]\n");
+                 "       quelbrin-assets [--contact-sheet FILE] [--preview FILE]\n"
+                 "       quelbrin-assets --icon FILE\n");
     return 2;
 }
 
@@ -55,14 +58,21 @@ std::vector<Canvas> PaintAll() {
 }
 
 int Run(int argc, char** argv) {
-    std::string folder, sheet, only, preview;
+    std::string folder, sheet, only, preview, icon;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--contact-sheet" && i + 1 < argc) sheet = argv[++i];
         else if (a == "--only" && i + 1 < argc) only = argv[++i];
         else if (a == "--preview" && i + 1 < argc) preview = argv[++i];
+        else if (a == "--icon" && i + 1 < argc) icon = argv[++i];
         else if (!a.empty() && a[0] != '-' && folder.empty()) folder = a;
         else return Usage();
+    }
+    if (!icon.empty()) {
+        // The desktop icon, 128 pixels square.
+        if (!folder.empty() || !sheet.empty() || !preview.empty() || !only.empty()) return Usage();
+        WritePng(icon, PaintIcon(128), false);
+        return 0;
     }
     if (folder.empty() && sheet.empty() && preview.empty()) return Usage();
     if (!only.empty() && only != "images" && only != "sounds" && only != "music") return Usage();

@@ -5,8 +5,9 @@
 //   quelbrin-settings [--file PATH] set SECTION KEY VALUE [--type integer|long|boolean|string]
 //   quelbrin-settings [--file PATH] delete SECTION [KEY]
 //
-// Without --file it works on Quelbrin.Dat in the game's folder: ../game beside the tool's own folder
-// (the build's layout), or else the tool's own folder.
+// Without --file it works on Quelbrin.Dat where the game keeps it: in the game's folder (../game beside
+// the tool's own folder in the build's layout, or else the tool's own folder) when that can be written,
+// otherwise in the user's data directory.
 #include <unistd.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "level_data/text_codepage.h"
 #include "persistence/settings_catalogue.h"
 #include "persistence/settings_store.h"
+#include "platform/data_folder.h"
 
 namespace {
 
@@ -44,7 +46,8 @@ std::string DefaultDataFile() {
     if (ec) return kDataFileName;
     const fs::path game = self.parent_path().parent_path() / "game";
     const fs::path folder = fs::is_directory(game, ec) ? game : self.parent_path();
-    return (folder / kDataFileName).string();
+    const std::string data = PickDataFolder(folder.string());
+    return ((data.empty() ? folder : fs::path(data)) / kDataFileName).string();
 }
 
 const char* TypeName(VarType t) {

@@ -1,0 +1,65 @@
+#include "shell/command_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quelbrin {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    auto usage = [&](const std::string& problem) {
+        line.action = CommandLine::Action::Usage;
+        line.problem = problem;
+        return line;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--windowed") line.windowed = 1;
+        else if (a == "--fullscreen") line.windowed = 0;
+        else if (a == "--version") line.action = CommandLine::Action::Version;
+        else if (a == "--help" || a == "-h") line.action = CommandLine::Action::Help;
+        else if (a == "--frames") {
+            if (i + 1 >= args.size()) return usage("--frames needs a number");
+            char* end = nullptr;
+            const long n = std::strtol(args[i + 1].c_str(), &end, 10);
+            if (!end || *end != '\0' || args[i + 1].empty() || n <= 0) return usage("--frames needs a number above 0");
+            line.frames = n;
+            ++i;
+        } else {
+            return usage("unknown option: " + a);
+        }
+    }
+    return line;
+}
+
+std::string UsageText() {
+    return "usage: quelbrin [--windowed | --fullscreen] [--frames N]\n"
+           "       quelbrin --version | --help\n"
+           "  --windowed     play in a window from now on\n"
+           "  --fullscreen   play full screen from now on\n"
+           "  --frames N     end after N frames of the main loop\n"
+           "  --version      print the version and exit\n"
+           "  --help         print this text and exit\n";
+}
+
+std::string VersionText() {
+#ifdef QUELBRIN_VERSION
+    return std::string("Quelbrin ") + QUELBRIN_VERSION + "\n";
+#else
+    return "Quelbrin\n";
+#endif
+}
+
+int AnswerCommandLine(const CommandLine& line) {
+    switch (line.action) {
+        case CommandLine::Action::Version: std::fputs(VersionText().c_str(), stdout); return 0;
+        case CommandLine::Action::Help: std::fputs(UsageText().c_str(), stdout); return 0;
+        case CommandLine::Action::Usage:
+            std::fprintf(stderr, "quelbrin: %s\n%s", line.problem.c_str(), UsageText().c_str());
+            return 2;
+        case CommandLine::Action::Run: break;
+    }
+    return 0;
+}
+
+}  // namespace quelbrin

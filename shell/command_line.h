@@ -1,0 +1,25 @@
+#pragma once
+// The game's command line: --windowed and --fullscreen (stored like the options screen's check box),
+// --version, --help, and --frames N (end after N frames of the main loop, for trying an install).
+#include <string>
+#include <vector>
+
+namespace quelbrin {
+
+struct CommandLine {
+    enum class Action { Run, Version, Help, Usage };
+    Action action = Action::Run;
+    int windowed = -1;     // -1 as stored, 0 full screen, 1 windowed
+    long frames = 0;       // 0: run until the player leaves
+    std::string problem;   // what was wrong, for Action::Usage
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+std::string VersionText();
+
+// What the program does for a command line that does not run the game: the text written (to
+// standard output for --help and --version, standard error otherwise) and the exit status.
+int AnswerCommandLine(const CommandLine& line);
+
+}  // namespace quelbrin

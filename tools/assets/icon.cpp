@@ -1,0 +1,28 @@
+#include "tools/assets/icon.h"
+
+namespace quelbrin::assets {
+
+Canvas PaintIcon(int size) {
+    // Drawn four times larger and averaged down, for smooth edges.
+    constexpr int kSuper = 4;
+    const float s = static_cast<float>(size * kSuper);
+    Canvas big(size * kSuper, size * kSuper);
+    const float inset = s * 0.04f;
+    big.Rect(inset, inset, s - inset, s - inset, Hex(0x0B1030), s * 0.18f);
+    big.VerticalGradient(inset, s * 0.55f, s - inset, s - inset, Hex(0x0B1030, 0.0f), Hex(0x22305E));
+    // The bomb with its glow.
+    const Vec2 bomb{s * 0.5f, s * 0.36f};
+    big.Glow(bomb, s * 0.30f, Hex(0xFF7A20), 0.8f);
+    big.Circle(bomb, s * 0.15f, Hex(0xFFB040));
+    big.Circle(bomb - Vec2{s * 0.04f, s * 0.04f}, s * 0.06f, Hex(0xFFF2C0));
+    // Three paddles, the widest at the bottom.
+    const Color paddle = Hex(0x6CD0FF);
+    for (int i = 0; i < 3; ++i) {
+        const float half = s * (0.30f - 0.04f * static_cast<float>(i));
+        const float y = s * (0.80f - 0.09f * static_cast<float>(i));
+        big.Rect(s * 0.5f - half, y, s * 0.5f + half, y + s * 0.05f, paddle, s * 0.025f);
+    }
+    return big.Downsampled(kSuper);
+}
+
+}  // namespace quelbrin::assets
