@@ -13,7 +13,7 @@ using test::RunTool;
 // A playable level in TOML.
 std::string LevelSource(int number, int orientation = 1, double dropSpeed = 1.5, int colourNumber = 6) {
     return "LevelNumber = " + std::to_string(number) +
-           "\nBackGround = 1\nOrientation = " + std::to_string(orientation) +
+           "\nBackGround = 1\nBonusLevel = " + (number > 50 ? "1" : "0") + "\nOrientation = " + std::to_string(orientation) +
            "\nPaddles = 3\nMusic = 4\nInstructions = \"Level \\\"" + std::to_string(number) +
            "\\\" caf\xC3\xA9\"\nMirrored = { Integer = 0 }\n"
            "[[bomber]]\nLocationX = 288\nLocationY = 40\nMoving = true\nXMin = 20\nXMax = 610\nYMin = 30\n"
@@ -135,18 +135,75 @@ TEST_F(LevelsTool, CheckFindsWhatSpoilsPlay) {
     const auto clean = RunTool("quelbrin-levels", {"check", dir.File("all.dat")});
     EXPECT_EQ(clean.status, 0) << clean.out;
 
-    Write("all/5.toml", LevelSource(5, 1, 0.0));
-    Write("all/6.toml", LevelSource(6, 2, 1.0, -1));
+    // One level at a time is changed; a case without a message must stay clean.
+    struct Case {
+        int level;
+        std::string source;
+        std::string message;
+    };
+    auto with = [](std::string text, const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const std::string seven = LevelSource(7);
+    const std::string target = LevelSource(7, 1, 1.5, -1);
+    const std::string seventy(70, 'a');
+    const Case cases[] = {
+        {5, LevelSource(5, 1, 0.0), "level 5 (Level5), bomber Level5.Bomber1: DropSpeed 0"},
+        {7, with(seven, "Style = 17", "Style = 18"), "Style 18 is not a bomber texture"},
+        {7, with(seven, "XMax = 610", "XMax = 630"), "bomber Level7.Bomber1: XMin..XMax 20..630 leaves the playfield"},
+        {7, with(seven, "XMin = 20", "XMin = 300"), "starts at x 288, outside its XMin..XMax"},
+        {7, with(seven, "XMin = 20\nXMax = 610", "XMin = 288\nXMax = 288"), ""},
+        {7, with(seven, "XMin = 20\nXMax = 610", "XMin = 100\nXMax = 100"), "starts at x 288, outside"},
+        {7, with(seven, "YMax = 60", "YMax = 380"), "YMin..YMax 30..380 leaves the playfield"},
+        {7, with(seven, "YMin = 30", "YMin = 45"), "starts at y 40, outside its YMin..YMax"},
+        {7, with(with(seven, "Moving = true", "Moving = false"), "YMin = 30", "YMin = 300"), ""},
+        {7, with(seven, "LocationX = 300.25", "LocationX = 600"), "peg Level7.Peg1: at (600, 200) it is not inside"},
+        {7, with(seven, "LocationY = 250", "LocationY = 405"), "shield Wall: at (100, 405) it is not inside"},
+        {7, seven + "[[splitter]]\nLocationX = 300\nLocationY = 5\n", "splitter Level7.Splitter1: at (300, 5)"},
+        {7, with(seven, "VelocityYMin = 3", "VelocityYMin = -3"), "VelocityYMin and VelocityYMax must be positive"},
+        {7, with(seven, "VelocityYMax = 5", "VelocityYMax = 0"), "VelocityYMin and VelocityYMax must be positive"},
+        {7, LevelSource(7, 1, 1.5, 0), "drops no bombs"},
+        {6, LevelSource(6, 2, 1.0, -1), "level 6 (Level6), bomber Level6.Bomber1: a target bomber on an upside-down level"},
+        {7, target, "a target bomber that nothing can hit"},
+        {7, with(target, "Active = true", "Active = true\nReverse = 1"), ""},
+        {7, with(target, "Active = true", "Active = false\nReverse = 1"), "a target bomber that nothing can hit"},
+        {7, with(target, "LocationY = 200\n", "LocationY = 200\nStyle = 1\n"), ""},
+        {7, with(target, "LocationY = 200\n", "LocationY = 200\nStyle = 2\n"), "a target bomber that nothing can hit"},
+        {7, with(target, "LocationY = 200\n", "LocationY = 20\nStyle = 1\n"),
+         "a target bomber that nothing can hit"},
+        {7, with(seven, "Instructions = \"Level", "Instructions = \"" + seventy + "\"\nDescription = \""), ""},
+        {7, with(seven, "Instructions = \"Level", "Instructions = \"" + seventy + "b\"\nDescription = \""),
+         "level 7 (Level7): the caption has 71 characters, more than 70"},
+        {7, with(seven, "Instructions = \"Level", "Instructions = \"Tab\\tbed\"\nDescription = \""),
+         "the caption holds a character the game's font cannot draw"},
+        {52, with(LevelSource(52), "BonusLevel = 1", "BonusLevel = 0"), "levels 51 to 53 are bonus levels"},
+        {7, with(seven, "BonusLevel = 0", "BonusLevel = 1"), "BonusLevel 1 on a level that is not 51 to 53"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const std::string file = "all/" + std::to_string(c.level) + ".toml";
+        Write(file, c.source);
+        ASSERT_EQ(RunTool("quelbrin-levels", {"compile", dir.File("all"), "-o", dir.File("all.dat")}).status, 0);
+        const auto run = RunTool("quelbrin-levels", {"check", dir.File("all.dat")});
+        if (c.message.empty()) {
+            EXPECT_EQ(run.status, 0) << run.out;
+        } else {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+            EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+        }
+        Write(file, LevelSource(c.level));
+    }
+
     std::filesystem::remove(dir.File("all/40.toml"));
     std::filesystem::remove(dir.File("all/41.toml"));
     ASSERT_EQ(RunTool("quelbrin-levels", {"compile", dir.File("all"), "-o", dir.File("all.dat")}).status, 0);
     const auto found = RunTool("quelbrin-levels", {"check", dir.File("all.dat")});
     EXPECT_EQ(found.status, 1);
-    EXPECT_NE(found.out.find("level 5 (Level5), bomber Level5.Bomber1: DropSpeed 0"), std::string::npos) << found.out;
-    EXPECT_NE(found.out.find("level 6 (Level6), bomber Level6.Bomber1: a target bomber on an upside-down level"),
-              std::string::npos);
-    EXPECT_NE(found.out.find("no levels numbered 40 to 41"), std::string::npos);
-    EXPECT_EQ(std::count(found.out.begin(), found.out.end(), '\n'), 3) << found.out;
+    EXPECT_NE(found.out.find("no levels numbered 40 to 41"), std::string::npos) << found.out;
+    EXPECT_EQ(std::count(found.out.begin(), found.out.end(), '\n'), 1) << found.out;
 }
 
 }  // namespace
