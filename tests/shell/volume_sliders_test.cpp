@@ -185,12 +185,16 @@ TEST_F(Sliders, StoredVolumesHoldAfterLoading) {
     }
     EXPECT_GT(effects, 0);
     int tracks = 0;
-    for (int16_t track = 1; track <= kMusicTrackCount; ++track)
-        if (g_objMP3Player->HasTrack(track)) {
-            ++tracks;
-            EXPECT_FLOAT_EQ(mixer->streamGain[g_objMP3Player->TrackStream(track)], GainFromHundredthsDb(-800))
-                << "track " << track;
-        }
+    for (int16_t track = 1; track <= kMusicTrackCount; ++track) {
+        if (!g_objMP3Player->HasTrack(track)) continue;
+        ++tracks;
+        // A track is decoded when it plays; it plays at the stored volume.
+        g_objMP3Player->PlaySound(track);
+        EXPECT_EQ(g_objMP3Player->GetVolume(), -800) << "track " << track;
+        ASSERT_NE(g_objMP3Player->TrackStream(track), 0) << "track " << track;
+        EXPECT_FLOAT_EQ(mixer->streamGain[g_objMP3Player->TrackStream(track)], GainFromHundredthsDb(-800))
+            << "track " << track;
+    }
     EXPECT_GT(tracks, 0);
 }
 
