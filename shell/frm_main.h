@@ -247,8 +247,8 @@ public:
     int32_t &m_lngBombsCaught = m_play.m_lngBombsCaught, &m_lngBombsMissed = m_play.m_lngBombsMissed,
             &m_lngPointsMissed = m_play.m_lngPointsMissed, &m_lngBonusPoints = m_play.m_lngBonusPoints,
             &m_lngLevelPoints = m_play.m_lngLevelPoints;
-    int32_t m_lngInstructionsTop = 0;
-    int32_t m_lngHighScoresTop = 0;
+    int32_t m_lngInstructionsTop = 420;
+    int32_t m_lngHighScoresTop = -403;
     std::string& m_strLevelCaption = m_play.m_strLevelCaption;
     std::string m_strNewPlayerName;
     int32_t m_lngSlideStep = 0;
@@ -298,6 +298,27 @@ public:
     void DrawLevelResultBox();
     // Offers to save a Modern game in progress before the game is left.
     void SaveGamePrompt();
+
+    // ---- Menu screens (actions), sliders and information screens --------------------------------
+    // Offers the player's saved Modern game, or leads to the level choice.
+    void ResumeSavedGame();
+    // Applies a volume (hundredths of a decibel) to every effect of a sound type; type 1 also the music.
+    void SetVolumeByType(int16_t type, int32_t volume);
+    // The start positions of the sliding texts and their steps.
+    void ResetScrollPositions();
+    // The text box behind an information screen's text (the panel sprite, frame 8).
+    void DrawTextPanel(float x, float y, float width, float height);
+    // Text that may come from the player: characters the font lacks show as its hollow box.
+    void DrawPlayerText(const std::string& text, float x, float y, int16_t alignment, uint32_t color);
+    void DrawLevelCaption();
+    void UpdateFireworks();
+    int32_t m_lngCongratsTop = 420;
+    int32_t m_lngSlowScrollStep = -2;
+    int32_t m_lngLastFireworkFrame = 0;   // the frame of the last burst of fireworks
+    float m_sngFireworkWait = 1;          // seconds until the next burst
+    int32_t& m_lngLevelStartScore = m_play.m_lngLevelStartScore;  // the score when the level was set up
+    // Today as a day number (days since 30 December 1899); tests may fix the day.
+    std::function<int32_t()> m_fnToday;
 
     // Hooks for tests and tools: called after every pump of the message queue by a loop.
     std::function<void()> AfterYield;

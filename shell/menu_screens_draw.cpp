@@ -3,6 +3,7 @@
 #include "persistence/settings_catalogue.h"
 #include "persistence/settings_store.h"
 #include "core/conventions.h"
+#include "presentation/player_text.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
@@ -86,8 +87,8 @@ void frmMain::DrawPlayerNames() {
     const int16_t count = g_objDataFile.GetSectionEntries(settings::kPlayers, players);
     for (int16_t i = 1; i <= count && i <= 5; ++i) {
         const Rect& row = RegionRect(Players, i);
-        DrawString(players[static_cast<size_t>(i - 1)][0], static_cast<float>(row.left + row.right) / 2.0f,
-                   static_cast<float>(row.top + 1), 2, 0x4040FF);
+        DrawPlayerText(players[static_cast<size_t>(i - 1)][0], static_cast<float>(row.left + row.right) / 2.0f,
+                       static_cast<float>(row.top + 1), 2, 0x4040FF);
     }
 }
 
@@ -97,11 +98,11 @@ void frmMain::DrawNameBox() {
     if (m_sprPanel) {
         cSprite& box = *m_sprPanel;
         box.FrameCurrent = 2;
-        box.Width = static_cast<float>(MeasureString(m_strNewPlayerName) + 20);
+        box.Width = static_cast<float>(MeasureString(WithHollowBoxes(m_strNewPlayerName)) + 20);
         box.Height = static_cast<float>(field.bottom - field.top);
         DrawAt(box, centreX - box.Width / 2.0f, static_cast<float>(field.top));
     }
-    DrawString(m_strNewPlayerName, centreX, static_cast<float>(field.top + 2), 2, 0x4040FF);
+    DrawPlayerText(m_strNewPlayerName, centreX, static_cast<float>(field.top + 2), 2, 0x4040FF);
 }
 
 void frmMain::DrawLockMarks() {
@@ -134,7 +135,8 @@ void frmMain::DrawMessageBox() {
         if (m_asprMsgBoxParts[static_cast<size_t>(b.label)])
             DrawAt(*m_asprMsgBoxParts[static_cast<size_t>(b.label)], static_cast<float>(at(b.rect).left),
                    static_cast<float>(at(b.rect).top));
-    DrawString(m_strMsgBoxText, 0, 0, 2, 0x4040FF, true);
+    // A question may name a player: whatever the name holds is drawn.
+    DrawString(WithHollowBoxes(m_strMsgBoxText), 0, 0, 2, 0x4040FF, true);
 }
 
 }  // namespace quelbrin

@@ -265,7 +265,10 @@ TEST_F(InputFixture, PlayerRowsAndLevelGroupsMoveTheirMarkersOnAPress) {
 
 TEST_F(InputFixture, PressingAVolumeKnobTakesHoldOfIt) {
     Enter(Options);
-    MoveTo(378, 200);  // on knob 8, below the music track
+    // On knob 8 (placed by the stored music volume), below the music track.
+    const Rect& knob = f.RegionRect(Options, 8);
+    ASSERT_GT(knob.bottom - 1, f.RegionRect(Options, 4).bottom);
+    MoveTo((knob.left + knob.right) / 2, knob.bottom - 1);
     Down();
     EXPECT_TRUE(f.m_asprSliderKnobs[1]->Active);
     EXPECT_FALSE(f.m_asprSliderKnobs[2]->Active);

@@ -1,0 +1,53 @@
+// The congratulations after the last level: fireworks over the playfield and a slowly rising text.
+#include "gameplay/random.h"
+#include "presentation/info_text.h"
+#include "shell/frm_main.h"
+
+namespace quelbrin {
+
+using namespace info;
+
+namespace {
+
+constexpr int32_t kRestTop = 117;  // playfield top + 100
+
+}  // namespace
+
+void frmMain::UpdateFireworks() {
+    if (static_cast<float>(m_lngFrameNumber - m_lngLastFireworkFrame) < m_sngFireworkWait * static_cast<float>(m_lngFrameRate))
+        return;
+    const int32_t bursts = RandomInteger(1, 3, false);
+    const Rect& field = g_rcPlayfield;
+    for (int32_t i = 0; i < bursts; ++i) {
+        const int32_t x = RandomInteger(field.left, field.right, false);
+        const int32_t y = RandomInteger(field.top, field.bottom, false);
+        m_play.Effects.SpawnExplosion(x, y, RandomInteger(1, 2, false), *m_objPlayHost);
+    }
+    m_lngLastFireworkFrame = m_lngFrameNumber;
+    // Half a second, a second, or at once (twice as likely).
+    constexpr float kWaits[4] = {0.5f, 1.0f, 0.0f, 0.0f};
+    m_sngFireworkWait = kWaits[RandomInteger(1, 4, false) - 1];
+}
+
+void frmMain::DrawCongrats() {
+    if (!m_blnShowCongrats) return;
+    const Rect& field = g_rcPlayfield;
+    DrawTextPanel(static_cast<float>(field.left), static_cast<float>(field.top),
+                  static_cast<float>(field.right - field.left), static_cast<float>(field.bottom - field.top));
+    UpdateFireworks();
+    if (m_lngCongratsTop >= kRestTop) m_lngCongratsTop += m_lngSlowScrollStep;
+    const float top = static_cast<float>(m_lngCongratsTop < kRestTop ? kRestTop : m_lngCongratsTop);
+    struct Line { float dy; const char* text; uint32_t color; };
+    static constexpr Line kLines[] = {
+        {0, "CONGRATULATIONS!!", kYellow},
+        {30, "You've finished the game!", kWhite},
+        {50, "You've driven the invaders back to their home planet with their tails", kWhite},
+        {70, "between their legs.  (They really do have tails!)", kWhite},
+        {90, "Rest well my brave friend...You've won this battle.", kWhite},
+        {110, "Your planet is safe...until they return.", kWhite},
+        {180, kClickToReturn, kBlue},
+    };
+    for (const Line& line : kLines) DrawString(line.text, kCentreX, top + line.dy, kCentred, line.color);
+}
+
+}  // namespace quelbrin

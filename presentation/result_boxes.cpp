@@ -1,0 +1,80 @@
+// The small information boxes over play: level complete, the bonus-round result, the pause notice,
+// and the get-ready picture with the level's caption.
+#include <string>
+
+#include "core/conventions.h"
+#include "presentation/info_text.h"
+#include "shell/frm_main.h"
+
+namespace quelbrin {
+
+namespace {
+
+using namespace info;
+constexpr char kClickToContinue[] = "(Click to continue to the next level...)";
+constexpr char kPaused[] = "Paused...Hit 'P' to continue.";
+
+}  // namespace
+
+void frmMain::DrawTextPanel(float x, float y, float width, float height) {
+    if (!m_sprPanel) return;
+    cSprite& panel = *m_sprPanel;
+    panel.FrameCurrent = 8;
+    panel.LocationX = x;
+    panel.LocationY = y;
+    panel.Width = width;
+    panel.Height = height;
+    panel.Active = true;
+    panel.SetVertexes();
+    panel.Render();
+}
+
+void frmMain::DrawLevelResultBox() {
+    if (m_blnClosing) return;
+    const float width = static_cast<float>(MeasureString(kClickToContinue) + 20);
+    const float left = kCentreX - width / 2;
+    if (m_intGameState == LevelComplete) {
+        m_intBombsHandled = 0;
+        DrawTextPanel(left, 145, width, 115);
+        DrawString("Level " + std::to_string(g_intLevel) + " Complete!", kCentreX, 160, kCentred, kYellow);
+        DrawString("You scored " + std::to_string(m_lngLevelPoints) + " Points!", 417, 190, kRight, kWhite);
+        DrawString(kClickToContinue, kCentreX, 225, kCentred, kBlue);
+    } else if (m_intGameState == BonusSummary) {
+        DrawTextPanel(left, 66, width, 195);
+        DrawString("Bonus Round", kCentreX, 75, kCentred, kYellow);
+        struct Row { float y; const char* label; int32_t value; uint32_t color; };
+        const Row rows[] = {{125, "Bombs Caught:", m_lngBombsCaught, kBlue},
+                            {145, "Bombs Missed:", m_lngBombsMissed, kBlue},
+                            {165, "Points Missed:", m_lngPointsMissed, kBlue},
+                            {195, "Bonus Points:", m_lngBonusPoints, kYellow}};
+        for (const Row& row : rows) {
+            DrawString(row.label, kCentreX, row.y, kRight, row.color);
+            DrawString(std::to_string(row.value), 417, row.y, kRight, row.color);
+        }
+        DrawString(kClickToContinue, kCentreX, 235, kCentred, kBlue);
+    }
+}
+
+void frmMain::DrawPauseBox() {
+    if (!m_blnPaused) return;
+    const float width = static_cast<float>(MeasureString(kPaused) + 20);
+    DrawTextPanel(kCentreX - width / 2, 212, width, 21);
+    DrawString(kPaused, kCentreX, 216, kCentred, kYellow);
+}
+
+void frmMain::DrawGetReady() {
+    if (!m_sprGetReady || !m_sprGetReady->Active) return;
+    m_sprGetReady->Render();
+    if (g_intMode == kModeModern) DrawLevelCaption();
+}
+
+void frmMain::DrawLevelCaption() {
+    const cSprite& picture = *m_sprGetReady;
+    const float y = static_cast<float>(NearestInt(picture.LocationY + picture.Height / 2 + 50));
+    const std::string caption = m_strLevelCaption;
+    const float width = static_cast<float>(MeasureString(caption) + 20);
+    DrawTextPanel(kCentreX - width / 2, y - 4, width, 21);
+    DrawString(caption, kCentreX, y, kCentred, kYellow);
+}
+
+}  // namespace quelbrin

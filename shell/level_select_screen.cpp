@@ -1,0 +1,43 @@
+// The level choice: ten groups of five levels, the group marker, and starting at the marked group.
+#include "persistence/settings_catalogue.h"
+#include "core/conventions.h"
+#include "shell/frm_main.h"
+#include "gameplay/modern_play.h"
+
+namespace quelbrin {
+
+void frmMain::PlaceLevelMarker() {
+    MarkLevelGroup(m_intMaxLevelGroup >= 1 && m_intMaxLevelGroup <= 10 ? m_intMaxLevelGroup : 1);
+}
+
+void frmMain::OnReleaseLevelSelect(int region) {
+    switch (region) {
+        case 11: {  // Start
+            if (!ReleaseActs(11)) break;
+            const int group = m_sprPanel && m_sprPanel->Active ? m_sprPanel->Region_MouseDown : 0;
+            if (group < 1 || group > 10) {
+                ShowMessageBox("Please Select a starting level.", kButtonsOk);
+                break;
+            }
+            if (group > ReadMaxLevelGroup()) {
+                ShowMessageBox("You have not progressed far enough in the game to start at this level.", kButtonsOk);
+                break;
+            }
+            g_intLevel = FirstLevelOfGroup(static_cast<int16_t>(group));
+            g_intStartLevel = g_intLevel;
+            g_intLevelGroup = GroupOfLevel(g_intLevel);
+            g_lngStartScore = 0;
+            InitLevel();
+            SetGameState(GetReady);
+            break;
+        }
+        case 12:  // back
+            if (ReleaseActs(12)) SetGameState(Players);
+            break;
+        default:
+            ResetHighlight();
+            break;
+    }
+}
+
+}  // namespace quelbrin

@@ -1,0 +1,86 @@
+// The two saved-game questions: saving a Modern game that is being left, and resuming the player's
+// saved game when a Modern game starts.
+#include <algorithm>
+
+#include "level_data/variant.h"
+#include "persistence/settings_catalogue.h"
+#include "persistence/settings_store.h"
+#include "core/conventions.h"
+#include "shell/frm_main.h"
+#include "gameplay/modern_play.h"
+
+namespace quelbrin {
+
+namespace {
+
+constexpr int16_t kLastLevel = 50;
+
+std::string SavedLevel() { return settings::Get(g_objDataFile, settings::kSavedGameLevel, g_strPlayerSection); }
+
+int16_t ToLevel(double value) { return static_cast<int16_t>(NearestInt(std::clamp(value, -32768.0, 32767.0))); }
+
+}  // namespace
+
+void frmMain::SaveGamePrompt() {
+    if (!m_blnGameInProgress || g_strPlayerSection.empty() || g_intMode == kModeClassic || m_blnDemo) return;
+    int16_t level = 0;
+    int32_t score = 0;
+    if (m_blnSuspended) {
+        level = g_intLevel;
+        score = m_lngLevelStartScore;
+    } else if (m_intLastLevelState == LevelComplete) {
+        level = std::min<int16_t>(static_cast<int16_t>(g_intLevel + 1), kLastLevel);
+        score = g_lngScore;
+    } else if (m_intLastLevelState == GetReady) {
+        level = std::min<int16_t>(g_intLevel, kLastLevel);
+        score = g_lngScore;
+    } else if (m_platform.system) {
+        m_platform.system->Beep();
+    }
+
+    MovePointerToRegionCentre(kRegionsMessageBox, 2);
+    if (ShowMessageBox("Would you like to save the game in progress?", kButtonsYesNo, 2) != kMsgYes) return;
+    if (SavedLevel() != "0") {
+        MovePointerToRegionCentre(kRegionsMessageBox, 2);
+        if (ShowMessageBox("Overwrite your current saved game?", kButtonsYesNo, 2) != kMsgYes) return;
+    }
+    settings::Save(g_objDataFile, settings::kSavedGameLevel, level, g_strPlayerSection);
+    settings::Save(g_objDataFile, settings::kSavedGameScore, score, g_strPlayerSection);
+    m_blnGameInProgress = false;
+}
+
+void frmMain::ResumeSavedGame() {
+    if (SavedLevel() == "0") {
+        SetGameState(LevelSelect);
+        return;
+    }
+    for (;;) {
+        MovePointerToRegionCentre(kRegionsMessageBox, 5);
+        const int16_t answer = ShowMessageBox("Resume Saved Game?", kButtonsYesNoCancel);
+        if (answer == kMsgYes) {
+            g_intLevel = ToLevel(Val(SavedLevel()));
+            g_intStartLevel = g_intLevel;
+            g_intLevelGroup = GroupOfLevel(g_intLevel);
+            const double score =
+                Val(settings::Get(g_objDataFile, settings::kSavedGameScore, g_strPlayerSection));
+            g_lngScore = NearestInt(std::clamp(score, -2147483648.0, 2147483647.0));
+            g_lngStartScore = g_lngScore;
+            InitLevel();
+            SetGameState(GetReady);
+            return;
+        }
+        if (answer == kMsgNo) {
+            SetGameState(LevelSelect);
+            return;
+        }
+        if (answer != kMsgCancel) return;  // the box was closed without an answer
+        if (ShowMessageBox("Are you sure you want to delete your saved game?", kButtonsYesNo) == kMsgYes) {
+            g_objDataFile.DeleteSetting(g_strPlayerSection, std::string(settings::kSavedGameLevel.Key));
+            g_objDataFile.DeleteSetting(g_strPlayerSection, std::string(settings::kSavedGameScore.Key));
+            SetGameState(LevelSelect);
+            return;
+        }
+    }
+}
+
+}  // namespace quelbrin
