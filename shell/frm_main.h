@@ -374,8 +374,6 @@ public:
     // ---- Presentation: start-up screen, assets and sprite catalogue, layers, text, backgrounds ----
     // Start-up and the loading screen
     void InitApp();
-    // Start positions of the sliding texts, the level-number zoom and the game-in-progress flag.
-    void ResetScrollPositions();
     // Gives the debug log the device's error texts and the yield after every append (undone when the
     // form goes).
     void ConnectDebugLog();

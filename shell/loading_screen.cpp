@@ -104,14 +104,6 @@ void frmMain::ConnectDebugLog() {
     };
 }
 
-void frmMain::ResetScrollPositions() {
-    m_blnGameInProgress = false;
-    m_lngHighScoresTop = g_rcPlayfield.top - 420;
-    m_lngInstructionsTop = g_rcPlayfield.bottom + 5;
-    UpdateScrollSteps();
-    m_intZoomSize = 16;
-}
-
 bool frmMain::DrawLoadingStep(int32_t step) {
     GraphicsDevice* device = m_platform.device;
     if (!device) return false;
