@@ -139,4 +139,8 @@ void frmMain::DrawMessageBox() {
     DrawString(WithHollowBoxes(m_strMsgBoxText), 0, 0, 2, 0x4040FF, true);
 }
 
+void frmMain::DrawPlayerText(const std::string& text, float x, float y, int16_t alignment, uint32_t color) {
+    DrawString(WithHollowBoxes(text), x, y, alignment, color);
+}
+
 }  // namespace quelbrin
