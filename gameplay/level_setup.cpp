@@ -332,69 +332,56 @@ void cPlay::BuildDroppers(const cLevel& level) {
 
 void cPlay::BuildObstacles(const cLevel& level) {
     const bool flip = Paddles.m_intOrientation == 2;
-    int16_t index = 0;
-    for (const auto& e : level.Shields()) {
+    // One kind of obstacle's look on its sheet; every obstacle also bobs gently. The random draws
+    // come in the same order for every kind: the starting frame (where it is random), then the bob.
+    struct Look {
+        int sheet;
+        int32_t framesTotal;
+        float animDimensionsY;  // 0: the sheet's rows are as tall as its columns are wide
+        int32_t width, height;
+        bool randomFrame;
+        float animSpeed;
+    };
+    auto make = [&](const auto& item, const Look& look, int16_t index) {
         auto s = std::make_shared<cSprite>();
-        s->Init(Host.Texture(kShieldSheet));
-        SetUpCommon(*s, Field(*e.item, "LocationX").ToSingle(), Field(*e.item, "LocationY").ToSingle());
+        s->Init(Host.Texture(look.sheet));
+        SetUpCommon(*s, Field(item, "LocationX").ToSingle(), Field(item, "LocationY").ToSingle());
         s->FramesPerRow = 4;
-        s->FramesTotal = 64;
+        s->FramesTotal = look.framesTotal;
         s->AnimDimensions = 0.25f;
-        s->AnimDimensionsY = 0.0625f;
-        s->Width = 64;
-        s->Height = 16;
+        if (look.animDimensionsY > 0) s->AnimDimensionsY = look.animDimensionsY;
+        s->Width = look.width;
+        s->Height = look.height;
         s->StartFrame = 0;
         s->EndFrame = 15;
-        s->FrameCurrent = 0;
-        s->AnimSpeed = 0.3f;
+        s->FrameCurrent = look.randomFrame ? static_cast<float>(RandomInteger(0, 15, false)) : 0.0f;
+        s->AnimSpeed = look.animSpeed;
         s->VelocityY = RandomBob();
         s->Active = true;
+        s->Index = index;
+        s->Flip = flip;
+        return s;
+    };
+
+    int16_t index = 0;
+    for (const auto& e : level.Shields()) {
+        auto s = make(*e.item, Look{kShieldSheet, 64, 0.0625f, 64, 16, false, 0.3f}, ++index);
         s->Hits = Field(*e.item, "Hits").ToInteger();
         s->Score = Field(*e.item, "Score").ToInteger();
-        s->Index = ++index;
-        s->Flip = flip;
         s->SetVertexes();
         m_colShieldSprites.Add(std::move(s));
     }
     index = 0;
     for (const auto& e : level.Splitters()) {
-        auto s = std::make_shared<cSprite>();
-        s->Init(Host.Texture(kSplitterSheet));
-        SetUpCommon(*s, Field(*e.item, "LocationX").ToSingle(), Field(*e.item, "LocationY").ToSingle());
-        s->FramesPerRow = 4;
-        s->FramesTotal = 16;
-        s->AnimDimensions = 0.25f;
-        s->Width = s->Height = 32;
-        s->StartFrame = 0;
-        s->EndFrame = 15;
-        s->FrameCurrent = static_cast<float>(RandomInteger(0, 15, false));
-        s->AnimSpeed = 0.3f;
-        s->VelocityY = RandomBob();
-        s->Active = true;
-        s->Index = ++index;
-        s->Flip = flip;
+        auto s = make(*e.item, Look{kSplitterSheet, 16, 0, 32, 32, true, 0.3f}, ++index);
         s->SetVertexes();
         m_colSplitterSprites.Add(std::move(s));
     }
     index = 0;
     for (const auto& e : level.Pegs()) {
-        auto s = std::make_shared<cSprite>();
-        s->Init(Host.Texture(kPegSheet));
-        SetUpCommon(*s, Field(*e.item, "LocationX").ToSingle(), Field(*e.item, "LocationY").ToSingle());
-        s->FramesPerRow = 4;
-        s->FramesTotal = 16;
-        s->AnimDimensions = 0.25f;
-        s->Width = s->Height = 32;
-        s->StartFrame = 0;
-        s->EndFrame = 15;
-        s->FrameCurrent = static_cast<float>(RandomInteger(0, 15, false));
-        s->AnimSpeed = 0.1f;
-        s->VelocityY = RandomBob();
-        s->Active = true;
+        auto s = make(*e.item, Look{kPegSheet, 16, 0, 32, 32, true, 0.1f}, ++index);
         s->Style = TextAsInteger(*e.item, "Style");
         s->AnimDirection = static_cast<int16_t>(RandomInteger(-1, 1, true));
-        s->Index = ++index;
-        s->Flip = flip;
         s->SetVertexes();
         m_colPegSprites.Add(std::move(s));
     }
