@@ -153,7 +153,8 @@ TEST_F(InfoScreens, SlidingTextsArriveOnTheirFrame) {
             f.DrawInstructions();
             f.DrawHighScores();
             f.DrawCongrats();
-            const testing::DrawnText* t = testing::FindText(Texts(), first);
+            const std::vector<testing::DrawnText> texts = Texts();
+            const testing::DrawnText* t = testing::FindText(texts, first);
             ASSERT_NE(t, nullptr) << s.what;
             EXPECT_NEAR(t->top, s.rest, 0.5) << s.what;
         }

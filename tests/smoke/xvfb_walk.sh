@@ -11,7 +11,12 @@ settings_tool=$2
 last_step="none"
 step() { last_step=$*; echo "$(date +%T) $*"; }
 skip() { echo "SKIP: $*"; exit 77; }
-fail() { echo "FAIL: $*"; [ -f "$work/DebugLog.txt" ] && tail -20 "$work/DebugLog.txt"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/DebugLog.txt" ] && tail -20 "$work/DebugLog.txt"
+  [ -s "$work/game.log" ] && { echo "--- the game's output:"; tail -60 "$work/game.log"; }
+  exit 1
+}
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 command -v xdotool >/dev/null || skip "xdotool is not installed"
