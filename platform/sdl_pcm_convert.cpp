@@ -1,7 +1,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "platform/pcm_convert.h"
@@ -58,6 +61,48 @@ std::vector<int16_t> Convert(SDL_AudioFormat format, int channels, int rate, con
     return out;
 }
 
+// Far larger than any sound effect of the game.
+constexpr uintmax_t kMaxWaveBytes = uintmax_t{16} << 20;
+
+uint32_t Le32(const std::vector<char>& b, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(b[at + i])) << (8 * i);
+    return v;
+}
+uint16_t Le16(const std::vector<char>& b, size_t at) {
+    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
+}
+
+// The wave loader trusts the sizes a file declares and allocates for them before reading, so a few
+// damaged bytes could ask for gigabytes. Take only what the game's sounds are: a RIFF/WAVE file of
+// plain PCM or float samples whose chunks all lie inside the file.
+void CheckWaveFile(const std::string& path, uintmax_t size) {
+    const auto refuse = [&](const std::string& why) {
+        throw GameError(kErrBadSoundData, "LoadWave", path + ": " + why);
+    };
+    if (size > kMaxWaveBytes) refuse("larger than any sound of the game");
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+        refuse("not a wave file");
+    bool format = false, data = false;
+    for (size_t at = 12; at + 8 <= b.size();) {
+        const uint64_t length = Le32(b, at + 4);
+        if (at + 8 + length > b.size()) refuse("damaged: a part runs past the end of the file");
+        if (std::memcmp(b.data() + at, "fmt ", 4) == 0) {
+            if (length < 16) refuse("damaged: the sound format is cut short");
+            uint16_t tag = Le16(b, at + 8);
+            if (tag == 0xFFFE) tag = length >= 26 ? Le16(b, at + 8 + 24) : 0;  // the extensible form's sub-format
+            if (tag != 1 && tag != 3) refuse("unsupported sound format (only plain PCM or float samples)");
+            format = true;
+        } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
+            data = true;
+        }
+        at += 8 + length + (length & 1);
+    }
+    if (!format || !data) refuse("damaged: no sound format or no samples");
+}
+
 }  // namespace
 
 std::vector<int16_t> ConvertToStereo(const PcmView& pcm, int32_t rate) {
@@ -73,6 +118,7 @@ std::vector<int16_t> LoadWaveAsStereo(const std::string& path, int32_t rate) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         throw GameError(kErrFileNotFound, "LoadWave", "File not found: " + path);
+    CheckWaveFile(path, std::filesystem::file_size(path, ec));
     SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
