@@ -13,6 +13,7 @@
 #include "support/headless_game.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
+#include "tests/gameplay/play_fixture.h"
 
 namespace quelbrin {
 namespace {
@@ -231,6 +232,49 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameModernLevels) {
         EXPECT_EQ(endFrames[i], frames) << FormatLevelReport(simulated[i]);
     }
     g_intMode = kModeClassic;
+}
+
+// Play follows the frame factor: at half the frame rate every step is twice as long, so a level takes
+// about half the frames, and the drops keep to the clock. One bomb of one bomber, caught by the autopilot;
+// and the first Classic level with its ten bombs.
+TEST(Simulation, PlayKeepsToTheFrameFactor) {
+    testing::LevelFileBuilder builder;
+    auto level = builder.Level(1);
+    testing::LevelFileBuilder::Colour(*testing::LevelFileBuilder::Bomber(*level, "B1"), "C1",
+                                      {{"Number", testing::N(1)}});
+    struct Case {
+        float factor;
+        int64_t modernFrames;  // the one bomb is caught in this frame
+    };
+    int64_t classicAtOne = 0;
+    for (const Case& c : {Case{1, 95}, Case{0.5f, 188}, Case{2, 48}}) {
+        SCOPED_TRACE(c.factor);
+        SimulationOptions modern;
+        modern.mode = 1;
+        modern.levels = &builder.file;
+        modern.paddles = 0;
+        modern.frameFactor = c.factor;
+        std::vector<LevelReport> played;
+        ASSERT_TRUE(Simulation(modern).Run(played));
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_EQ(played[0].result, LevelResult::Won);
+        EXPECT_EQ(played[0].caught, 1);
+        EXPECT_EQ(played[0].frames, c.modernFrames);
+
+        SimulationOptions classic = Classic(1, 1, 7);
+        classic.frameFactor = c.factor;
+        played.clear();
+        ASSERT_TRUE(Simulation(classic).Run(played));
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_EQ(played[0].result, LevelResult::Won);
+        EXPECT_EQ(played[0].caught, 10);
+        if (c.factor == 1) classicAtOne = played[0].frames;
+        // The bombs fall and the drops come at the same pace in game time: the frames scale with it.
+        EXPECT_NEAR(static_cast<double>(played[0].frames), static_cast<double>(classicAtOne) / c.factor,
+                    0.05 * static_cast<double>(classicAtOne) / c.factor);
+    }
+    g_intMode = kModeClassic;
+    g_sngFrameFactor = 1;
 }
 
 TEST(SimulatorTool, OutputRepeatsAndRecordingsReplay) {
