@@ -10,6 +10,7 @@ const char kUsage[] =
     "usage: quelbrin-sim --levels FILE --mode modern|classic --level N [--count K] [--seed S]\n"
     "                    [--player autopilot|idle] [--paddles P] [--max-frames F] [--frame-factor X]\n"
     "                    [--record FILE | --replay FILE] [--no-timing]\n"
+    "       quelbrin-sim --help\n"
     "Plays level N and the K - 1 levels the game plays after it, headless, and prints one line per level\n"
     "and a summary. Exit status: 0 every level won, 1 a level lost or timed out, 2 bad arguments or files.\n"
     "--levels is needed for Modern only. A replay takes the mode, levels, seed and the rest from its\n"
@@ -32,6 +33,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line, std::string& why
     bool haveMode = false, haveLevel = false;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
+        if (name == "--help" || name == "-h") {
+            line.help = true;
+            return true;
+        }
         if (name == "--no-timing") {
             line.timing = false;
             continue;

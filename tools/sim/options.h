@@ -13,6 +13,7 @@ struct CommandLine {
     std::string replayFile;
     bool timing = true;  // the summary shows the run's own speed
     bool paddlesGiven = false;
+    bool help = false;   // --help: print the usage and do nothing else
 };
 
 // Reads the arguments; false with the reason in `why` when they are not usable.
