@@ -4,12 +4,14 @@
 #include <malloc.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <memory>
 
 #include "gameplay/random.h"
+#include "persistence/atomic_file.h"
 #include "persistence/debug_log.h"
 #include "platform/sdl_graphics_device.h"
 #include "platform/sdl_render_system.h"
@@ -80,6 +82,10 @@ int RunGame(int argc, char** argv) {
     }
     // A second copy of the game ends silently.
     if (!system.AcquireSingleInstance(dataFolder + "/Quelbrin.lock")) return 0;
+
+    // Saves of the settings cut short (the game killed while writing) leave their temporary files:
+    // with the lock held no other copy is saving, and files this old belong to no save going on.
+    RemoveStaleTemporaryFiles(dataFolder + "/" + kDataFileName, std::chrono::minutes(10));
 
     // The settings and the debug log.
     try {
