@@ -72,6 +72,14 @@ int RunGame(int argc, char** argv) {
 
     SdlSystem system;
     const std::string folder = system.ProgramFolder();
+    if (folder.empty()) {
+        // Its own files would otherwise be looked for, and its settings written, in whatever folder it
+        // was started from.
+        system.MessageBox(std::string(kTitle) + " cannot tell which folder it runs from (its path is too long or "
+                                                "cannot be read).\r\nPlease run it from a shorter path.",
+                          kTitle);
+        return 1;
+    }
     const std::string dataFolder = system.DataFolder();
     const std::string accessDenied =
         "Can not access datafiles.\r\nPlease make sure the disk is not full and you have read/write access to the "
@@ -80,8 +88,15 @@ int RunGame(int argc, char** argv) {
         system.MessageBox(accessDenied, kTitle);
         return 1;
     }
-    // A second copy of the game ends silently.
-    if (!system.AcquireSingleInstance(dataFolder + "/Quelbrin.lock")) return 0;
+    // A second copy of the game ends silently; a lock that cannot be taken at all is told.
+    const std::string lockFile = dataFolder + "/Quelbrin.lock";
+    if (std::string why; !system.AcquireSingleInstance(lockFile, why)) {
+        if (why.empty()) return 0;
+        system.MessageBox(std::string(kTitle) + " cannot lock " + lockFile + " (" + why +
+                              "), which keeps a second copy from running.\r\nPlease remove what is there.",
+                          kTitle);
+        return 1;
+    }
 
     // Saves of the settings cut short (the game killed while writing) leave their temporary files:
     // with the lock held no other copy is saving, and files this old belong to no save going on.
