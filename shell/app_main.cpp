@@ -48,9 +48,8 @@ std::string ProblemLoading(const std::string& cause) {
 std::string UnreadableData(const std::string& folder) {
     for (const char* file : {"/Levels.dat", "/Images/SplashScreen.jpg"}) {
         // A pipe or a device under the name would block the open for ever: only regular files are opened.
-        if (!IsRegularFileOrMissing(folder + file)) return folder + file + ": " + DescribeFileRead(FileRead::NotAFile);
-        std::ifstream in(folder + file, std::ios::binary);
-        if (!in) return folder + file + ": " + std::strerror(errno);
+        const FileRead found = CheckFileForReading(folder + file, UINT64_MAX);
+        if (found != FileRead::Ok) return folder + file + ": " + DescribeFileRead(found);
     }
     return {};
 }
