@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/conventions.h"
+#include "presentation/graphics_globals.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
@@ -39,6 +40,11 @@ void DrawPanelNumber(cSprite& digit, const std::string& text, float x0) {
 
 // Draws the zooming level number at size n about the playfield centre; digits overlap by a pixel.
 void DrawZoomText(cSprite& digit, const std::string& text, int16_t size) {
+    // Blown up from a small digit: sampled smoothly, so its edges stay soft rather than blocky.
+    struct Smooth {
+        Smooth() { if (g_objDevice) g_objDevice->SetSmoothSampling(true); }
+        ~Smooth() { if (g_objDevice) g_objDevice->SetSmoothSampling(false); }
+    } smooth;
     const float n = size;
     const float x0 = text.size() == 1 ? static_cast<float>(Nearest(kZoomCentreX - n / 2)) : kZoomCentreX - n;
     for (size_t i = 0; i < text.size(); ++i) {
