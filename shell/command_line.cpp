@@ -39,7 +39,7 @@ std::string UsageText() {
            "       quelbrin --version | --help\n"
            "  --windowed     play in a window from now on\n"
            "  --fullscreen   play full screen from now on\n"
-           "  --frames N     end after N frames of the main loop\n"
+           "  --frames N     end after N frames, wherever the game is\n"
            "  --version      print the version and exit\n"
            "  --help         print this text and exit\n";
 }

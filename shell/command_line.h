@@ -1,6 +1,6 @@
 #pragma once
 // The game's command line: --windowed and --fullscreen (stored like the options screen's check box),
-// --version, --help, and --frames N (end after N frames of the main loop, for trying an install).
+// --version, --help, and --frames N (end after N frames, wherever the game is; for trying an install).
 #include <cstdio>
 #include <string>
 #include <vector>

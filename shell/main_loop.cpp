@@ -71,6 +71,7 @@ bool frmMain::MainLoopPass() {
             if (m_blnLevelMissing) ReportMissingLevel();
             lngLine = 4;
             m_lngFrameNumber += 1;
+            m_lngFramesShown += 1;
             RenderScene();
             lngLine = 5;
             m_lngNextFrameMs = NearestInt(g_dblElapsedMs + kFrameMs);
@@ -81,6 +82,7 @@ bool frmMain::MainLoopPass() {
         RunDropTimers();
         lngLine = 7;
         Yield();
+        RunPendingClose();
     } catch (const GameError& e) {
         DebugLog().WriteError("MainLoop", e.Number(), e.Description(), lngLine);
         m_blnLoopFailed = true;
