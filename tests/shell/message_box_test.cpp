@@ -1,5 +1,5 @@
 // The message box as the one thing that has the player's attention while it waits: it is never opened
-// inside another, and a close or an end request ends it.
+// inside another, the keys are its own, and a close or an end request ends it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -50,6 +50,41 @@ TEST_F(MessageBoxFixture, ABoxNeverOpensInsideAnother) {
         EXPECT_EQ(inner, c.closedAnswer) << c.buttons;
         EXPECT_FALSE(f.m_blnMsgBoxOpen);
     }
+}
+
+TEST_F(MessageBoxFixture, KeysReachOnlyTheOpenBox) {
+    // Letters typed while "Please enter a name." waits are not added to the name; afterwards they are.
+    f.SetGameState(NewPlayer);
+    g.system.KeyPress('x');
+    g.system.KeyPress('y');
+    g.system.KeyDown('Y');
+    g.system.KeyDown(kKeyEscape);
+    WhileOpen([&](int pumps) {
+        if (pumps == 2) f.m_intMsgBoxResult = kMsgOk;
+    });
+    driver.Click(NewPlayer, 2);  // OK with an empty name: the box takes the keys on its first pump
+    EXPECT_EQ(pumpsOpen, 2);
+    EXPECT_EQ(f.m_strNewPlayerName, "");
+    EXPECT_EQ(f.m_intGameState, NewPlayer);
+    f.OnKeyPress('z');
+    EXPECT_EQ(f.m_strNewPlayerName, "z");
+
+    // Escape under a question does not leave the screen below (between levels it would open the
+    // options), and the keys that switch the window mode wait too.
+    f.SetGameState(LevelComplete);
+    const bool windowed = g_blnWindowed;
+    g.system.KeyDown(kKeyEscape);
+    g.system.KeyDown(kKeyReturn, 4);  // Alt+Enter
+    g.system.KeyDown(122);            // F11
+    WhileOpen([&](int pumps) {
+        if (pumps == 2) f.m_intMsgBoxResult = kMsgNo;
+    });
+    EXPECT_EQ(f.ShowMessageBox("Would you like to save the game in progress?", kButtonsYesNo), kMsgNo);
+    EXPECT_EQ(f.m_intGameState, LevelComplete);
+    EXPECT_EQ(g_blnWindowed, windowed);
+    // Without a box the same Escape opens the options.
+    f.OnKeyDown(kKeyEscape, 0);
+    EXPECT_EQ(f.m_intGameState, Options);
 }
 
 TEST_F(MessageBoxFixture, AnAcceptedCloseEndsTheBoxAsClosedAndThenCloses) {
