@@ -127,7 +127,11 @@ void SdlSystem::PumpMessages(WindowEvents& events) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                if (SdlRelativeMouseHeld()) break;
+                if (SdlRelativeMouseHeld()) {
+                    // The mouse device reads every press and release, in order, at its next poll.
+                    SdlRelativeMouseButtonEvent(e.button.button, e.type == SDL_MOUSEBUTTONDOWN);
+                    break;
+                }
                 int b = ButtonFromSdl(e.button.button);
                 if (!b) break;
                 // A button released above the client area (the mouse is captured while a button is
