@@ -111,7 +111,7 @@ void frmMain::MainLoop() {
     if (m_blnLoopFailed) {
         // Nothing more is drawn; the window stays open until the player closes it.
         m_blnClosing = false;
-        while (!m_blnClosing) {
+        while (!m_blnClosing && !m_blnEndRequested) {
             Yield();
             m_platform.system->IdleUntil(m_platform.system->PerformanceCounter() +
                                          m_platform.system->PerformanceFrequency() / 30);
