@@ -150,7 +150,8 @@ void cDataFileManager::SetAside(const std::string& p_strFileName, const std::str
     m_colSections.Clear();
     m_strSetAsideLine = "Data file " + p_strFileName + " " + p_strWhat + " (" + p_strWhy + "), moved to " + m_strSetAsidePath;
     const std::string name = std::filesystem::path(m_strSetAsidePath).filename().string();
-    m_strSetAsideNotice = p_strNotice + " It was kept as " + name + " and the game starts with new settings.";
+    // Four lines at most in the message box, whatever the number of the copy.
+    m_strSetAsideNotice = p_strNotice + " It was kept as " + name + " and new settings are used.";
 }
 
 cDataFileManager::LoadResult cDataFileManager::Init(const std::string& p_strFileName) {
@@ -163,8 +164,7 @@ cDataFileManager::LoadResult cDataFileManager::Init(const std::string& p_strFile
         SetAside(p_strFileName, "unreadable", why, "The settings file could not be read.");
     } else if (result == LoadResult::Loaded && !CanBeWrittenBack(&why)) {
         // It reads, but no change could ever be saved to it: every start would fail its write test.
-        SetAside(p_strFileName, "cannot be written back", why,
-                 "The settings file could not be written back (" + why + ").");
+        SetAside(p_strFileName, "cannot be written back", why, "The settings file could not be written back.");
         result = LoadResult::Damaged;
     }
     return result;
