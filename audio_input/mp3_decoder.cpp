@@ -6,7 +6,7 @@
 #include <mutex>
 #include <new>
 
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 
 namespace quelbrin {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "platform/pcm_convert.h"
 #include "core/conventions.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "presentation/graphics_globals.h"
 #include "presentation/picture_header.h"
 #include "core/conventions.h"

@@ -20,7 +20,7 @@
 #include "platform/sdl_window.h"
 #include "presentation/graphics_globals.h"
 #include "presentation/render_device.h"
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "level_data/variant.h"
 #include "persistence/settings_catalogue.h"
 #include "persistence/settings_store.h"

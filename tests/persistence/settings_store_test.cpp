@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "level_data/archive.h"
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "persistence/settings_catalogue.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"

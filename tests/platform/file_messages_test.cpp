@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "core/conventions.h"
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "platform/pcm_convert.h"
 #include "presentation/textures.h"
 #include "support/temp_dir.h"

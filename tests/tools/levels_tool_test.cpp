@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 
 #include "level_data/archive.h"
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "level_data/level_file.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"

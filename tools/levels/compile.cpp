@@ -20,7 +20,7 @@
 #include <toml++/toml.h>
 
 #include "level_data/archive.h"
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "level_data/level_file.h"
 #include "level_data/text_codepage.h"
 #include "persistence/atomic_file.h"

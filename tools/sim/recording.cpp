@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "tools/sim/options.h"
 
 namespace quelbrin::sim_tool {

@@ -1,4 +1,4 @@
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
