@@ -48,21 +48,24 @@ double HumanPlayer::Gaussian() {
     return std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2);
 }
 
-void HumanPlayer::Landings(const cPaddleStack& stack, const Sight& seen, std::vector<Landing>& out) const {
+void HumanPlayer::Landings(const cPaddleStack& stack, const Sight& seen, double hand, std::vector<Landing>& out) const {
     out.clear();
     const bool top = stack.m_intOrientation == 2;
-    // The line the bombs must reach: the nearest paddle in play.
-    double line = top ? -1e9 : 1e9;
+    // A harmless bomb must miss the nearest paddle in play; a dangerous one can still be caught by the
+    // farthest, up to its middle.
+    double nearest = top ? -1e9 : 1e9, farthest = top ? 1e9 : -1e9;
     for (int p = 1; p <= 3; ++p) {
         const cSprite* s = stack.Paddle(p);
         if (!s || !s->Active) continue;
-        line = top ? std::max<double>(line, s->LocationY + 16) : std::min<double>(line, s->LocationY);
+        nearest = top ? std::max<double>(nearest, s->LocationY + 16) : std::min<double>(nearest, s->LocationY);
+        farthest = top ? std::min<double>(farthest, s->LocationY + 8) : std::max<double>(farthest, s->LocationY + 8);
     }
-    if (std::fabs(line) > 1e8) return;
+    if (std::fabs(nearest) > 1e8) return;
     const double left = g_rcPlayfield.left, right = g_rcPlayfield.right;
     for (const SeenBomb& b : seen.bombs) {
         const double vy = static_cast<double>(b.vy) * m_sngFactor;
         if (top ? vy >= 0 : vy <= 0) continue;  // going away
+        const double line = b.dangerous ? farthest : nearest;
         const double gap = top ? b.y - line : line - (b.y + kBomb);
         if (gap < -kBomb) continue;  // already past
         // Frames from the moment seen; what it saw is m_lngDelayFrames old.
@@ -70,6 +73,12 @@ void HumanPlayer::Landings(const cPaddleStack& stack, const Sight& seen, std::ve
         const double ahead = frames - m_lngDelayFrames;
         if (ahead < 0 || ahead > kLookAhead) continue;
         const double x = Bounced(b.x, static_cast<double>(b.vx) * m_sngFactor * frames, left, right) + kBomb / 2;
+        if (b.dangerous) {
+            // A bomb that by now reaches the paddles right above it counts as caught: the player is already
+            // on its way to the next one, without waiting to see the catch.
+            const double touch = std::max(0.0, top ? b.y - nearest : nearest - (b.y + kBomb)) / std::fabs(vy);
+            if (touch <= m_lngDelayFrames && std::fabs(x - hand) < kTouch - 8) continue;
+        }
         out.push_back({&b, ahead, x});
     }
     std::sort(out.begin(), out.end(), [](const Landing& a, const Landing& b) { return a.frames < b.frames; });
@@ -88,7 +97,7 @@ float HumanPlayer::Step(const cPaddleStack& stack, const Sight& now, bool mirror
     const Sight& seen = m_seen.front();
 
     std::vector<Landing> landings;
-    Landings(stack, seen, landings);
+    Landings(stack, seen, hand, landings);
 
     // The earliest dangerous bomb it can still reach; failing that, the earliest dangerous one.
     const Landing* aim = nullptr;

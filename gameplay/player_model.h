@@ -50,7 +50,7 @@ private:
         double frames;  // from now until it reaches the paddles
         double x;       // its centre then
     };
-    void Landings(const cPaddleStack& stack, const Sight& seen, std::vector<Landing>& out) const;
+    void Landings(const cPaddleStack& stack, const Sight& seen, double hand, std::vector<Landing>& out) const;
     double Gaussian();
 
     HumanLimits m_limits;
