@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 
+#include "level_data/file_reading.h"
 #include "platform/pcm_convert.h"
 #include "core/conventions.h"
 
@@ -19,6 +21,10 @@ constexpr size_t kTailFrames = 8192;
 // Far longer than any sound of the game: a damaged header (a rate of a few hertz, say) must not turn a
 // small file into gigabytes of converted samples.
 constexpr uint64_t kMaxSoundSeconds = 600;
+// Sample rates any sound card or sound file of the game uses lie well inside these; the converter's
+// arithmetic overflows for rates millions of times apart, so anything outside is refused.
+constexpr int kMinSampleRate = 1000;
+constexpr int kMaxSampleRate = 384000;
 
 std::vector<int16_t> Convert(SDL_AudioFormat format, int channels, int rate, const void* data, size_t bytes,
                              int32_t outRate, const std::string& what) {
@@ -27,6 +33,9 @@ std::vector<int16_t> Convert(SDL_AudioFormat format, int channels, int rate, con
     const uint64_t frameSize = static_cast<uint64_t>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<uint64_t>(channels);
     if (rate <= 0 || outRate <= 0 || frameSize == 0)
         throw GameError(kErrBadSoundData, "PcmConvert", what + ": unsupported sound format");
+    if (rate < kMinSampleRate || rate > kMaxSampleRate || outRate < kMinSampleRate || outRate > kMaxSampleRate)
+        throw GameError(kErrBadSoundData, "PcmConvert",
+                        what + ": unsupported sample rate " + std::to_string(rate) + " Hz");
     if (bytes / frameSize / static_cast<uint64_t>(rate) > kMaxSoundSeconds)
         throw GameError(kErrBadSoundData, "PcmConvert", what + ": longer than any sound of the game");
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
@@ -81,8 +90,11 @@ void CheckWaveFile(const std::string& path, uintmax_t size) {
         throw GameError(kErrBadSoundData, "LoadWave", path + ": " + why);
     };
     if (size > kMaxWaveBytes) refuse("larger than any sound of the game");
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    const FileRead read = ReadWholeFile(path, bytes, kMaxWaveBytes);
+    if (read == FileRead::TooLarge) refuse("larger than any sound of the game");
+    if (read != FileRead::Ok) refuse(DescribeFileRead(read, kMaxWaveBytes));
+    const std::vector<char> b(bytes.begin(), bytes.end());
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
         refuse("not a wave file");
     bool format = false, data = false;
@@ -115,9 +127,11 @@ std::vector<int16_t> ConvertToStereo(const PcmView& pcm, int32_t rate) {
 }
 
 std::vector<int16_t> LoadWaveAsStereo(const std::string& path, int32_t rate) {
+    // What is at the path, found as a reader would find it (a pipe is never waited on).
+    const FileRead found = CheckFileForReading(path, UINT64_MAX);
+    if (found == FileRead::Missing) throw GameError(kErrFileNotFound, "LoadWave", "File not found: " + path);
+    if (found != FileRead::Ok) throw GameError(kErrBadSoundData, "LoadWave", path + ": " + DescribeFileRead(found));
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw GameError(kErrFileNotFound, "LoadWave", "File not found: " + path);
     CheckWaveFile(path, std::filesystem::file_size(path, ec));
     SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;

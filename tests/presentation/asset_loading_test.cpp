@@ -83,7 +83,7 @@ TEST_F(AssetLoadingTest, CatalogueSpritesHaveTheirValues) {
     const Row rows[] = {
         {"font", [&] { return f.m_sprFont.get(); }, "Fonts.PNG", 16, 255, 0.0625f, 0.0625f, 16, 16, 50, 50, 1, false, true},
         {"lock", [&] { return f.m_sprLockMark.get(); }, "X.png", 1, 1, 1, 1, 32, 32, 0, 0, 1, true, false},
-        {"zoom digit", [&] { return f.m_sprZoomDigit.get(); }, "Scores.png", 4, 10, 0.25f, 0.25f, 32, 32, 0, 0, 1, false, false},
+        {"zoom digit", [&] { return f.m_sprZoomDigit.get(); }, "Scores.png", 4, 10, 0.25f, 0.25f, 32, 32, 0, 0, 1, false, true},
         {"digit", [&] { return f.m_sprDigit.get(); }, "Scores.png", 4, 10, 0.25f, 0.25f, 32, 32, 0, 0, 1, true, false},
         {"pointer", [&] { return f.m_sprPointer.get(); }, "Pointer.png", 1, 1, 1, 1, 32, 32, 0, 0, 1, true, false},
         {"bomber", [&] { return f.m_sprClassicBomber.get(); }, "Dropper1.png", 4, 15, 0.25f, 0.25f, 64, 64, 200, 25, 0, true, true},
@@ -233,6 +233,40 @@ TEST_F(AssetLoadingTest, APictureThatIsThereButCannotBeDecodedIsNotReportedAsMis
         }
         EXPECT_EQ(TextureOf(11), nullptr);
     }
+}
+
+// Each picture may be up to 4096 pixels on a side, but not every one: the decoded pictures together are
+// capped, and the one that would pass the cap is refused before it is decoded.
+TEST_F(AssetLoadingTest, TheDecodedPicturesTogetherAreCapped) {
+    ASSERT_TRUE(testing::WriteStandInImages(dir.path));
+    const int side = 4096;  // 64 MB decoded: four fit in the cap, the fifth does not
+    const std::vector<uint32_t> pixels(static_cast<size_t>(side) * side, 0xFF204060);
+    const std::string big = dir.File("big.png");
+    ASSERT_TRUE(testing::WritePng(big, side, side, pixels.data()));
+    const int slots[] = {1, 2, 5, 6, 7};
+    for (int slot : slots)
+        std::filesystem::copy_file(big, ImagePath(dir.path, TextureFileOfSlot(slot)->file),
+                                   std::filesystem::copy_options::overwrite_existing);
+    for (int k = 0; k < 4; ++k) {
+        LoadTexture(slots[k], dir.path);
+        EXPECT_NE(TextureOf(slots[k]), nullptr);
+    }
+    try {
+        LoadTexture(slots[4], dir.path);
+        ADD_FAILURE() << "loaded";
+    } catch (const GameError& e) {
+        EXPECT_EQ(e.Number(), kErrInvalidPicture);
+        EXPECT_NE(e.Description().find("Dropper3.png would take the game's pictures over 256 MB in all"),
+                  std::string::npos)
+            << e.Description();
+    }
+    EXPECT_EQ(TextureOf(slots[4]), nullptr);
+    // Loading a slot again counts its new picture in place of the old; emptying the slots frees the room.
+    LoadTexture(slots[3], dir.path);
+    ReleaseTextures();
+    LoadTexture(slots[4], dir.path);
+    EXPECT_NE(TextureOf(slots[4]), nullptr);
+    ReleaseTextures();
 }
 
 TEST_F(AssetLoadingTest, InitSpritesMakesEverySpriteAnew) {
