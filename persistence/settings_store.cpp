@@ -150,7 +150,8 @@ void cDataFileManager::SetAside(const std::string& p_strFileName, const std::str
     m_colSections.Clear();
     m_strSetAsideLine = "Data file " + p_strFileName + " " + p_strWhat + " (" + p_strWhy + "), moved to " + m_strSetAsidePath;
     const std::string name = std::filesystem::path(m_strSetAsidePath).filename().string();
-    m_strSetAsideNotice = p_strNotice + " It was kept as " + name + " and the game starts with new settings.";
+    // Four lines at most in the message box, whatever the number of the copy.
+    m_strSetAsideNotice = p_strNotice + " It was kept as " + name + " and new settings are used.";
 }
 
 cDataFileManager::LoadResult cDataFileManager::Init(const std::string& p_strFileName) {
