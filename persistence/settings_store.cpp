@@ -164,8 +164,7 @@ cDataFileManager::LoadResult cDataFileManager::Init(const std::string& p_strFile
         SetAside(p_strFileName, "unreadable", why, "The settings file could not be read.");
     } else if (result == LoadResult::Loaded && !CanBeWrittenBack(&why)) {
         // It reads, but no change could ever be saved to it: every start would fail its write test.
-        SetAside(p_strFileName, "cannot be written back", why,
-                 "The settings file could not be written back (" + why + ").");
+        SetAside(p_strFileName, "cannot be written back", why, "The settings file could not be written back.");
         result = LoadResult::Damaged;
     }
     return result;
