@@ -8,6 +8,7 @@
 #include "gameplay/classic_play.h"
 #include "gameplay/headless_play_host.h"
 #include "gameplay/modern_play.h"
+#include "gameplay/player_model.h"
 #include "gameplay/obstacle_motion.h"
 #include "gameplay/random.h"
 
@@ -201,6 +202,15 @@ public:
             for (const cSprite& b : d->ActiveBombs) bombs.push_back(&b);
     }
     bool Mirrored() const override { return m_play.Paddles.m_blnMirrored; }
+    void Targets(std::vector<float>& x, std::vector<float>& y) const override {
+        x.clear();
+        y.clear();
+        for (const auto& d : m_play.m_colDroppers)
+            if (d->IsTarget && d->Sprite && d->Sprite->Active) {
+                x.push_back(d->Sprite->CenterX());
+                y.push_back(d->Sprite->CenterY());
+            }
+    }
 
 private:
     int16_t m_intPaddles;
@@ -238,6 +248,8 @@ bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, con
     double elapsed = 0;
     m_lngFrames = 0;
     Autopilot autopilot;
+    HumanPlayer human({o.reactionMs, o.maxSpeed, o.aimNoise}, o.seed, o.frameFactor);
+    Sight sight;
     std::vector<const cSprite*> bombs;
     cPaddleStack& paddles = play->Paddles();
     const int16_t mode = o.mode;
@@ -259,6 +271,7 @@ bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, con
             return false;
         }
         if (asleep) sleepToNextFrame();
+        human.Reset();
         LevelReport report;
         report.level = play->LevelPlayed();
         while (play->Running() && report.frames < o.maxFrames) {
@@ -275,6 +288,13 @@ bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, con
                 x = autopilot.Step(paddles, bombs, o.frameFactor);
                 // On a mirrored level the stack moves against the pointer: point where it lands there.
                 if (play->Mirrored()) x = static_cast<float>(g_rcPlayfield.right) - ((x - g_rcPlayfield.left) + 64);
+            } else if (o.player == SimPlayer::Human) {
+                play->Bombs(bombs);
+                sight.bombs.clear();
+                for (const cSprite* b : bombs)
+                    sight.bombs.push_back({b, b->LocationX, b->LocationY, b->VelocityX, b->VelocityY, b->Dangerous, b->Reverse});
+                play->Targets(sight.targetX, sight.targetY);
+                x = human.Step(paddles, sight, play->Mirrored());
             }
             if (x != kPointerStill) paddles.MovePaddles(NearestInt(x), mode, false, false);
 

@@ -15,7 +15,7 @@ namespace quelbrin {
 class cLevelFile;
 class cPaddleStack;
 
-enum class SimPlayer { Autopilot, Idle };
+enum class SimPlayer { Autopilot, Idle, Human };
 enum class LevelResult { Won, Lost, Timeout };
 
 struct SimulationOptions {
@@ -28,6 +28,10 @@ struct SimulationOptions {
     int64_t maxFrames = 36600;   // frames a level may last before it counts as timed out (10 minutes)
     float frameFactor = 1.0f;    // 1: 61 frames per second of game time
     const cLevelFile* levels = nullptr;  // Modern levels
+    // The human player's limits (SimPlayer::Human; its aim is drawn from the seed).
+    int32_t reactionMs = 200;
+    float maxSpeed = 1800;  // pixels per second
+    float aimNoise = 6;     // pixels
 };
 
 struct LevelReport {
@@ -77,6 +81,8 @@ public:
     virtual void Bombs(std::vector<const cSprite*>& bombs) const = 0;
     virtual cPaddleStack& Paddles() = 0;
     virtual bool Mirrored() const { return false; }
+    // The centres of the bombers that are targets, for sending reversing bombs back.
+    virtual void Targets(std::vector<float>&, std::vector<float>&) const {}
 };
 
 // The play of a mode; null (with a reason) when the mode cannot be simulated.

@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "gameplay/simulation.h"
 #include "level_data/level_file.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
@@ -79,6 +80,51 @@ TEST_F(Campaign, EveryLevelIsWonByPlayAndLostByWaiting) {
         }
         EXPECT_EQ(result, "won");
     }
+}
+
+// The curve a person climbs, from a fresh run of the simulator's human player on seeds 1 to 20 (the
+// difficulty report uses 50; the margins below allow for the smaller sample): chapter 1 is won nearly
+// always; a breather is no harder than the levels beside it; the final battle is won by about a third to
+// a half of the players; no regular level is won by fewer than a fifth; and no level is much harder than
+// the one before it, unless that one was a breather or it opens a chapter with a new idea.
+TEST_F(Campaign, TheHumanPlayersCurveHasNoCliffs) {
+    constexpr int kSeeds = 20;
+    const std::set<int> breathers = {9, 29, 34, 38, 43, 48};
+    std::map<int, double> rate;
+    for (int level = 1; level <= 50; ++level) {
+        int won = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            SimulationOptions o;
+            o.mode = 1;
+            o.level = level;
+            o.seed = static_cast<uint32_t>(seed);
+            o.paddles = 0;
+            o.player = SimPlayer::Human;
+            o.levels = &levels_;
+            std::vector<LevelReport> reports;
+            ASSERT_TRUE(Simulation(o).Run(reports));
+            won += !reports.empty() && reports.front().result == LevelResult::Won;
+        }
+        rate[level] = 100.0 * won / kSeeds;
+    }
+    for (int level = 1; level <= 50; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level) + " won " + std::to_string(rate[level]) + "%");
+        if (level <= 5) {
+            EXPECT_GE(rate[level], 90);
+        }
+        if (breathers.count(level)) {
+            EXPECT_GE(rate[level], rate[level - 1]);
+            EXPECT_GE(rate[level], rate[level + 1]);
+        } else {
+            EXPECT_GE(rate[level], 15);
+        }
+        const bool opensChapter = level % 5 == 1;
+        if (level > 1 && !opensChapter && !breathers.count(level - 1)) {
+            EXPECT_LE(rate[level - 1] - rate[level], 35);
+        }
+    }
+    EXPECT_GE(rate[50], 25);
+    EXPECT_LE(rate[50], 55);
 }
 
 }  // namespace

@@ -8,13 +8,16 @@ namespace quelbrin::sim_tool {
 
 const char kUsage[] =
     "usage: quelbrin-sim --levels FILE --mode modern|classic --level N [--count K] [--seed S]\n"
-    "                    [--player autopilot|idle] [--paddles P] [--max-frames F] [--frame-factor X]\n"
+    "                    [--player autopilot|idle|human] [--reaction-ms MS] [--max-speed PX] [--aim-noise PX]\n"
+    "                    [--paddles P] [--max-frames F] [--frame-factor X]\n"
     "                    [--record FILE | --replay FILE] [--no-timing]\n"
     "       quelbrin-sim --help\n"
     "Plays level N and the K - 1 levels the game plays after it, headless, and prints one line per level\n"
     "and a summary. Exit status: 0 every level won, 1 a level lost or timed out, 2 bad arguments or files.\n"
     "--levels is needed for Modern only. A replay takes the mode, levels, seed and the rest from its\n"
-    "recording. --no-timing leaves the run's speed out of the summary, so that runs compare byte for byte.\n";
+    "recording. --player human plays like a person: it sees the screen MS milliseconds late (200), moves\n"
+    "the paddles at most PX pixels a second (1800) and aims off by PX pixels (6), drawn from the seed.\n"
+    "--no-timing leaves the run's speed out of the summary, so that runs compare byte for byte.\n";
 
 bool ParseWholeNumber(const std::string& name, const std::string& text, long long lo, long long hi, long long& value,
                       std::string& why) {
@@ -52,11 +55,11 @@ bool ParseMode(const std::string& name, const std::string& text, int16_t& mode, 
 }
 
 bool ParsePlayer(const std::string& name, const std::string& text, SimPlayer& player, std::string& why) {
-    if (text == "autopilot" || text == "idle") {
-        player = text == "idle" ? SimPlayer::Idle : SimPlayer::Autopilot;
+    if (text == "autopilot" || text == "idle" || text == "human") {
+        player = text == "idle" ? SimPlayer::Idle : text == "human" ? SimPlayer::Human : SimPlayer::Autopilot;
         return true;
     }
-    why = name + " is autopilot or idle, not \"" + text + "\"";
+    why = name + " is autopilot, idle or human, not \"" + text + "\"";
     return false;
 }
 
@@ -99,6 +102,15 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line, std::string& why
             line.run.seed = static_cast<uint32_t>(n);
         } else if (name == "--player") {
             if (!ParsePlayer(name, value, line.run.player, why)) return false;
+        } else if (name == "--reaction-ms") {
+            if (!ParseWholeNumber(name, value, 0, 5000, n, why)) return false;
+            line.run.reactionMs = static_cast<int32_t>(n);
+        } else if (name == "--max-speed") {
+            if (!ParseWholeNumber(name, value, 1, 100000, n, why)) return false;
+            line.run.maxSpeed = static_cast<float>(n);
+        } else if (name == "--aim-noise") {
+            if (!ParseWholeNumber(name, value, 0, 1000, n, why)) return false;
+            line.run.aimNoise = static_cast<float>(n);
         } else if (name == "--paddles") {
             if (!ParseWholeNumber(name, value, 1, 3, n, why)) return false;
             line.run.paddles = static_cast<int16_t>(n);

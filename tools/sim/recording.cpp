@@ -34,7 +34,7 @@ bool WriteRecording(const std::string& path, const SimulationOptions& o, const P
         << "level " << o.level << "\n"
         << "count " << o.count << "\n"
         << "seed " << o.seed << "\n"
-        << "player " << (o.player == SimPlayer::Idle ? "idle" : "autopilot") << "\n"
+        << "player " << (o.player == SimPlayer::Idle ? "idle" : o.player == SimPlayer::Human ? "human" : "autopilot") << "\n"
         << "paddles " << o.paddles << "\n"
         << "max-frames " << o.maxFrames << "\n"
         << "frame-factor " << FloatText(o.frameFactor) << "\n"
