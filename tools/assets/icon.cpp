@@ -15,9 +15,13 @@ Canvas PaintIcon(int size) {
         return std::max(least, std::round(fraction * n)) * kSuper;
     };
     Canvas big(size * kSuper, size * kSuper);
-    const float inset = s * 0.04f;
-    big.Rect(inset, inset, s - inset, s - inset, Hex(0x0B1030), s * 0.18f);
-    big.VerticalGradient(inset, s * 0.55f, s - inset, s - inset, Hex(0x0B1030, 0.0f), Hex(0x22305E));
+    // The tile: night sky brightening towards the bottom, with the interface's bright rim.
+    const float inset = s * 0.04f, radius = s * 0.18f;
+    const Color sky = Hex(0x0B1030), horizon = Hex(0x22305E);
+    big.Fill(inset, inset, s - inset, s - inset,
+             [&](Vec2 p) { return SdBox(p, inset, inset, s - inset, s - inset, radius); },
+             [&](Vec2 p) { return Mix(sky, horizon, Clamp01((p.y - s * 0.55f) / (s * 0.41f))); });
+    big.RectOutline(inset, inset, s - inset, s - inset, snap(0.015f, 1.0f), Hex(0x38E8FF, 0.55f), radius);
     // The bomb with its glow.
     const Vec2 bomb{s * 0.5f, s * 0.36f};
     big.Glow(bomb, s * 0.30f, Hex(0xFF7A20), 0.8f);
