@@ -1,11 +1,10 @@
 # Quelbrin: the two set-up commands are `make run` and `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
-FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build run install package test test-fast test-asan fuzz bench clean
+.PHONY: all deps configure build run install package test test-fast asan-build test-asan fuzz bench clean
 
 all: build
 
@@ -44,21 +43,25 @@ test: build
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure
 
-test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELBRIN_SANITIZE=ON -DQUELBRIN_BENCHMARKS=OFF
+# One clang build serves the sanitizer pass and the fuzzers: everything is built with ASan and UBSan
+# and instrumented for libFuzzer, so the tests run under the sanitizers and the fuzz targets come from
+# the same objects. -O1 keeps the sanitized tests quick without slowing the compile much.
+$(ASAN_BUILD)/build.ninja:
+	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_C_FLAGS_DEBUG="-O1 -g" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	  -DQUELBRIN_SANITIZE=ON -DQUELBRIN_FUZZ=ON -DQUELBRIN_BENCHMARKS=OFF
+
+asan-build: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD)
+
+test-asan: asan-build
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure
 
-fuzz: deps
-	@if ls tests/fuzz/*_fuzz.cpp >/dev/null 2>&1; then \
-	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DQUELBRIN_FUZZ=ON -DQUELBRIN_SANITIZE=ON -DQUELBRIN_TESTS=OFF -DQUELBRIN_GAME_DATA=OFF && \
-	  cmake --build $(FUZZ_BUILD) && \
-	  bash tests/fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS); \
-	else echo "no fuzz targets"; fi
+fuzz: asan-build
+	bash tests/fuzz/run-fuzzers $(ASAN_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	./$(BUILD)/tests/quelbrin_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "platform/pcm_convert.h"
 #include "core/conventions.h"
@@ -19,6 +20,10 @@ constexpr size_t kTailFrames = 8192;
 // Far longer than any sound of the game: a damaged header (a rate of a few hertz, say) must not turn a
 // small file into gigabytes of converted samples.
 constexpr uint64_t kMaxSoundSeconds = 600;
+// Sample rates any sound card or sound file of the game uses lie well inside these; the converter's
+// arithmetic overflows for rates millions of times apart, so anything outside is refused.
+constexpr int kMinSampleRate = 1000;
+constexpr int kMaxSampleRate = 384000;
 
 std::vector<int16_t> Convert(SDL_AudioFormat format, int channels, int rate, const void* data, size_t bytes,
                              int32_t outRate, const std::string& what) {
@@ -27,6 +32,9 @@ std::vector<int16_t> Convert(SDL_AudioFormat format, int channels, int rate, con
     const uint64_t frameSize = static_cast<uint64_t>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<uint64_t>(channels);
     if (rate <= 0 || outRate <= 0 || frameSize == 0)
         throw GameError(kErrBadSoundData, "PcmConvert", what + ": unsupported sound format");
+    if (rate < kMinSampleRate || rate > kMaxSampleRate || outRate < kMinSampleRate || outRate > kMaxSampleRate)
+        throw GameError(kErrBadSoundData, "PcmConvert",
+                        what + ": unsupported sample rate " + std::to_string(rate) + " Hz");
     if (bytes / frameSize / static_cast<uint64_t>(rate) > kMaxSoundSeconds)
         throw GameError(kErrBadSoundData, "PcmConvert", what + ": longer than any sound of the game");
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(

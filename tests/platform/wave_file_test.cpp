@@ -36,6 +36,8 @@ TEST(WaveFile, DamagedHeadersAreRefusedAndASoundFileLoads) {
         {"a compressed format", [](std::vector<char>& b) { b[20] = 2; }},
         {"not a RIFF file", [](std::vector<char>& b) { b[3] = 'X'; }},
         {"no samples", [](std::vector<char>& b) { b.resize(36); }},
+        {"a sample rate of millions of hertz", [](std::vector<char>& b) { Poke32(b, 24, 5767236u); }},
+        {"a sample rate of a few hertz", [](std::vector<char>& b) { Poke32(b, 24, 3u); }},
     };
     for (const Case& c : cases) {
         std::vector<char> b = bytes;
