@@ -53,6 +53,12 @@ public:
     int32_t m_lngLevelPoints = 0;
     int32_t m_lngRegainPoints = 0;
     int32_t m_lngBombsCaught = 0, m_lngBonusPoints = 0, m_lngBombsMissed = 0, m_lngPointsMissed = 0;
+    // What the player did with the level's bombs, shown when it is complete: dangerous bombs caught
+    // or bounced back, harmless ones let through, and mistakes (a dangerous bomb that got past or a
+    // harmless one that a paddle took). Cleared when a level gets ready.
+    struct LevelFigures {
+        int32_t caught = 0, letThrough = 0, missed = 0;
+    } m_levelFigures;
     // Bombs a paddle took, dangerous bombs that got past, and bounces, since the tally was last cleared.
     struct Tally {
         int32_t caught = 0, missed = 0, bounced = 0;

@@ -164,6 +164,7 @@ bool cPlay::UpdateBomb(cDropper& d, const std::shared_ptr<cSprite>& bp, bool dem
                 d.BombsToAvoid -= 1;
                 m_intBombsHandled += 1;
                 m_tally.caught += 1;
+                m_levelFigures.missed += 1;
                 Effects.SpawnExplosion(NearestInt(paddle->CenterX()), NearestInt(paddle->CenterY()), 2, Host);
                 if (LoseModernPaddle(demo)) *stop = true;
                 return true;
@@ -172,6 +173,7 @@ bool cPlay::UpdateBomb(cDropper& d, const std::shared_ptr<cSprite>& bp, bool dem
                 m_intBombsHandled += 1;
                 m_intBounceCount += 1;
                 m_tally.bounced += 1;
+                m_levelFigures.caught += 1;
                 b.VelocityY = -b.VelocityY;
                 if (b.StartVelocityX == 0) b.StartVelocityX = static_cast<float>(RandomInteger(-1, 1, true)) * f;
                 const int32_t offset = NearestInt(paddle->CenterX() - b.CenterX());
@@ -188,6 +190,7 @@ bool cPlay::UpdateBomb(cDropper& d, const std::shared_ptr<cSprite>& bp, bool dem
             }
             m_intBombsHandled += 1;
             m_tally.caught += 1;
+            m_levelFigures.caught += 1;
             d.BombsToCatch -= 1;
             g_lngScore += b.Score;
             m_lngLevelPoints += b.Score;
@@ -206,6 +209,7 @@ bool cPlay::UpdateBomb(cDropper& d, const std::shared_ptr<cSprite>& bp, bool dem
             d.ActiveBombs.RemoveSprite(&b);
             d.BombsToCatch -= 1;
             m_tally.missed += 1;
+            m_levelFigures.missed += 1;
             if (m_blnBonusLevel) {
                 m_intBombsHandled += 1;
                 m_lngBombsMissed += 1;
@@ -218,6 +222,7 @@ bool cPlay::UpdateBomb(cDropper& d, const std::shared_ptr<cSprite>& bp, bool dem
             return true;
         }
         m_intBombsHandled += 1;
+        m_levelFigures.letThrough += 1;
         d.BombsToAvoid -= 1;
         g_lngScore += b.Score;
         m_lngRegainPoints += b.Score;

@@ -67,6 +67,13 @@ void cPaddleStack::MovePaddles(int32_t x, int16_t mode, bool demo, bool halted) 
     }
 }
 
+int cPaddleStack::ActiveCount() const {
+    int count = 0;
+    for (int p = 1; p <= 3; ++p)
+        if (const cSprite* s = Paddle(p); s && s->Active) ++count;
+    return count;
+}
+
 int cPaddleStack::LosePaddle(int16_t mode, bool* last) {
     const int modern[3] = {1, 2, 3}, classic[3] = {3, 2, 1};
     const int* order = mode == kModeModern ? modern : classic;
@@ -74,6 +81,7 @@ int cPaddleStack::LosePaddle(int16_t mode, bool* last) {
         cSprite* s = Paddle(order[k]);
         if (!s || !s->Active) continue;
         s->Active = false;
+        m_lngLosses += 1;
         m_intPaddlesLeft = static_cast<int16_t>(k == 0 ? 2 : k == 1 ? 1 : 0);
         if (mode != kModeModern) m_intPaddles = m_intPaddlesLeft;
         if (last) *last = k == 2;

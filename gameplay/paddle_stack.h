@@ -22,9 +22,12 @@ public:
     int16_t m_intPaddlesLeft = 0;  // after the last loss: 2, 1 or 0
     bool m_blnMirrored = false;    // the stack moves opposite to the mouse (Modern levels)
     int32_t m_lngDemoTarget = 0;   // the autopilot's target x of the previous frame
+    int32_t m_lngLosses = 0;       // paddles lost since the run began (the screen flashes at each)
 
     cSprite* Paddle(int p) const { return p >= 1 && p <= 3 ? Sprites[static_cast<size_t>(p)].get() : nullptr; }
 
+    // Paddles in play now (active), 0 to 3.
+    int ActiveCount() const;
     // Places the stack for the orientation and style and activates paddles for the count and mode.
     void SetPaddleOrientation(int16_t mode, PlayHost& host);
     // The stack follows the pointer (not during the demo, and not while the game is halted).

@@ -85,6 +85,8 @@ void HighScore_Insert(cDataFileManager& store, HighScoreGame& game) {
             if (i != last) table[static_cast<size_t>(i)] = table[static_cast<size_t>(i + 1)];
         table[static_cast<size_t>(p)] = {game.strPlayerSection,
                                          std::to_string(game.lngScore) + "|" + std::to_string(game.intLevel)};
+        // The table runs from the lowest score up: the last entry is first place.
+        game.intPlace = static_cast<int16_t>(static_cast<int>(table.size()) - p);
     }
     // The table is rewritten in one write of the data file: an interruption leaves the old table or the new.
     cDataFileManager::Batch batch(store);

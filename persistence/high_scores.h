@@ -16,6 +16,7 @@ struct HighScoreGame {
     int16_t intLevel = 0;            // g_intLevel, the level reached
     std::string strPlayerSection;    // g_strPlayerSection, the player's name
     bool blnScoreRecorded = false;   // g_blnScoreRecorded: set once the score is in a table
+    int16_t intPlace = 0;            // the place the score took in the all-time table, 1 the best; 0 none
 };
 
 // Days since 30 December 1899 of a calendar date, and of today's local date.
@@ -33,7 +34,7 @@ void HighScore_Check(cDataFileManager& store, HighScoreGame& game, int32_t today
 void HighScore_Defaults(cDataFileManager* store, int16_t mode);
 // Sorts a working table by score, lowest first (exchange sort over all pairs).
 void HighScore_Sort(std::vector<SectionEntry>& table);
-// Enters the game's score into its mode's all-time table.
+// Enters the game's score into its mode's all-time table and notes the place it took.
 void HighScore_Insert(cDataFileManager& store, HighScoreGame& game);
 // When "Today"/"Date" is not today: saves Date = today and both daily bests = 0.
 void HighScore_DayChange(cDataFileManager& store, int32_t today = TodaySerialDay());

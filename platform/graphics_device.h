@@ -79,6 +79,11 @@ public:
     // Draws four vertices as a two-triangle strip (0 bottom-left, 1 top-left, 2 bottom-right, 3 top-right).
     virtual void DrawQuad(const ScreenVertex* vertices) = 0;
 
+    // Quads drawn from now on sample their texture smoothly (linear filtering) or, the default, by the
+    // nearest texel, which keeps pictures drawn at their own size sharp.
+    void SetSmoothSampling(bool on) { smooth_ = on; }
+    bool SmoothSampling() const { return smooth_; }
+
     // Whether textures carry alpha in their pixels (the capability the sprites read).
     virtual bool TextureAlphaSupported() const = 0;
 
@@ -114,6 +119,7 @@ protected:
     uint64_t framesPresented_ = 0;
     uint32_t renderStates_[256] = {};
     uint32_t vertexShader_ = 0;
+    bool smooth_ = false;
 };
 
 }  // namespace quelbrin

@@ -20,6 +20,7 @@ public:
     int Height() const override { return h_; }
     const std::string& Name() const override { return name_; }
     SDL_Texture* tex;
+    bool smooth = false;  // the sampling the texture was last set to draw with
 
 private:
     int w_, h_;
@@ -243,6 +244,12 @@ void SdlGraphicsDevice::DrawQuad(const ScreenVertex* v) {
     // need more than one repeat is not drawn.
     float du = 0, dv = 0;
     if (tex) {
+        // The sampling changes only when it must: a change ends the renderer's batch of quads.
+        auto* current = static_cast<SdlTexture*>(current_.get());
+        if (current->smooth != smooth_) {
+            SDL_SetTextureScaleMode(tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            current->smooth = smooth_;
+        }
         float uMin = v[0].u, uMax = v[0].u, vMin = v[0].v, vMax = v[0].v;
         for (int i = 1; i < 4; ++i) {
             uMin = std::min(uMin, v[i].u);

@@ -242,7 +242,30 @@ void frmMain::UpdateSharks() { SwimAcross(m_colSharks); }
 void frmMain::UpdateJunk() { SwimAcross(m_colJunk); }
 
 void frmMain::DrawStars() { RenderAll(m_colStars); }
-void frmMain::DrawAsteroids() { RenderAll(m_colAsteroids); }
+void frmMain::DrawAsteroids() {
+    if (!m_blnShowPaddles) {
+        RenderAll(m_colAsteroids);
+        return;
+    }
+    // While the paddles are out the rocks stay in the distance: at most half a bomb's size, and
+    // dimmed, so that none can be taken for a bomb.
+    constexpr float kLargestInPlay = 16;
+    constexpr uint32_t kDimmed = 0x5A5A66;
+    for (cSprite& s : m_colAsteroids) {
+        if (!s.Active) continue;
+        const float x = s.LocationX, y = s.LocationY, w = s.Width, h = s.Height;
+        const uint32_t color = s.Color;
+        const float size = std::min(w, kLargestInPlay);
+        s.LocationX = x + (w - size) / 2;
+        s.LocationY = y + (h - size) / 2;
+        s.Width = s.Height = size;
+        s.Color = kDimmed;
+        s.SetVertexes();
+        s.Render();
+        s.LocationX = x, s.LocationY = y, s.Width = w, s.Height = h, s.Color = color;
+        s.SetVertexes();
+    }
+}
 void frmMain::DrawBubbles() { RenderAll(m_colBubbles); }
 void frmMain::DrawSharks() { RenderAll(m_colSharks); }
 void frmMain::DrawJunk() { RenderAll(m_colJunk); }

@@ -7,6 +7,9 @@ namespace quelbrin::info {
 
 inline constexpr float kCentreX = 317;
 inline constexpr uint32_t kYellow = 0xFFFF00, kWhite = 0xFFFFFF, kBlue = 0x4040FF;
+// On the dark text box: the call to action ("Click to ...") in a light sky blue, and the figures of a
+// result box in a light blue, both well clear of the box's dark face.
+inline constexpr uint32_t kAction = 0x66CCFF, kFigure = 0xA8B8FF;
 inline constexpr int16_t kLeft = 1, kCentred = 2, kRight = 3;
 
 // The modes as the headings name them.

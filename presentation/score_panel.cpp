@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/conventions.h"
+#include "presentation/graphics_globals.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
@@ -37,8 +38,27 @@ void DrawPanelNumber(cSprite& digit, const std::string& text, float x0) {
     }
 }
 
+// The sprite's own clipping cuts one edge of each axis; a digit taller than the playfield is cut at
+// the playfield's top here, by showing only the lower part of its frame, and at the bottom by the sprite.
+void ClipTopToPlayfield(cSprite& digit) {
+    const auto top = static_cast<float>(g_rcPlayfield.top);
+    if (digit.LocationY >= top) return;
+    const float cut = top - digit.LocationY, height = digit.Height, dims = digit.AnimDimensions;
+    const auto row = static_cast<float>(static_cast<int>(digit.FrameCurrent) / digit.FramesPerRow);
+    digit.AnimDimensionsY = dims * (height - cut) / height;
+    // The frame's top row of texels moves down by the share cut off; the rows above it keep their place.
+    digit.RowOffset = row * (dims - digit.AnimDimensionsY) + dims * cut / height;
+    digit.LocationY = top;
+    digit.Height = height - cut;
+}
+
 // Draws the zooming level number at size n about the playfield centre; digits overlap by a pixel.
 void DrawZoomText(cSprite& digit, const std::string& text, int16_t size) {
+    // Blown up from a small digit: sampled smoothly, so its edges stay soft rather than blocky.
+    struct Smooth {
+        Smooth() { if (g_objDevice) g_objDevice->SetSmoothSampling(true); }
+        ~Smooth() { if (g_objDevice) g_objDevice->SetSmoothSampling(false); }
+    } smooth;
     const float n = size;
     const float x0 = text.size() == 1 ? static_cast<float>(Nearest(kZoomCentreX - n / 2)) : kZoomCentreX - n;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -50,8 +70,11 @@ void DrawZoomText(cSprite& digit, const std::string& text, int16_t size) {
         digit.LocationX = x0 + k * n - k;
         digit.LocationY = kZoomCentreY - n / 2;
         digit.FrameCurrent = static_cast<float>(c - '0');
+        ClipTopToPlayfield(digit);
         digit.SetVertexes();
         digit.Render();
+        digit.RowOffset = 0;
+        digit.AnimDimensionsY = digit.AnimDimensions;
     }
 }
 

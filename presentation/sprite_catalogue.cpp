@@ -119,7 +119,8 @@ void frmMain::CreateDigitSprite() {
 }
 
 void frmMain::CreateZoomDigitSprite() {
-    m_sprZoomDigit = BuildSprite({12, 4, 10, 0.25f, 0, 32, 32, 0, 0, 1, false, false});
+    // Clipped to the playfield: at its largest the number must not cover the score panel.
+    m_sprZoomDigit = BuildSprite({12, 4, 10, 0.25f, 0, 32, 32, 0, 0, 1, false, true});
 }
 
 void frmMain::CreateGetReadySprite() {

@@ -45,7 +45,7 @@ void frmMain::DrawCongrats() {
         {70, "between their legs.  (They really do have tails!)", kWhite},
         {90, "Rest well my brave friend...You've won this battle.", kWhite},
         {110, "Your planet is safe...until they return.", kWhite},
-        {180, kClickToReturn, kBlue},
+        {180, kClickToReturn, kAction},
     };
     for (const Line& line : kLines) DrawString(line.text, kCentreX, top + line.dy, kCentred, line.color);
 }

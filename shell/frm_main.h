@@ -19,6 +19,7 @@
 #include "core/game_globals.h"
 #include "gameplay/classic_play.h"
 #include "shell/game_state.h"
+#include "shell/game_summary.h"
 
 namespace quelbrin {
 
@@ -77,6 +78,8 @@ public:
     void NoticeSetAsideSettings();
     void ReadMouse();
     void AskPlayAgain();
+    // The figures of the game just ended, for the game-over box.
+    GameOverFigures CurrentGameOverFigures() const;
     // The rectangle of a numbered hit region of a screen (an empty one when it does not exist).
     const Rect& RegionRect(int screen, int number) const;
     // The form is unloaded from code when the loop ends (closing the program).
@@ -260,6 +263,10 @@ public:
     int16_t m_intMsgBoxButtons = 0;
     std::string m_strMsgBoxText;
     int16_t m_intMsgBoxResult = 0;
+    // Lines drawn in the box's text area under an empty question (the game-over summary).
+    std::vector<SummaryLine> m_astrMsgBoxSummary;
+    // The place the game's score took in its all-time table when it entered it (1 the best); 0 none.
+    int16_t m_intHighScorePlace = 0;
 
     // ---- Hit regions: per screen, rectangles numbered from 1 (index 0 unused), absolute scene pixels ----
     // Indexed by the screen's state number; the message box uses slot kRegionsMessageBox.
@@ -293,6 +300,7 @@ public:
     void DrawNameBox();
     void DrawLockMarks();
     void DrawMessageBox();
+    void DrawMsgBoxSummary();
     void SetChecks();
     void DrawVolumeSliders();
     void DrawLevelResultBox();
@@ -311,6 +319,15 @@ public:
     // Text that may come from the player: characters the font lacks show as its hollow box.
     void DrawPlayerText(const std::string& text, float x, float y, int16_t alignment, uint32_t color);
     void DrawLevelCaption();
+    // The red flash along the playfield's edges when a paddle is lost: started by a new loss, drawn
+    // for kLossFlashFrames frames.
+    static constexpr int16_t kLossFlashFrames = 14;
+    int32_t m_lngLossesSeen = 0;
+    int16_t m_intLossFlashFrames = 0;
+    void UpdateLossFlash();
+    void DrawLossFlash();
+    // One row of the instructions' bomb legend (0 red and green, 1 blue and gold) with its top at y.
+    void DrawBombLegendRow(int row, float y);
     void UpdateFireworks();
     int32_t m_lngCongratsTop = 420;
     int32_t m_lngSlowScrollStep = -2;

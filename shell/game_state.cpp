@@ -166,6 +166,7 @@ void frmMain::SetGameState(int16_t newState) {
                 m_lngBombsCaught = 0;
                 m_lngBonusPoints = 0;
                 m_lngLevelPoints = 0;
+                m_play.m_levelFigures = {};
                 if (m_sprGetReady) m_sprGetReady->Active = true;
                 PlayEffect(kEffectReady);
                 m_blnShowPaddles = true;

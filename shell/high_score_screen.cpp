@@ -46,8 +46,8 @@ void frmMain::DrawHighScores() {
     DrawString("High Scores", kCentreX, y, kCentred, kYellow);
     y += 45;
     auto table = [&](const char* modeName, const settings::Setting& today, const std::vector<SectionEntry>& entries) {
-        DrawString(std::string(modeName) + " Mode:", 130, y, kLeft, kBlue);
-        DrawString("Today: " + settings::Get(g_objDataFile, today), 335, y, kLeft, kBlue);
+        DrawString(std::string(modeName) + " Mode:", 130, y, kLeft, kFigure);
+        DrawString("Today: " + settings::Get(g_objDataFile, today), 335, y, kLeft, kFigure);
         y += 25;
         DrawString("Name:", 145, y, kLeft, kYellow);
         DrawString("Score:", 335, y, kRight, kYellow);

@@ -7,7 +7,9 @@
 #include "persistence/settings_store.h"
 #include "core/conventions.h"
 #include "gameplay/progression.h"
+#include "persistence/settings_catalogue.h"
 #include "shell/frm_main.h"
+#include "shell/game_summary.h"
 
 namespace quelbrin {
 
@@ -135,7 +137,9 @@ void frmMain::ReadMouse() {
 
 void frmMain::AskPlayAgain() {
     MovePointerTo(RegionRect(kRegionsMessageBox, 2));
+    m_astrMsgBoxSummary = GameOverSummary(CurrentGameOverFigures());
     const int16_t answer = ShowMessageBox("", kButtonsYesNo);
+    m_astrMsgBoxSummary.clear();
     if (answer == kMsgYes) {
         // The restart point is read before ResetGame clears the game.
         const RestartPoint restart = PlayAgainFrom(g_intMode, g_intStartLevel, g_lngStartScore, g_intLevelGroup);
@@ -151,6 +155,17 @@ void frmMain::AskPlayAgain() {
     } else {
         SetGameState(MainMenu);
     }
+}
+
+GameOverFigures frmMain::CurrentGameOverFigures() const {
+    const settings::Setting& today = g_intMode == kModeClassic ? settings::kTodayClassic : settings::kTodayModern;
+    GameOverFigures figures;
+    figures.mode = g_intMode;
+    figures.level = g_intLevel;
+    figures.score = g_lngScore;
+    figures.todayBest = static_cast<int32_t>(Val(settings::Get(g_objDataFile, today)));
+    figures.place = m_intHighScorePlace;
+    return figures;
 }
 
 void frmMain::RunDropTimers() {

@@ -4,11 +4,18 @@
 #include "persistence/settings_store.h"
 #include "core/conventions.h"
 #include "presentation/player_text.h"
+#include "presentation/sprite_builder.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
 
 namespace {
+
+constexpr int kHighlightSheetSlot = 44;
+constexpr float kDeleteBoxFrame = 136;  // 16 x 16 cells: the corner of the sheet's cell 9
+
+// The summary's colours on the box's pale face: the questions' blue, and a deep red for the news.
+constexpr uint32_t kSummaryColor = 0x4040FF, kSummaryNewsColor = 0xB0104A;
 
 void Draw(const std::unique_ptr<cSprite>& s) {
     if (s) s->Render();
@@ -85,10 +92,16 @@ void frmMain::DrawMenuScreens() {
 void frmMain::DrawPlayerNames() {
     std::vector<SectionEntry> players;
     const int16_t count = g_objDataFile.GetSectionEntries(settings::kPlayers, players);
+    // The delete box: the highlight sheet's 16 x 16 corner cell that holds it.
+    auto deleteBox = BuildSprite({kHighlightSheetSlot, 16, 256, 0.0625f, 0, 16, 16, 0, 0, kDeleteBoxFrame, true, false});
     for (int16_t i = 1; i <= count && i <= 5; ++i) {
         const Rect& row = RegionRect(Players, i);
+        // Centred on the row: the glyphs' capitals stand from 3 to 12 of their 16-pixel cell.
+        const float middle = static_cast<float>(row.top + row.bottom) / 2.0f;
         DrawPlayerText(players[static_cast<size_t>(i - 1)][0], static_cast<float>(row.left + row.right) / 2.0f,
-                       static_cast<float>(row.top + 1), 2, 0x4040FF);
+                       static_cast<float>(NearestInt(middle - 8.0f)), 2, 0x4040FF);
+        const Rect& box = RegionRect(Players, 5 + i);
+        DrawAt(*deleteBox, static_cast<float>(box.left - 3), static_cast<float>(box.top - 2));
     }
 }
 
@@ -108,10 +121,13 @@ void frmMain::DrawNameBox() {
 void frmMain::DrawLockMarks() {
     if (!m_sprLockMark || m_intMaxLevelGroup >= 10) return;
     cSprite& lock = *m_sprLockMark;
+    // Beside the group's button, in the gap to its right, so its label stays readable.
+    constexpr float kLockSize = 20;
+    lock.Width = kLockSize;
+    lock.Height = kLockSize;
     for (int group = m_intMaxLevelGroup + 1; group <= 10; ++group) {
         const Rect& r = RegionRect(LevelSelect, group);
-        DrawAt(lock, static_cast<float>(r.left + r.right) / 2.0f - lock.Width / 2.0f,
-               static_cast<float>(r.top + r.bottom) / 2.0f - lock.Height / 2.0f);
+        DrawAt(lock, static_cast<float>(r.right + 1), static_cast<float>(r.top + r.bottom) / 2.0f - kLockSize / 2.0f);
     }
 }
 
@@ -137,6 +153,21 @@ void frmMain::DrawMessageBox() {
                    static_cast<float>(at(b.rect).top));
     // A question may name a player: whatever the name holds is drawn.
     DrawString(WithHollowBoxes(m_strMsgBoxText), 0, 0, 2, 0x4040FF, true);
+    DrawMsgBoxSummary();
+}
+
+void frmMain::DrawMsgBoxSummary() {
+    if (m_astrMsgBoxSummary.empty()) return;
+    // One line each, centred on the text area.
+    constexpr int32_t kLinePitch = 17;
+    const Rect& area = RegionRect(kRegionsMessageBox, 4);
+    const auto count = static_cast<int32_t>(m_astrMsgBoxSummary.size());
+    const float centreX = static_cast<float>(area.left + area.right) / 2.0f;
+    float y = static_cast<float>(area.top + (area.bottom - area.top - count * kLinePitch) / 2 + 1);
+    for (const SummaryLine& line : m_astrMsgBoxSummary) {
+        DrawString(line.text, centreX, y, 2, line.highlight ? kSummaryNewsColor : kSummaryColor);
+        y += kLinePitch;
+    }
 }
 
 void frmMain::DrawPlayerText(const std::string& text, float x, float y, int16_t alignment, uint32_t color) {

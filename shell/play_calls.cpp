@@ -90,6 +90,7 @@ void frmMain::ResetGame() {
         m_play.m_lngLevelPoints = 0;
         m_play.m_lngRegainPoints = 0;
         m_play.m_lngBombsCaught = m_play.m_lngBonusPoints = m_play.m_lngBombsMissed = m_play.m_lngPointsMissed = 0;
+        m_play.m_levelFigures = {};
         m_blnHalveBombs = false;
         m_play.m_intBombsHandled = 0;
         m_play.m_blnBonusDue = false;

@@ -2,6 +2,7 @@
 #include "persistence/debug_log.h"
 #include "core/conventions.h"
 #include "gameplay/random.h"
+#include "presentation/info_text.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
@@ -145,6 +146,8 @@ void frmMain::RenderSprites() {
         UpdateSparks();
         DrawSparks();
         DrawPaddles();
+        UpdateLossFlash();
+        DrawLossFlash();
         DrawSplash();
         DrawScore(g_lngScore);
         DrawLevelNumber();
@@ -206,7 +209,8 @@ void frmMain::DrawDemoCaption() {
         p.SetVertexes();
     }
     DrawString(m_strLevelCaption, 317, 216, 2, 0xFFFF00);
-    DrawString(m_blnFirstVisit ? "- Click to begin game -" : " - Click to return to game -", 317, 236, 2, 0x4040FF);
+    DrawString(m_blnFirstVisit ? "- Click to begin game -" : " - Click to return to game -", 317, 236, 2,
+               info::kAction);
 }
 
 }  // namespace quelbrin

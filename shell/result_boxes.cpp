@@ -33,25 +33,35 @@ void frmMain::DrawLevelResultBox() {
     if (m_blnClosing) return;
     const float width = static_cast<float>(MeasureString(kClickToContinue) + 20);
     const float left = kCentreX - width / 2;
-    if (m_intGameState == LevelComplete) {
-        m_intBombsHandled = 0;
-        DrawTextPanel(left, 145, width, 115);
-        DrawString("Level " + std::to_string(g_intLevel) + " Complete!", kCentreX, 160, kCentred, kYellow);
-        DrawString("You scored " + std::to_string(m_lngLevelPoints) + " Points!", 417, 190, kRight, kWhite);
-        DrawString(kClickToContinue, kCentreX, 225, kCentred, kBlue);
-    } else if (m_intGameState == BonusSummary) {
-        DrawTextPanel(left, 66, width, 195);
-        DrawString("Bonus Round", kCentreX, 75, kCentred, kYellow);
-        struct Row { float y; const char* label; int32_t value; uint32_t color; };
-        const Row rows[] = {{125, "Bombs Caught:", m_lngBombsCaught, kBlue},
-                            {145, "Bombs Missed:", m_lngBombsMissed, kBlue},
-                            {165, "Points Missed:", m_lngPointsMissed, kBlue},
-                            {195, "Bonus Points:", m_lngBonusPoints, kYellow}};
+    struct Row { float y; const char* label; int32_t value; uint32_t color; };
+    auto drawRows = [this](const auto& rows) {
         for (const Row& row : rows) {
             DrawString(row.label, kCentreX, row.y, kRight, row.color);
             DrawString(std::to_string(row.value), 417, row.y, kRight, row.color);
         }
-        DrawString(kClickToContinue, kCentreX, 235, kCentred, kBlue);
+    };
+    if (m_intGameState == LevelComplete) {
+        m_intBombsHandled = 0;
+        // The level's figures sit between the points and the call to action, which moves down for them.
+        DrawTextPanel(left, 145, width, 185);
+        DrawString("Level " + std::to_string(g_intLevel) + " Complete!", kCentreX, 160, kCentred, kYellow);
+        DrawString("You scored " + std::to_string(m_lngLevelPoints) + " Points!", 417, 190, kRight, kWhite);
+        const cPlay::LevelFigures& figures = m_play.m_levelFigures;
+        const Row rows[] = {{218, "Bombs Caught:", figures.caught, kFigure},
+                            {236, "Let Through:", figures.letThrough, kFigure},
+                            {254, "Bombs Missed:", figures.missed, kFigure},
+                            {272, "Paddles Left:", m_play.Paddles.ActiveCount(), kFigure}};
+        drawRows(rows);
+        DrawString(kClickToContinue, kCentreX, 300, kCentred, kAction);
+    } else if (m_intGameState == BonusSummary) {
+        DrawTextPanel(left, 66, width, 195);
+        DrawString("Bonus Round", kCentreX, 75, kCentred, kYellow);
+        const Row rows[] = {{125, "Bombs Caught:", m_lngBombsCaught, kFigure},
+                            {145, "Bombs Missed:", m_lngBombsMissed, kFigure},
+                            {165, "Points Missed:", m_lngPointsMissed, kFigure},
+                            {195, "Bonus Points:", m_lngBonusPoints, kYellow}};
+        drawRows(rows);
+        DrawString(kClickToContinue, kCentreX, 235, kCentred, kAction);
     }
 }
 

@@ -12,8 +12,11 @@ bool g_blnScoreRecorded = false;
 
 void frmMain::HighScoreCheck() {
     HighScoreGame game{g_intMode, g_lngScore, g_intLevel, g_strPlayerSection, g_blnScoreRecorded};
+    const bool recordedBefore = g_blnScoreRecorded;
     HighScore_Check(g_objDataFile, game);
     g_blnScoreRecorded = game.blnScoreRecorded;
+    // A second check in the same game records nothing and keeps the place of the first.
+    if (!recordedBefore) m_intHighScorePlace = game.intPlace;
 }
 
 int16_t frmMain::ReadMaxLevelGroup() {

@@ -222,27 +222,45 @@ TEST(GameAssets, MenuPicturesLightEveryHitRectangle) {
     }
 }
 
-TEST(GameAssets, GlyphsHaveTheirTableWidthCentredInTheirCells) {
+TEST(GameAssets, GlyphsFitTheirTableWidthCentredInTheirCells) {
     REQUIRE_GAME_DATA();
     Picture p = Load("Fonts.PNG");
     ASSERT_EQ(p.w, 256);
     auto widths = assets::GlyphWidths();
-    int checked = 0;
-    for (int g = 1; g < 224; ++g) {
-        int w = widths[static_cast<size_t>(g)];
-        if (g + 32 == 160 || w > 16) continue;  // the no-break space; glyphs wider than a cell
+    // The ink's columns of a glyph: [left, right].
+    auto ink = [&](int g) {
         int x0 = (g % 16) * 16, y0 = (g / 16) * 16;
         int left = 16, right = -1;
         for (int x = 0; x < 16; ++x)
             for (int y = 0; y < 16; ++y)
                 if (p.Alpha(x0 + x, y0 + y) > 76) left = std::min(left, x), right = std::max(right, x);
+        return std::pair{left, right};
+    };
+    int checked = 0;
+    for (int g = 1; g < 224; ++g) {
+        int w = widths[static_cast<size_t>(g)];
+        if (g + 32 == 160 || w > 16) continue;  // the no-break space; glyphs wider than a cell
+        const auto [left, right] = ink(g);
         SCOPED_TRACE("glyph " + std::to_string(g) + " (code " + std::to_string(g + 32) + ")");
         ASSERT_GE(right, left);
-        EXPECT_NEAR(right - left + 1, w, 1);
-        EXPECT_NEAR(left, assets::GlyphInkLeft(w), 1);
+        // Never wider than its width, and centred on the span the text layout gives it.
+        EXPECT_LE(right - left + 1, w + 1);
+        EXPECT_NEAR((left + right) / 2.0, assets::GlyphInkLeft(w) + (w - 1) / 2.0, 1.0);
         ++checked;
     }
     EXPECT_GT(checked, 200);
+    // Narrow marks keep their own shape instead of being stretched into bars, and letters fill their width.
+    struct Case { char c; bool narrow; };
+    for (const Case& c : {Case{'\'', true}, Case{'"', true}, Case{':', true}, Case{';', true}, Case{'A', false},
+                          Case{'m', false}, Case{'W', false}}) {
+        const int g = c.c - 32, w = widths[static_cast<size_t>(g)];
+        const auto [left, right] = ink(g);
+        if (c.narrow) {
+            EXPECT_LT(right - left + 1, w) << c.c;
+        } else {
+            EXPECT_NEAR(right - left + 1, w, 1) << c.c;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- sounds

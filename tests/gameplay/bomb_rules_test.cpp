@@ -54,6 +54,10 @@ TEST(ModernBombs, ACountedBomberIsWonWhenEachBombIsResolvedOnce) {
     ASSERT_EQ(rig.host.ends.size(), 1u);
     EXPECT_EQ(rig.host.ends[0], PlayEnd::LevelComplete);
     EXPECT_EQ(g_lngScore, 30);  // two catches and one let through, 10 each
+    // The figures the level-complete box shows: a harmless bomb caught is a miss like a dangerous one let past.
+    EXPECT_EQ(rig.play.m_levelFigures.caught, 2);
+    EXPECT_EQ(rig.play.m_levelFigures.letThrough, 1);
+    EXPECT_EQ(rig.play.m_levelFigures.missed, 2);
 }
 
 TEST(ModernBombs, BonusLevelMissesCostNothingAndTheBonusIsPlayedOnce) {

@@ -36,6 +36,7 @@ TEST_F(HighScores, FirstClassicGameEntersTheDefaults) {
     HighScoreGame game = Game(0, 20000, 2);
     HighScore_Check(store, game, kDay);
     EXPECT_TRUE(game.blnScoreRecorded);
+    EXPECT_EQ(game.intPlace, 5);
     EXPECT_EQ(Table("High Scores"), (std::vector<SectionEntry>{{"4Crusher", "362500|7"},
                                                                {"3Lex", "135700|6"},
                                                                {"2Ratman", "81400|5"},
@@ -55,10 +56,12 @@ TEST_F(HighScores, AnEqualScoreRanksAboveAndALowOneChangesNoTable) {
     HighScoreGame low = Game(0, 100, 1);
     HighScore_Check(store, low, kDay);
     EXPECT_FALSE(low.blnScoreRecorded);
+    EXPECT_EQ(low.intPlace, 0);
     EXPECT_EQ(Table("High Scores").back(), (SectionEntry{"0Eve", "15300|3"}));
     low.lngScore = 400000;  // the same game, checked again later
     HighScore_Check(store, low, kDay);
     EXPECT_EQ(Table("High Scores").front(), (SectionEntry{"4Ann", "400000|1"}));
+    EXPECT_EQ(low.intPlace, 1);
 
     // Recorded: a second call in the same game changes nothing, not even "Today".
     store.SaveSetting("Today", "Date", Variant::Long(1));
@@ -76,6 +79,11 @@ TEST_F(HighScores, ModernDefaultsGetTheirTruePositionsOnFirstUpdate) {
                                                                     {"2Adder", "62350|20"},
                                                                     {"1Igor", "11450|9"},
                                                                     {"0Ann", "1000|4"}}));
+    // A score between the entries takes the place it reads at on the high-score screen.
+    HighScoreGame third = Game(1, 100000, 30, "Eve");
+    HighScore_Check(store, third, kDay);
+    EXPECT_EQ(third.intPlace, 3);
+    EXPECT_EQ(Table("High Scores Hard")[2], (SectionEntry{"2Eve", "100000|30"}));
 }
 
 TEST_F(HighScores, AnUpdateIsOneWriteOfTheDataFile) {

@@ -83,7 +83,7 @@ TEST_F(AssetLoadingTest, CatalogueSpritesHaveTheirValues) {
     const Row rows[] = {
         {"font", [&] { return f.m_sprFont.get(); }, "Fonts.PNG", 16, 255, 0.0625f, 0.0625f, 16, 16, 50, 50, 1, false, true},
         {"lock", [&] { return f.m_sprLockMark.get(); }, "X.png", 1, 1, 1, 1, 32, 32, 0, 0, 1, true, false},
-        {"zoom digit", [&] { return f.m_sprZoomDigit.get(); }, "Scores.png", 4, 10, 0.25f, 0.25f, 32, 32, 0, 0, 1, false, false},
+        {"zoom digit", [&] { return f.m_sprZoomDigit.get(); }, "Scores.png", 4, 10, 0.25f, 0.25f, 32, 32, 0, 0, 1, false, true},
         {"digit", [&] { return f.m_sprDigit.get(); }, "Scores.png", 4, 10, 0.25f, 0.25f, 32, 32, 0, 0, 1, true, false},
         {"pointer", [&] { return f.m_sprPointer.get(); }, "Pointer.png", 1, 1, 1, 1, 32, 32, 0, 0, 1, true, false},
         {"bomber", [&] { return f.m_sprClassicBomber.get(); }, "Dropper1.png", 4, 15, 0.25f, 0.25f, 64, 64, 200, 25, 0, true, true},

@@ -11,6 +11,8 @@ namespace quelbrin {
 namespace {
 
 constexpr uint32_t kYellow = 0xFFFF00, kWhite = 0xFFFFFF, kBlue = 0x4040FF;
+// The call to action and the figures on the dark text box: light enough to read on it.
+constexpr uint32_t kAction = 0x66CCFF, kFigure = 0xA8B8FF;
 enum Align { L = 1, C = 2, R = 3 };
 
 struct Expect {
@@ -67,11 +69,21 @@ TEST_F(InfoScreens, BoxesOverPlayShowTheirTexts) {
     };
     const Case cases[] = {
         {"level complete",
-         [&] { f.m_intGameState = LevelComplete; g_intLevel = 12; f.m_lngLevelPoints = 340; },
+         [&] {
+             f.m_intGameState = LevelComplete;
+             g_intLevel = 12;
+             f.m_lngLevelPoints = 340;
+             f.m_play.m_levelFigures = {24, 6, 1};
+             for (int p = 1; p <= 3; ++p) f.m_asprPaddles[static_cast<size_t>(p)]->Active = p != 1;
+         },
          [&] { f.DrawLevelResultBox(); },
          {{"Level 12 Complete!", 317, C, 160, kYellow},
           {"You scored 340 Points!", 417, R, 190, kWhite},
-          {"(Click to continue to the next level...)", 317, C, 225, kBlue}}},
+          {"Bombs Caught:", 317, R, 218, kFigure}, {"24", 417, R, 218, kFigure},
+          {"Let Through:", 317, R, 236, kFigure}, {"6", 417, R, 236, kFigure},
+          {"Bombs Missed:", 317, R, 254, kFigure}, {"1", 417, R, 254, kFigure},
+          {"Paddles Left:", 317, R, 272, kFigure}, {"2", 417, R, 272, kFigure},
+          {"(Click to continue to the next level...)", 317, C, 300, kAction}}},
         {"bonus result",
          [&] {
              f.m_intGameState = BonusSummary;
@@ -82,11 +94,11 @@ TEST_F(InfoScreens, BoxesOverPlayShowTheirTexts) {
          },
          [&] { f.DrawLevelResultBox(); },
          {{"Bonus Round", 317, C, 75, kYellow},
-          {"Bombs Caught:", 317, R, 125, kBlue}, {"31", 417, R, 125, kBlue},
-          {"Bombs Missed:", 317, R, 145, kBlue}, {"4", 417, R, 145, kBlue},
-          {"Points Missed:", 317, R, 165, kBlue}, {"80", 417, R, 165, kBlue},
+          {"Bombs Caught:", 317, R, 125, kFigure}, {"31", 417, R, 125, kFigure},
+          {"Bombs Missed:", 317, R, 145, kFigure}, {"4", 417, R, 145, kFigure},
+          {"Points Missed:", 317, R, 165, kFigure}, {"80", 417, R, 165, kFigure},
           {"Bonus Points:", 317, R, 195, kYellow}, {"620", 417, R, 195, kYellow},
-          {"(Click to continue to the next level...)", 317, C, 235, kBlue}}},
+          {"(Click to continue to the next level...)", 317, C, 235, kAction}}},
         {"pause", [&] { f.m_blnPaused = true; }, [&] { f.DrawPauseBox(); },
          {{"Paused...Hit 'P' to continue.", 317, C, 216, kYellow}}},
         {"level caption",
@@ -167,13 +179,24 @@ TEST_F(InfoScreens, StoryCreditsAndHighScoresAtRest) {
     f.m_blnShowInstructions = true;
     g.device->ClearRecords();
     f.DrawInstructions();
+    // Lines 18 apart, headings 22, and the bomb legend in two rows of two after the Conquest lines;
+    // the last line stays on the "Credits >" button.
     ExpectTexts({{"The Story...", 317, C, 22, kYellow},
-                 {"Conquest Mode (Default) ...", 317, C, 22 + 110, kYellow},
-                 {"Survival Mode...", 317, C, 22 + 220, kYellow},
-                 {"(When the stress is just too much...Hit 'P' to Pause)", 317, C, 22 + 330, kYellow},
-                 {"(Click to return to game)", 317, C, 377, kBlue},
+                 {"Conquest Mode (Default) ...", 317, C, 22 + 98, kYellow},
+                 {"Red: catch it", 134, L, 22 + 195, kWhite},
+                 {"Green: let it pass", 354, L, 22 + 195, kWhite},
+                 {"Blue: falls fast, catch it", 134, L, 22 + 213, kWhite},
+                 {"Gold: send it back up", 354, L, 22 + 213, kWhite},
+                 {"Survival Mode...", 317, C, 22 + 235, kYellow},
+                 {"(When the stress is just too much...Hit 'P' to Pause)", 317, C, 22 + 333, kYellow},
+                 {"(Click to return to game)", 317, C, 377, kAction},
                  {"Credits >", 594, R, 377, kYellow}},
                 "story");
+    // Each legend line has its bomb beside it: the orb sheet's frame of the colour band, left of the text.
+    int orbs = 0;
+    for (const DrawRecord& r : g.device->Records())
+        if (r.texture == "OrbSheet.png") ++orbs;
+    EXPECT_EQ(orbs, 4);
     f.m_blnShowCredits = true;
     g.device->ClearRecords();
     f.DrawInstructions();
@@ -183,7 +206,7 @@ TEST_F(InfoScreens, StoryCreditsAndHighScoresAtRest) {
                  {"Textures", 317, C, 147, kYellow},
                  {"Music", 317, C, 207, kYellow},
                  {"Testing", 317, C, 267, kYellow},
-                 {"(Click to return to game)", 317, C, 382, kBlue}},
+                 {"(Click to return to game)", 317, C, 382, kAction}},
                 "credits");
     f.m_blnShowCredits = false;
     f.m_blnShowInstructions = false;
@@ -195,12 +218,12 @@ TEST_F(InfoScreens, StoryCreditsAndHighScoresAtRest) {
     g.device->ClearRecords();
     f.DrawHighScores();
     ExpectTexts({{"High Scores", 317, C, 37, kYellow},
-                 {"Conquest Mode:", 130, L, 82, kBlue},
-                 {"Today: 0", 335, L, 82, kBlue},
+                 {"Conquest Mode:", 130, L, 82, kFigure},
+                 {"Today: 0", 335, L, 82, kFigure},
                  {"Name:", 145, L, 107, kYellow},
                  {"Score:", 335, R, 107, kYellow},
                  {"Level:", 450, R, 107, kYellow},
-                 {"Survival Mode:", 130, L, 82 + 145, kBlue},
+                 {"Survival Mode:", 130, L, 82 + 145, kFigure},
                  {"(Click to return to game)", 317, C, 37 + 340, kYellow}},
                 "high scores");
     // Hidden while the demo plays.

@@ -1,13 +1,19 @@
 // Headless pictures of every menu and information screen with the game's own art, written to the
-// test output folder to be looked at (the documentation keeps copies).
+// test output folder to be looked at (the documentation keeps copies). The screens that tell a player
+// where they stand, the level zoom and the font are also compared with reference pictures.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "gameplay/random.h"
 #include "persistence/high_scores.h"
 #include "presentation/textures.h"
+#include "shell/game_summary.h"
 #include "support/menu_fixture.h"
+#include "support/contrast.h"
+#include "support/reference_picture.h"
+#include "presentation/info_text.h"
 
 namespace quelbrin {
 namespace {
@@ -50,6 +56,11 @@ protected:
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(g.device->SaveScreenshot(folder + "/" + name + ".png")) << name;
     }
+    // The shot just taken against its reference picture.
+    void Compare(const std::string& name) {
+        const std::string shot = std::string(QUELBRIN_TEST_OUTPUT_DIR) + "/screens/" + name + ".png";
+        EXPECT_TRUE(test::MatchesReference(shot, "screen_" + name));
+    }
     // A message box over the current screen, as ShowMessageBox draws it while it waits.
     void Question(const std::string& name, const std::string& text, int16_t buttons) {
         f.m_blnMsgBoxOpen = true;
@@ -83,8 +94,15 @@ TEST_F(ScreenPictures, MenuScreensAndQuestions) {
     f.SetGameState(Players);
     Frames(40);
     Shot("players");
+    Compare("players");
     Question("question-delete-player", "Are you sure you want to delete Grace?", kButtonsYesNo);
     Question("question-select-player", "Please Select a Player.", kButtonsOk);
+    // With three players the two empty rows show no delete box.
+    g_objDataFile.DeleteSetting(settings::kPlayers, "Edsger");
+    g_objDataFile.DeleteSetting(settings::kPlayers, "Barbara");
+    Frames(2);
+    Shot("players-three");
+    Compare("players-three");
 
     f.SetGameState(NewPlayer);
     for (char ch : std::string("Katherine")) f.OnKeyPress(ch);
@@ -97,6 +115,7 @@ TEST_F(ScreenPictures, MenuScreensAndQuestions) {
     f.SetGameState(LevelSelect);
     Frames(40);
     Shot("level-choice");
+    Compare("level-choice");
     Question("question-too-far", "You have not progressed far enough in the game to start at this level.", kButtonsOk);
     Question("question-resume", "Resume Saved Game?", kButtonsYesNoCancel);
     Question("question-delete-saved", "Are you sure you want to delete your saved game?", kButtonsYesNo);
@@ -106,8 +125,23 @@ TEST_F(ScreenPictures, InformationScreens) {
     f.m_intGameState = LevelComplete;
     g_intLevel = 12;
     f.m_lngLevelPoints = 340;
+    f.m_play.m_levelFigures = {24, 6, 1};
     Frames(2);
     Shot("level-complete");
+    Compare("level-complete");
+    {
+        // The call to action and the figures read on the box as it is drawn over the scene: the box's
+        // colour is measured in its empty left margin.
+        auto shot = test::reference_detail::LoadArgb(std::string(QUELBRIN_TEST_OUTPUT_DIR) + "/screens/level-complete.png");
+        ASSERT_TRUE(shot);
+        const uint32_t box = test::MeanColor(shot.get(), 176, 150, 200, 296);
+        const double action = test::ContrastRatio(info::kAction, box), figure = test::ContrastRatio(info::kFigure, box);
+        const double oldBlue = test::ContrastRatio(info::kBlue, box);
+        std::printf("box %06X: call to action %.1f:1, figures %.1f:1 (the old blue %.1f:1)\n", box, action, figure,
+                    oldBlue);
+        EXPECT_GE(action, 4.5);
+        EXPECT_GE(figure, 4.5);
+    }
 
     f.m_intGameState = BonusSummary;
     f.m_lngBombsCaught = 31;
@@ -116,6 +150,7 @@ TEST_F(ScreenPictures, InformationScreens) {
     f.m_lngBonusPoints = 620;
     Frames(2);
     Shot("bonus-result");
+    Compare("bonus-result");
 
     f.m_intGameState = Playing;
     f.m_blnPaused = true;
@@ -139,6 +174,7 @@ TEST_F(ScreenPictures, InformationScreens) {
     f.SetGameState(Instructions);
     Frames(70);
     Shot("story");
+    Compare("story");
     f.m_blnShowCredits = true;
     Frames(2);
     Shot("credits");
@@ -154,6 +190,66 @@ TEST_F(ScreenPictures, InformationScreens) {
     f.m_sngFireworkWait = 1;
     Frames(200);
     Shot("congratulations");
+}
+
+// The play-again question over the game-over picture, with the summary of the game: once for a score
+// that enters the all-time table, once for one that does not.
+TEST_F(ScreenPictures, GameOverSummaries) {
+    struct Case { const char* name; int32_t score; int16_t level; };
+    const Case cases[] = {{"game-over-high-score", 142300, 8}, {"game-over", 4200, 3}};
+    g_strPlayerSection = "Ada";
+    g_intMode = kModeClassic;
+    for (const Case& c : cases) {
+        g_blnScoreRecorded = false;
+        g_lngScore = c.score;
+        g_intLevel = c.level;
+        f.SetGameState(GameOver);
+        f.m_astrMsgBoxSummary = GameOverSummary(f.CurrentGameOverFigures());
+        Question(c.name, "", kButtonsYesNo);
+        f.m_astrMsgBoxSummary.clear();
+        Compare(c.name);
+    }
+    g_blnScoreRecorded = false;
+}
+
+// The level number zooming in at its largest: smooth, and clipped to the playfield above the score panel.
+TEST_F(ScreenPictures, LevelZoomAtItsLargest) {
+    g_intMode = kModeClassic;
+    g_intLevel = 6;
+    f.m_intGameState = Playing;
+    f.m_blnZoomIn = true;
+    f.m_intZoomSize = 776;  // the next step draws it 800 pixels high
+    Frames(1);
+    Shot("level-zoom");
+    Compare("level-zoom");
+    f.m_blnZoomIn = false;
+}
+
+// Every glyph of the font at twice its size in its 16 x 16 cell, and lines with the narrow glyphs
+// (quotes, colon, apostrophe) at their own size.
+TEST_F(ScreenPictures, FontContactSheet) {
+    f.m_intGameState = Playing;
+    Frames(1);
+    f.m_sprPanel->Clip = false;  // a plain dark ground over the whole scene, score panel included
+    f.DrawTextPanel(0, 0, 640, 480);
+    f.DrawTextPanel(0, 0, 640, 480);
+    f.m_sprPanel->Clip = true;
+    cSprite& font = *f.m_sprFont;
+    font.Clip = false;  // the sheet uses the whole scene, not only the playfield
+    for (int glyph = 0; glyph < 224; ++glyph) {
+        font.Width = font.Height = 32;
+        font.LocationX = static_cast<float>(64 + (glyph % 16) * 32);
+        font.LocationY = static_cast<float>(1 + (glyph / 16) * 32);
+        font.FrameCurrent = static_cast<float>(glyph);
+        font.Color = 0xFFFFFF;
+        font.SetVertexes();
+        font.Render();
+    }
+    font.Width = font.Height = 16;
+    f.DrawString("You'll  Hit \"P\"  Hit 'P'  Time: 12:30;  \"Quoted\"  I J `", 320, 458, 2, 0xFFFF00);
+    font.Clip = true;
+    Shot("font");
+    Compare("font");
 }
 
 }  // namespace

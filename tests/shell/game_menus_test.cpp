@@ -127,7 +127,7 @@ TEST_F(GameMenus, LevelChoiceStartsAtTheMarkedGroupWithinThePlayersProgress) {
     EXPECT_EQ(f.m_intGameState, Players);
 }
 
-TEST_F(GameMenus, LockMarksCoverTheGroupsAboveThePlayersProgress) {
+TEST_F(GameMenus, LockMarksStandBesideTheGroupsAboveThePlayersProgress) {
     g.device->SetRecording(true);
     for (int reached : {1, 4, 9, 10}) {
         f.m_intMaxLevelGroup = static_cast<int16_t>(reached);
@@ -135,10 +135,12 @@ TEST_F(GameMenus, LockMarksCoverTheGroupsAboveThePlayersProgress) {
         f.DrawLockMarks();
         std::vector<int> locked;
         for (const DrawRecord& r : g.device->Records()) {
-            const float cx = (r.vertices[1].x + r.vertices[2].x) / 2, cy = (r.vertices[1].y + r.vertices[2].y) / 2;
+            // Just right of the group's button, on its middle line, so that the label stays clear.
+            const float left = r.vertices[1].x, cy = (r.vertices[1].y + r.vertices[2].y) / 2;
             for (int group = 1; group <= 10; ++group) {
                 const Rect& rect = f.RegionRect(LevelSelect, group);
-                if (cx == (rect.left + rect.right) / 2.0f && cy == (rect.top + rect.bottom) / 2.0f) locked.push_back(group);
+                if (left == static_cast<float>(rect.right + 1) && cy == (rect.top + rect.bottom) / 2.0f)
+                    locked.push_back(group);
             }
         }
         std::vector<int> expected;

@@ -1,6 +1,7 @@
 // The glyph sheet of the bitmap font: 224 glyphs (Windows-1252 codes 32 to 255), each drawn in white
-// at exactly its width from the width table and centred in its 16 x 16 cell the way the text layout
-// expects, so that neighbouring glyphs stand one pixel apart.
+// within its width from the width table and centred in its 16 x 16 cell the way the text layout
+// expects, so that neighbouring glyphs stand at least one pixel apart. Glyphs wider than their width
+// are squeezed to it; narrower ones keep their natural shape, centred in it.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -116,15 +117,23 @@ Canvas PaintGlyphSheet() {
             cell.RectOutline(static_cast<float>(x0), 3, static_cast<float>(x0 + target), 12, 1.2f, palette::kWhite);
         } else if (cp != ' ' && cp != 0xA0) {
             // Sans bold throughout; a few letters the table makes very wide (I, J, backquote) read
-            // better as serif shapes than as stretched bars.
+            // better as serif shapes, which fill more of the width, than as thin sans bars.
             GlyphBitmap natural = Render(sans.face, cp, 1.0f);
             FT_Face face = sans.face;
             if (InkWidth(natural) > 0 && static_cast<float>(target) / static_cast<float>(InkWidth(natural)) > 1.7f) {
                 GlyphBitmap s = Render(serif.face, cp, 1.0f);
                 if (InkWidth(s) > InkWidth(natural)) face = serif.face;
             }
-            GlyphBitmap b = FitWidth(face, cp, target);
+            // A glyph narrower than its width keeps its own shape, centred in the width (a quote
+            // or a colon stretched to the width would read as a flat bar); a wider one is squeezed.
+            GlyphBitmap b = Render(face, cp, 1.0f);
             int shiftX = GlyphInkLeft(target) - b.inkLeft;
+            if (InkWidth(b) < target) {
+                shiftX += (target - InkWidth(b)) / 2;
+            } else {
+                b = FitWidth(face, cp, target);
+                shiftX = GlyphInkLeft(target) - b.inkLeft;
+            }
             int top = kBaseline - b.top;
             if (top < 0) top = 0;  // tall accented capitals are nudged down into the cell
             if (top + b.h > 16 && b.h <= 16 && b.top <= kBaseline) top = 16 - b.h;

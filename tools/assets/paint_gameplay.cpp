@@ -23,10 +23,16 @@ void PaintOrb(Canvas& c, int band, int frame) {
     float phase = kTau * static_cast<float>(frame) / 16.0f;
     float pulse = 0.5f + 0.5f * std::sin(phase);
     Color hue = kOrbColors[band];
-    c.Glow(ctr, 15.8f, hue, 0.50f + 0.30f * pulse, Blend::Over, 1.8f);
+    // Lit from within: a bright body and a halo, so that the bomb stands out on every background.
+    c.Glow(ctr, 15.8f, Lighten(hue, 0.2f), 0.65f + 0.30f * pulse, Blend::Over, 1.8f);
     const float r = 9.5f;
     c.Fill(ctr.x - r, ctr.y - r, ctr.x + r, ctr.y + r, [=](Vec2 p) { return SdCircle(p, ctr, r); },
-           [=](Vec2 p) { return SphereShade(p, ctr, r, hue, 0.9f); });
+           [=](Vec2 p) {
+               // Half of its light its own: no side of the ball falls dark.
+               Color lit = SphereShade(p, ctr, r, hue, 0.9f);
+               Color own = Lighten(hue, 0.45f);
+               return Color{(lit.r + own.r) / 2, (lit.g + own.g) / 2, (lit.b + own.b) / 2, 1};
+           });
     // The band's mark, dark on the lit ball, turning as the bomb spins.
     Color ink = WithAlpha(Scale(hue, 0.12f), 0.92f);
     Color glint = WithAlpha(Lighten(hue, 0.8f), 0.55f + 0.35f * pulse);
@@ -258,9 +264,14 @@ Canvas PaintShield() {
         Color col = damage == 0 ? kCyan : damage == 1 ? kAmber : kRed;
         float flicker = damage == 2 ? 0.75f + 0.25f * std::sin(kTau * t * 3.0f) : 1.0f;
         const float x0 = 1.5f, x1 = 62.5f, y0 = 3.0f, y1 = 13.0f;
-        c.Fill(x0, y0, x1, y1, [=](Vec2 p) { return SdBox(p, x0, y0, x1, y1, 5.0f) - 1.5f; },
+        // A long hexagon with pointed ends, unlike the paddles' rounded bars.
+        auto hexagon = [=](Vec2 p) {
+            const float dx = std::fabs(p.x - 32.0f), dy = std::fabs(p.y - 8.0f);
+            return std::max(dy - 5.0f, (dx + dy * 1.6f - 30.5f) * 0.53f);
+        };
+        c.Fill(x0, y0, x1, y1, [=](Vec2 p) { return hexagon(p) - 1.5f; },
                [=](Vec2) { return WithAlpha(col, 0.35f * flicker); }, 3.0f);
-        c.Fill(x0, y0, x1, y1, [=](Vec2 p) { return SdBox(p, x0, y0, x1, y1, 4.0f); },
+        c.Fill(x0, y0, x1, y1, hexagon,
                [=](Vec2 p) {
                    // A honeycomb lattice with a shimmer running along it.
                    float hx = p.x / 5.0f, hy = p.y / 4.33f;
@@ -275,7 +286,9 @@ Canvas PaintShield() {
                    out.a = Clamp01(0.55f + 0.4f * line) * flicker;
                    return out;
                });
-        c.RectOutline(x0, y0, x1, y1, 1.2f, WithAlpha(Lighten(col, 0.6f), 0.95f * flicker), 4.0f);
+        const Color rim = WithAlpha(Lighten(col, 0.6f), 0.95f * flicker);
+        const Vec2 outline[6] = {{1.5f, 8}, {9.5f, 3}, {54.5f, 3}, {62.5f, 8}, {54.5f, 13}, {9.5f, 13}};
+        for (int k = 0; k < 6; ++k) c.Line(outline[k], outline[(k + 1) % 6], 1.2f, rim);
         // Cracks.
         Rng rng(static_cast<uint64_t>(77 + damage));
         for (int k = 0; k < damage * 2; ++k) {
@@ -328,20 +341,21 @@ Canvas PaintSplitter() {
 // ---------------------------------------------------------------- peg
 
 Canvas PaintPeg() {
-    // A round bumper with a turning three-spoke hub (a third of a turn loops the 16 frames).
+    // A round steel bumper with a turning three-spoke hub (a third of a turn loops the 16 frames).
+    // Grey metal with no glow of its own: nothing about it may pass for a bomb of any colour.
     return PaintFrames(4, 4, 32, 32, 16, [](Canvas& c, int f) {
         float a = kTau / 3.0f * static_cast<float>(f) / 16.0f;
         Vec2 ctr{16, 16};
-        c.Glow(ctr, 15.5f, kLime, 0.45f, Blend::Over, 1.8f);
         c.Fill(3, 3, 29, 29, [=](Vec2 p) { return SdCircle(p, ctr, 11.5f); },
-               [=](Vec2 p) { return SphereShade(p, ctr, 11.5f, Hex(0x2E6A34), 0.5f); });
-        c.Ring(ctr, 10.0f, 2.0f, Mix(kLime, kWhite, 0.25f));
+               [=](Vec2 p) { return SphereShade(p, ctr, 11.5f, Hex(0x4A505C), 0.5f); });
+        c.Ring(ctr, 10.5f, 2.2f, Hex(0xB8C0CC));
+        c.Ring(ctr, 12.0f, 1.0f, Hex(0x20242C));
         for (int k = 0; k < 3; ++k) {
             Vec2 d = Rotate({0, -7.0f}, a + static_cast<float>(k) * kTau / 3.0f);
-            c.Line(ctr, ctr + d, 2.6f, Hex(0xC8FFB0));
+            c.Line(ctr, ctr + d, 2.6f, Hex(0xD8DCE4));
             c.Circle(ctr + d, 1.6f, kWhite);
         }
-        c.Circle(ctr, 2.8f, Hex(0xE8FFD8));
+        c.Circle(ctr, 2.8f, Hex(0xF0F2F6));
         c.Circle({12.5f, 11.5f}, 1.4f, WithAlpha(kWhite, 0.7f));
     });
 }

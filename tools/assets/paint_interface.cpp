@@ -164,7 +164,7 @@ Canvas PaintGameOver() {
 
 Canvas PaintHighlights() {
     // 2 x 8 cells of 128 x 32: 0/1 hover and pressed (main menu, options), 2 marker and name box,
-    // 4/5 hover and pressed (other screens, level marker), 8 the text panel.
+    // 4/5 hover and pressed (other screens, level marker), 8 the text panel, 9 the delete box.
     return PaintFrames(2, 8, 128, 32, 16, [](Canvas& c, int f) {
         auto glowBar = [&](Color col, float strength) {
             for (int y = 0; y < 32; ++y)
@@ -190,6 +190,14 @@ Canvas PaintHighlights() {
             c.Fill(0, 0, 128, 32, [](Vec2 p) { return SdBox(p, 0.5f, 0.5f, 127.5f, 31.5f, 6); },
                    [](Vec2 p) { return WithAlpha(Mix(Hex(0xFFF4C8), Hex(0xF0D070), p.y / 32.0f), 0.92f); });
             c.RectOutline(0.5f, 0.5f, 127.5f, 31.5f, 2.0f, WithAlpha(Hex(0xFFFFFF), 0.9f), 6);
+            break;
+        case 9:
+            // The delete box of a players row, in the cell's top-left 16 x 16 corner: drawn by the game
+            // beside each row that holds a player, so empty rows show none.
+            Slot(c, 3, 2.5f, 13, 13.5f, 2, Hex(0x3A0A14));
+            c.RectOutline(3, 2.5f, 13, 13.5f, 1.0f, WithAlpha(Hex(0xFF8A8A), 0.9f), 2);
+            c.Line({5.7f, 5.7f}, {10.3f, 10.3f}, 1.4f, Hex(0xFFD0D0));
+            c.Line({5.7f, 10.3f}, {10.3f, 5.7f}, 1.4f, Hex(0xFFD0D0));
             break;
         case 8:
             // The text panel: dark glass, stretched up to the whole playfield.
@@ -250,8 +258,8 @@ Layout MenuLayout(int screen) {
         L.title = "OPTIONS";
         L.titleY = 13.5f;
         L.labels = {{"GAME MODE", 128, 33, Align::Center, true},
-                    {"MODERN", 101, 51, Align::Right, false},
-                    {"CLASSIC", 202, 51, Align::Right, false},
+                    {"CONQUEST", 101, 51, Align::Right, false},
+                    {"SURVIVAL", 202, 51, Align::Right, false},
                     {"VOLUME", 128, 83, Align::Center, true},
                     {"MUSIC", 142, 102, Align::Right, false},
                     {"EFFECTS", 142, 120, Align::Right, false},
@@ -269,10 +277,8 @@ Layout MenuLayout(int screen) {
         L.title = "PLAYERS";
         L.titleY = 13.5f;
         const float rowTop[5] = {26, 60, 94, 128, 162}, rowBottom[5] = {39, 74, 109, 143, 177};
-        const float delTop[5] = {27, 62, 96, 130, 164}, delBottom[5] = {38, 72, 106, 140, 174};
         for (int i = 0; i < 5; ++i) {
             L.elements.push_back({Kind::Row, {35, rowTop[i], 209, rowBottom[i]}, "", ""});
-            L.elements.push_back({Kind::Delete, {219, delTop[i], 229, delBottom[i]}, "", ""});
             L.labels.push_back({std::to_string(i + 1), 25, (rowTop[i] + rowBottom[i]) / 2, Align::Center, false});
         }
         L.elements.push_back({Kind::Button, {36, 196, 88, 214}, "NEW", ""});
