@@ -1,5 +1,7 @@
 #include "audio_input/mouse_device.h"
 
+#include <vector>
+
 #include "platform/sdl_relative_mouse.h"
 #include "core/conventions.h"
 
@@ -50,6 +52,8 @@ int32_t ClampToScreen(int32_t position, int32_t motion, int32_t size) {
 
 void clsDIMouse8::Check_Mouse(int32_t lScreenWidth, int32_t lScreenHeight) {
     if (!m_device || !m_device->ReadState(m_state)) return;
+    // Every press and release since the last poll, in order: a click between two polls is not lost.
+    const std::vector<MouseButtonChange> changes = m_device->TakeButtonChanges();
     m_lngStateX = m_state.lX;
     m_lngStateY = m_state.lY;
     lMouseX = ClampToScreen(lMouseX, m_lngStateX, lScreenWidth);
@@ -70,15 +74,23 @@ void clsDIMouse8::Check_Mouse(int32_t lScreenWidth, int32_t lScreenHeight) {
         m_lngLastX = lMouseX;
         m_lngLastY = lMouseY;
     }
-    for (int32_t button = 0; button < 4; ++button) {
-        const uint8_t now = state.rgbButtons[button];
-        if (now == m_abytLastButtons[button]) continue;
+    // A button whose byte changes raises its event (a press or release that repeats the last one
+    // reported changes nothing).
+    auto report = [&](int32_t button, uint8_t byte) {
+        const uint8_t now = byte != 0 ? 0x80 : 0;
+        if (button < 0 || button >= 4 || now == m_abytLastButtons[button]) return true;
         m_abytLastButtons[button] = now;
         if (auto handler = now != 0 ? MouseDown : MouseUp) {
             handler(button);
-            if (!*alive) return;
+            if (!*alive) return false;
         }
-    }
+        return true;
+    };
+    for (const MouseButtonChange& c : changes)
+        if (!report(c.button, c.pressed ? 0x80 : 0)) return;
+    // Then the buttons as they are now, in number order, for any change the events did not report.
+    for (int32_t button = 0; button < 4; ++button)
+        if (!report(button, state.rgbButtons[button])) return;
 }
 
 }  // namespace quelbrin

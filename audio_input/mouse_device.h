@@ -32,7 +32,8 @@ public:
     clsDIMouse8(const clsDIMouse8&) = delete;
     clsDIMouse8& operator=(const clsDIMouse8&) = delete;
 
-    // Events, raised inside Check_Mouse in this order: one move, then the buttons 0 to 3.
+    // Events, raised inside Check_Mouse in this order: one move, then every press and release since
+    // the last poll in the order they happened, then any other button change in number order.
     // A handler may change lMouseX / lMouseY, or even destroy this wrapper (no further events
     // are raised then).
     std::function<void(int32_t x, int32_t y)> MouseMove;

@@ -137,8 +137,8 @@ cDataFileManager::LoadResult cDataFileManager::Init(const std::string& p_strFile
         }
         m_strSetAsideLine = "Data file " + p_strFileName + " unreadable (" + why + "), moved to " + m_strSetAsidePath;
         const std::string name = std::filesystem::path(m_strSetAsidePath).filename().string();
-        m_strSetAsideNotice = "The settings file could not be read. It was kept as " + name +
-                              " and the game starts with new settings.";
+        // Four lines at most in the message box, whatever the number of the copy.
+        m_strSetAsideNotice = "The settings file could not be read. It was kept as " + name + " and new settings are used.";
     }
     return result;
 }

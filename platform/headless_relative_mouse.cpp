@@ -1,11 +1,15 @@
 #include "platform/headless_relative_mouse.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/conventions.h"
 
 namespace quelbrin {
 
 struct HeadlessMouse::Shared {
     MouseDeviceState pending;
+    std::vector<MouseButtonChange> changes;
     bool noDevice = false;
     bool captureRefused = false;
     bool lost = false;
@@ -38,6 +42,10 @@ public:
         m_shared->pending.lX = m_shared->pending.lY = m_shared->pending.lZ = 0;
         return true;
     }
+    std::vector<MouseButtonChange> TakeButtonChanges() override {
+        if (!m_held || m_shared->lost) return {};
+        return std::exchange(m_shared->changes, {});
+    }
 
 private:
     std::shared_ptr<HeadlessMouse::Shared> m_shared;
@@ -54,6 +62,11 @@ void HeadlessMouse::Move(int32_t dx, int32_t dy) {
 }
 void HeadlessMouse::SetButton(int button, bool pressed) {
     if (button >= 0 && button < 4) m_shared->pending.rgbButtons[button] = pressed ? 0x80 : 0;
+}
+void HeadlessMouse::ButtonEvent(int button, bool pressed) {
+    if (button < 0 || button >= 4) return;
+    m_shared->pending.rgbButtons[button] = pressed ? 0x80 : 0;
+    m_shared->changes.push_back({button, pressed});
 }
 void HeadlessMouse::SetNoDevice(bool on) { m_shared->noDevice = on; }
 void HeadlessMouse::SetCaptureRefused(bool on) { m_shared->captureRefused = on; }

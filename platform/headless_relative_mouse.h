@@ -13,7 +13,11 @@ public:
 
     // Motion the next poll reports (added up until then).
     void Move(int32_t dx, int32_t dy);
+    // The state the next poll reads, without events (as a device polled for its state alone sees it).
     void SetButton(int button, bool pressed);
+    // A press or release as the window's events report it: the poll sees the change even when the
+    // button is back where it was by then.
+    void ButtonEvent(int button, bool pressed);
     // Refuse the next device creation (no mouse) or capture (window not in front).
     void SetNoDevice(bool on);
     void SetCaptureRefused(bool on);

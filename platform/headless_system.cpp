@@ -14,6 +14,7 @@ void HeadlessSystem::PumpMessages(WindowEvents& events) {
             case ScriptedEvent::Kind::KeyDown: events.OnKeyDown(e.code, e.shift); break;
             case ScriptedEvent::Kind::KeyPress: events.OnKeyPress(e.code); break;
             case ScriptedEvent::Kind::Close: events.OnCloseRequest(); break;
+            case ScriptedEvent::Kind::End: events.OnEndRequest(); break;
         }
         if (endOfBatch) break;
     }

@@ -11,7 +11,7 @@
 namespace quelbrin {
 
 struct ScriptedEvent {
-    enum class Kind { MouseMove, MouseDown, MouseUp, KeyDown, KeyPress, Close };
+    enum class Kind { MouseMove, MouseDown, MouseUp, KeyDown, KeyPress, Close, End };
     Kind kind = Kind::MouseMove;
     int button = 0, shift = 0;
     float x = 0, y = 0;
@@ -50,6 +50,8 @@ public:
     void KeyDown(int code, int shift = 0) { Push({ScriptedEvent::Kind::KeyDown, 0, shift, 0, 0, code}); }
     void KeyPress(int ch) { Push({ScriptedEvent::Kind::KeyPress, 0, 0, 0, 0, ch}); }
     void Close() { Push({ScriptedEvent::Kind::Close, 0, 0, 0, 0, 0}); }
+    // The system asks the program to end (an end signal).
+    void End() { Push({ScriptedEvent::Kind::End, 0, 0, 0, 0, 0}); }
     // Ends the current batch: later events wait for the following pump.
     void Yield() { if (!queue_.empty()) queue_.back().second = true; }
     bool Pending() const { return !queue_.empty(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/window_handle.h"
 
@@ -18,6 +19,12 @@ struct MouseDeviceState {
     uint8_t rgbButtons[4] = {0, 0, 0, 0};
 };
 
+// A press or release of one button (numbered as in MouseDeviceState).
+struct MouseButtonChange {
+    int button = 0;
+    bool pressed = false;
+};
+
 class RelativeMouse {
 public:
     virtual ~RelativeMouse() = default;
@@ -28,6 +35,9 @@ public:
     // Reads the motion accumulated since the last read and the buttons. False when the mouse
     // cannot be read (not held, or lost); `state` is then unchanged.
     virtual bool ReadState(MouseDeviceState& state) = 0;
+    // The presses and releases since the last call, in the order they happened, so that a click
+    // quicker than the polls is seen too. Empty when the mouse is not held.
+    virtual std::vector<MouseButtonChange> TakeButtonChanges() = 0;
 };
 
 // Creates the system mouse device for a window. Throws GameError when there is none.

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/conventions.h"
 
 namespace quelbrin {
@@ -12,6 +15,10 @@ constexpr int32_t kErrNoMouse = kObjectErrorBase + 0x62;
 constexpr int32_t kErrCaptureRefused = kObjectErrorBase + 0x63;
 
 int g_intHeldDevices = 0;
+// Presses and releases pumped while the mouse is held, waiting for the device's next poll.
+std::vector<MouseButtonChange> g_colButtonChanges;
+// The bound on what waits unread (a device that is held but not polled must not grow without end).
+constexpr size_t kMaxWaitingChanges = 256;
 
 class SdlRelativeMouse final : public RelativeMouse {
 public:
@@ -24,6 +31,7 @@ public:
             throw GameError(kErrCaptureRefused, "clsDIMouse8",
                             std::string("the mouse cannot be captured: ") + SDL_GetError());
         SDL_GetRelativeMouseState(nullptr, nullptr);  // motion from before the capture is not ours
+        g_colButtonChanges.clear();
         m_held = true;
         ++g_intHeldDevices;
     }
@@ -31,7 +39,10 @@ public:
     void Unacquire() override {
         if (!m_held) return;
         m_held = false;
-        if (--g_intHeldDevices == 0) SDL_SetRelativeMouseMode(SDL_FALSE);
+        if (--g_intHeldDevices == 0) {
+            SDL_SetRelativeMouseMode(SDL_FALSE);
+            g_colButtonChanges.clear();
+        }
     }
 
     bool ReadState(MouseDeviceState& state) override {
@@ -48,6 +59,11 @@ public:
         return true;
     }
 
+    std::vector<MouseButtonChange> TakeButtonChanges() override {
+        if (!m_held) return {};
+        return std::exchange(g_colButtonChanges, {});
+    }
+
 private:
     bool m_held = false;
 };
@@ -62,5 +78,18 @@ std::unique_ptr<RelativeMouse> CreateSdlRelativeMouse(WindowHandle window) {
 }
 
 bool SdlRelativeMouseHeld() { return g_intHeldDevices > 0; }
+
+void SdlRelativeMouseButtonEvent(int sdlButton, bool pressed) {
+    int button = -1;
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: button = 0; break;
+        case SDL_BUTTON_RIGHT: button = 1; break;
+        case SDL_BUTTON_MIDDLE: button = 2; break;
+        case SDL_BUTTON_X1: button = 3; break;
+        default: return;
+    }
+    if (g_intHeldDevices == 0 || g_colButtonChanges.size() >= kMaxWaitingChanges) return;
+    g_colButtonChanges.push_back({button, pressed});
+}
 
 }  // namespace quelbrin

@@ -13,4 +13,8 @@ std::unique_ptr<RelativeMouse> CreateSdlRelativeMouse(WindowHandle window);
 // ignored meanwhile, the way an exclusive capture keeps them from the window.
 bool SdlRelativeMouseHeld();
 
+// Hands a mouse button event of the window (SDL's button number) to the device that holds the mouse;
+// the message pump calls it for every press and release while SdlRelativeMouseHeld().
+void SdlRelativeMouseButtonEvent(int sdlButton, bool pressed);
+
 }  // namespace quelbrin

@@ -13,13 +13,25 @@
 #include <string>
 
 #include "platform/data_folder.h"
+#include "platform/end_signals.h"
 #include "platform/graphics_device.h"
 #include "platform/sdl_graphics_device.h"
 #include "platform/sdl_relative_mouse.h"
 
 namespace quelbrin {
 
-SdlSystem::SdlSystem() = default;
+namespace {
+// A quit event this soon after a close-box event is SDL's echo of that close.
+constexpr uint32_t kCloseEchoMs = 250;
+}  // namespace
+
+SdlSystem::SdlSystem() {
+    // The close box is the window's close event alone (SDL would add a quit event for the last
+    // window), and the end signals are the game's own (platform/end_signals.h), not turned into quit
+    // events by SDL.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
 
 SdlSystem::~SdlSystem() {
     if (lockFd_ >= 0) close(lockFd_);
@@ -103,6 +115,7 @@ int CharCodeFromUtf8(const char* s) {
 void SdlSystem::PumpMessages(WindowEvents& events) {
     SDL_Event e;
     const float maxX = kSceneWidth - 1, maxY = kSceneHeight - 1;
+    if (TakeEndSignal()) events.OnEndRequest();
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_MOUSEMOTION:
@@ -114,7 +127,11 @@ void SdlSystem::PumpMessages(WindowEvents& events) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                if (SdlRelativeMouseHeld()) break;
+                if (SdlRelativeMouseHeld()) {
+                    // The mouse device reads every press and release, in order, at its next poll.
+                    SdlRelativeMouseButtonEvent(e.button.button, e.type == SDL_MOUSEBUTTONDOWN);
+                    break;
+                }
                 int b = ButtonFromSdl(e.button.button);
                 if (!b) break;
                 // A button released above the client area (the mouse is captured while a button is
@@ -140,10 +157,20 @@ void SdlSystem::PumpMessages(WindowEvents& events) {
                 break;
             }
             case SDL_QUIT:
-                events.OnCloseRequest();
+                // SDL may follow a close-box event with a quit event: one click, one close request.
+                // A quit event of its own is the system asking the program to end.
+                if (closeSeen_ && e.quit.timestamp - lastCloseMs_ <= kCloseEchoMs) {
+                    closeSeen_ = false;
+                    break;
+                }
+                events.OnEndRequest();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.OnCloseRequest();
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    closeSeen_ = true;
+                    lastCloseMs_ = e.window.timestamp;
+                    events.OnCloseRequest();
+                }
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET: {

@@ -1,6 +1,7 @@
 #pragma once
 // The real system services on SDL: the high-resolution clock, the event pump, message box, beep,
 // the single-instance lock and the program's folder.
+#include <cstdint>
 #include <functional>
 
 #include "platform/system.h"
@@ -33,6 +34,10 @@ public:
 
 private:
     SDL_Window* window_ = nullptr;
+    // When the last close-box event came (SDL's clock, ms): SDL's quit event that may follow it is
+    // the same close, not a second request.
+    uint32_t lastCloseMs_ = 0;
+    bool closeSeen_ = false;
     int lockFd_ = -1;
     std::string dataFolder_;
     std::string gameFolder_;

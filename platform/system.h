@@ -28,8 +28,11 @@ public:
     virtual void OnMouseUp(int button, int shift, float x, float y) = 0;
     virtual void OnKeyDown(int keyCode, int shift) = 0;
     virtual void OnKeyPress(int charCode) = 0;
-    // The window's close box; the handler decides whether the window may close.
+    // The window's close box; the handler decides whether the window may close. One click on the
+    // close box is one call.
     virtual void OnCloseRequest() = 0;
+    // The system asks the program to end (an end signal, the session closing): no questions, no refusal.
+    virtual void OnEndRequest() = 0;
     // The graphics device lost its textures or targets.
     virtual void OnDeviceReset(bool texturesLost) {}
 };

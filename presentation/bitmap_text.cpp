@@ -139,55 +139,45 @@ void frmMain::DrawStringLines(const std::string& text, float x, float y, int16_t
 
     const Rect& area = RegionRect(kRegionsMessageBox, 4);
     const int32_t areaWidth = area.right - area.left, areaHeight = area.bottom - area.top;
-    const int32_t spaceWidth = MeasureString(" ");
-
-    // Lay out the lines: each keeps the width of its words plus one space per word placed.
+    // Lay out the lines, each measured as it will be drawn: its words with one space between each
+    // two, a space taking its glyph and the pixel on each side. A line takes words while it fits the
+    // text area, so the text stays on the box's panel.
     std::vector<std::pair<std::string, int32_t>> lines;
     std::vector<std::string> words = SplitWords(text);
     std::string line;
-    int32_t running = 0;
     for (size_t i = 0; i < words.size();) {
         const std::string& word = words[i];
-        const int32_t wordWidth = MeasureString(word);
-        const bool lineEmpty = Trim(line).empty();
         const std::string withWord = Trim(line + " " + word);
-        if (running + wordWidth > areaWidth) {
-            // A fresh line: nothing placed on it yet (a line of empty words is ended like any other).
-            const bool freshLine = lineEmpty && running <= spaceWidth;
-            if (freshLine && word.empty()) {
-                // An empty word (from two spaces in a row) on a fresh line of a tiny area: skip it.
-                ++i;
-                continue;
-            }
-            if (freshLine) {
-                // The word does not fit even on a line of its own: break it after as many
-                // characters as fit (at least one), and go on with the rest.
-                const std::vector<size_t> cuts = CharacterEnds(word);
-                size_t take = cuts.front();
-                for (size_t c : cuts) {
-                    if (running + MeasureString(word.substr(0, c)) > areaWidth) break;
-                    take = c;
-                }
-                const std::string piece = word.substr(0, take);
-                lines.emplace_back(piece, running + MeasureString(piece) + spaceWidth);
-                words[i] = word.substr(take);
-                if (words[i].empty()) ++i;
-                line.clear();
-                running = spaceWidth;
-                continue;
-            }
-            // The line ends before this word; the word starts the next line.
-            lines.emplace_back(Trim(line), running);
-            line.clear();
-            running = spaceWidth;
+        if (MeasureString(withWord) <= areaWidth) {
+            line = withWord;
+            ++i;
             continue;
         }
-        line = withWord;
-        running += wordWidth + spaceWidth;
-        ++i;
+        if (!line.empty()) {
+            // The line ends before this word; the word starts the next line.
+            lines.emplace_back(line, MeasureString(line));
+            line.clear();
+            continue;
+        }
+        if (word.empty()) {
+            ++i;  // nothing to place (an area too small even for an empty line)
+            continue;
+        }
+        // The word does not fit even on a line of its own: break it after as many characters as
+        // fit (at least one), and go on with the rest.
+        const std::vector<size_t> cuts = CharacterEnds(word);
+        size_t take = cuts.front();
+        for (size_t c : cuts) {
+            if (MeasureString(word.substr(0, c)) > areaWidth) break;
+            take = c;
+        }
+        const std::string piece = word.substr(0, take);
+        lines.emplace_back(piece, MeasureString(piece));
+        words[i] = word.substr(take);
+        if (words[i].empty()) ++i;
     }
-    // The last line is laid out even when only empty words are left on it.
-    lines.emplace_back(line, running);
+    // The last line; an empty text is one empty line.
+    if (!line.empty() || lines.empty()) lines.emplace_back(line, MeasureString(line));
 
     float top = static_cast<float>(area.top + (areaHeight - static_cast<int32_t>(lines.size()) * kLineHeight) / 2);
     for (const auto& [lineText, lineWidth] : lines) {

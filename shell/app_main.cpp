@@ -11,6 +11,7 @@
 
 #include "gameplay/random.h"
 #include "persistence/debug_log.h"
+#include "platform/end_signals.h"
 #include "platform/sdl_graphics_device.h"
 #include "platform/sdl_render_system.h"
 #include "platform/sdl_system.h"
@@ -115,6 +116,8 @@ int RunGame(int argc, char** argv) {
         return 1;
     }
     system.Attach(window->Handle());
+    // From here on an end signal is answered by the game: it keeps the scores and ends, wherever it is.
+    CatchEndSignals();
     auto form = std::make_unique<frmMain>(PlatformServices{&system, nullptr, window.get()});
     form->m_blnStarting = true;
     form->m_blnShowFrameRate = SettingIsTrue(settings::kFrameRate);
@@ -148,10 +151,11 @@ int RunGame(int argc, char** argv) {
     form->InitVolumeSliders();
     form->m_blnFirstVisit = true;
     if (line.frames > 0) {
+        // Ends like an end signal, also while a message box waits.
         frmMain* f = form.get();
         const long frames = line.frames;
         form->AfterYield = [f, frames] {
-            if (f->m_lngFrameNumber >= frames) f->m_blnRunning = false;
+            if (f->m_lngFramesShown >= frames) f->OnEndRequest();
         };
     }
     form->MainLoop();

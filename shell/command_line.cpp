@@ -1,7 +1,9 @@
 #include "shell/command_line.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace quelbrin {
 
@@ -37,7 +39,7 @@ std::string UsageText() {
            "       quelbrin --version | --help\n"
            "  --windowed     play in a window from now on\n"
            "  --fullscreen   play full screen from now on\n"
-           "  --frames N     end after N frames of the main loop\n"
+           "  --frames N     end after N frames, wherever the game is\n"
            "  --version      print the version and exit\n"
            "  --help         print this text and exit\n";
 }
@@ -50,12 +52,29 @@ std::string VersionText() {
 #endif
 }
 
-int AnswerCommandLine(const CommandLine& line) {
+namespace {
+
+// Writes the whole text and makes sure it left the program; false when it did not (a full disk, a
+// closed pipe), so that the answer is not reported as given.
+bool WriteAll(const std::string& text, std::FILE* out) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    return std::fflush(out) == 0 && written && !std::ferror(out);
+}
+
+int Answer(const std::string& text, std::FILE* out, std::FILE* err) {
+    if (WriteAll(text, out)) return 0;
+    std::fprintf(err, "quelbrin: the answer could not be written: %s\n", std::strerror(errno));
+    return 1;
+}
+
+}  // namespace
+
+int AnswerCommandLine(const CommandLine& line, std::FILE* out, std::FILE* err) {
     switch (line.action) {
-        case CommandLine::Action::Version: std::fputs(VersionText().c_str(), stdout); return 0;
-        case CommandLine::Action::Help: std::fputs(UsageText().c_str(), stdout); return 0;
+        case CommandLine::Action::Version: return Answer(VersionText(), out, err);
+        case CommandLine::Action::Help: return Answer(UsageText(), out, err);
         case CommandLine::Action::Usage:
-            std::fprintf(stderr, "quelbrin: %s\n%s", line.problem.c_str(), UsageText().c_str());
+            std::fprintf(err, "quelbrin: %s\n%s", line.problem.c_str(), UsageText().c_str());
             return 2;
         case CommandLine::Action::Run: break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line: --windowed and --fullscreen (stored like the options screen's check box),
-// --version, --help, and --frames N (end after N frames of the main loop, for trying an install).
+// --version, --help, and --frames N (end after N frames, wherever the game is; for trying an install).
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
 std::string VersionText();
 
-// What the program does for a command line that does not run the game: the text written (to
-// standard output for --help and --version, standard error otherwise) and the exit status.
-int AnswerCommandLine(const CommandLine& line);
+// What the program does for a command line that does not run the game: the text written (to `out`
+// for --help and --version, to `err` otherwise) and the exit status, which is not 0 when the text
+// could not be written.
+int AnswerCommandLine(const CommandLine& line, std::FILE* out = stdout, std::FILE* err = stderr);
 
 }  // namespace quelbrin

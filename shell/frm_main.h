@@ -50,6 +50,15 @@ public:
     bool WindowModeKey(int keyCode, int shift);
     // Whether a close request may close the window now; in a menu it asks the save question first.
     bool QueryUnload(bool byPlayer);
+    // The system asks the program to end (an end signal, --frames): the scores are kept as a close
+    // keeps them, and the game ends wherever it is, without questions.
+    void OnEndRequest() override;
+    // A close or an end is on its way: an open message box ends as closed, and no new one opens.
+    bool ShutdownPending() const { return m_blnCloseRequested || m_blnEndRequested; }
+    // A close that came while a message box was open, run once the box has gone (at the main loop's yield).
+    void RunPendingClose();
+    bool m_blnCloseRequested = false;  // a close came while a message box was open
+    bool m_blnEndRequested = false;    // the system asked the program to end
     void OnDeviceReset(bool texturesLost) override;
     // Releases every sprite and sprite collection of the form.
     void ReleaseSprites();
@@ -214,6 +223,7 @@ public:
     int32_t m_lngFrameCount = 0;
     int32_t m_lngFpsTick = 0;
     int32_t m_lngFrameNumber = 0;
+    int32_t m_lngFramesShown = 0;  // frames drawn by the main loop and by message boxes together
     int16_t m_intMusicTrack = 4;
     double m_dblLoopStart = 0;              // restart point of the current track, kept by the loop check
     bool m_blnShowFrameRate = false;

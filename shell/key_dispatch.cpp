@@ -17,15 +17,18 @@ bool OnlyBlanks(const std::string& s) { return s.find_first_not_of(' ') == std::
 
 }  // namespace
 
-// The window's keyboard events (key releases do nothing in the game).
+// The window's keyboard events (key releases do nothing in the game). While a message box is open
+// the keys are the box's, and the box answers to the pointer alone: nothing under it sees them, and
+// the window mode does not change under it either.
 void frmMain::OnKeyDown(int keyCode, int shift) {
+    if (m_blnMsgBoxOpen) return;
     if (WindowModeKey(keyCode, shift)) return;
     DispatchKeyDown(keyCode, shift);
 }
 void frmMain::OnKeyPress(int charCode) { DispatchKeyPress(charCode); }
 
 void frmMain::DispatchKeyDown(int keyCode, int) {
-    if (m_blnStarting) return;
+    if (m_blnStarting || m_blnMsgBoxOpen) return;
     if (m_blnShowCongrats) {
         // Any key ends the game after the last level; the play-again question follows.
         m_blnShowCongrats = false;
@@ -79,7 +82,7 @@ void frmMain::DispatchKeyDown(int keyCode, int) {
 }
 
 void frmMain::DispatchKeyPress(int charCode) {
-    if (m_blnStarting) return;
+    if (m_blnStarting || m_blnMsgBoxOpen) return;
     if (m_intGameState != NewPlayer) return;
     std::string& name = m_strNewPlayerName;
     if (charCode == kKeyBackspace) {

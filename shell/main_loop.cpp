@@ -73,6 +73,7 @@ bool frmMain::MainLoopPass() {
             if (m_blnLevelMissing) ReportMissingLevel();
             lngLine = 4;
             m_lngFrameNumber += 1;
+            m_lngFramesShown += 1;
             RenderScene();
             lngLine = 5;
             m_lngNextFrameMs = NearestInt(g_dblElapsedMs + kFrameMs);
@@ -83,6 +84,7 @@ bool frmMain::MainLoopPass() {
         RunDropTimers();
         lngLine = 7;
         Yield();
+        RunPendingClose();
     } catch (const GameError& e) {
         DebugLog().WriteError("MainLoop", e.Number(), e.Description(), lngLine);
         m_blnLoopFailed = true;
@@ -111,7 +113,7 @@ void frmMain::MainLoop() {
     if (m_blnLoopFailed) {
         // Nothing more is drawn; the window stays open until the player closes it.
         m_blnClosing = false;
-        while (!m_blnClosing) {
+        while (!m_blnClosing && !m_blnEndRequested) {
             Yield();
             m_platform.system->IdleUntil(m_platform.system->PerformanceCounter() +
                                          m_platform.system->PerformanceFrequency() / 30);

@@ -4,7 +4,20 @@
 
 namespace quelbrin {
 
+namespace {
+// The answer of a box that was closed rather than answered: Cancel, or No where there is no Cancel.
+int16_t ClosedAnswer(int16_t buttons) {
+    switch (buttons) {
+        case kButtonsYesNoCancel: return kMsgCancel;
+        case kButtonsYesNo: return kMsgNo;
+        default: return kMsgOk;
+    }
+}
+}  // namespace
+
 int16_t frmMain::ShowMessageBox(const std::string& text, int16_t buttons, int16_t defaultButton) {
+    // A box never opens inside another, nor once the game is closing: it counts as closed at once.
+    if (m_blnMsgBoxOpen || ShutdownPending()) return ClosedAnswer(buttons);
     ResetHighlightAndPanel();
     if (defaultButton != 0 && m_sprHighlight) {
         const Rect& r = RegionRect(kRegionsMessageBox, defaultButton);
@@ -24,16 +37,20 @@ int16_t frmMain::ShowMessageBox(const std::string& text, int16_t buttons, int16_
     m_intMsgBoxResult = 0;
 
     // A nested copy of the frame loop: timing, mouse, frame, next due time, frame rate and music,
-    // then the yield. No game-over check, no drop timers, no frame number.
+    // then the yield. No game-over check, no drop timers, no frame number (the demo's clock).
     while (m_intMsgBoxResult == 0) {
         if (UpdateFrameTiming()) {
             ReadMouse();
+            m_lngFramesShown += 1;
             RenderScene();
             m_lngNextFrameMs = NearestInt(g_dblElapsedMs + 1000.0 / 61.0);
             UpdateFrameRateCount();
             MusicLoopCheck();
         }
         Yield();
+        // A close accepted (or an end asked for) while the box waits ends it; the close itself runs
+        // after the box has gone.
+        if (m_intMsgBoxResult == 0 && ShutdownPending()) m_intMsgBoxResult = ClosedAnswer(buttons);
         if (m_intMsgBoxResult == 0) IdleUntilNextFrame();
     }
 

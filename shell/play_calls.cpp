@@ -98,6 +98,12 @@ void frmMain::ResetGame() {
         m_play.m_blnLevelEnding = false;
         m_intClassicCaught = 0;
         m_colClassicBombs.Clear();
+        // The last level's bombers with their bombs, and its pegs, shields and splitters go with the
+        // game: the menus show their own scene only.
+        m_play.m_colDroppers.clear();
+        m_play.m_colPegSprites.Clear();
+        m_play.m_colShieldSprites.Clear();
+        m_play.m_colSplitterSprites.Clear();
         g_blnScoreRecorded = false;
         m_blnGameInProgress = false;
         m_blnRoundActive = false;

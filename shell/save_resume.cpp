@@ -73,7 +73,8 @@ void frmMain::ResumeSavedGame() {
             SetGameState(LevelSelect);
             return;
         }
-        if (answer != kMsgCancel) return;  // the box was closed without an answer
+        // The box was closed without an answer, or the game is closing: nothing more is asked.
+        if (answer != kMsgCancel || ShutdownPending()) return;
         if (ShowMessageBox("Are you sure you want to delete your saved game?", kButtonsYesNo) == kMsgYes) {
             g_objDataFile.DeleteSetting(g_strPlayerSection, std::string(settings::kSavedGameLevel.Key));
             g_objDataFile.DeleteSetting(g_strPlayerSection, std::string(settings::kSavedGameScore.Key));

@@ -18,8 +18,36 @@ void Attempt(F release) {
 }
 }  // namespace
 
+namespace {
+// The close box is refused while a level is in play (but never while loading, or once the loop has
+// stopped on an error).
+bool CloseRefused(const frmMain& f) { return !f.m_blnLoading && !f.m_blnLoopFailed && f.m_blnRoundActive; }
+}  // namespace
+
 void frmMain::OnCloseRequest() {
+    if (m_blnMsgBoxOpen) {
+        // No question is asked inside an open box: the box ends as closed, and the close runs after it.
+        if (!CloseRefused(*this)) m_blnCloseRequested = true;
+        return;
+    }
     if (!QueryUnload(true)) return;
+    m_blnClosing = true;
+    m_blnRunning = false;
+}
+
+void frmMain::RunPendingClose() {
+    if (!m_blnCloseRequested || m_blnMsgBoxOpen) return;
+    m_blnCloseRequested = false;
+    if (m_blnRunning) OnCloseRequest();
+}
+
+void frmMain::OnEndRequest() {
+    if (m_blnEndRequested) return;
+    m_blnEndRequested = true;
+    // The scores are kept as a close keeps them (settings are written as they change); the demo's
+    // score is nobody's, and there is no game yet while the game starts.
+    if (!m_blnStarting && !m_blnLoading && !m_blnDemo) HighScoreCheck();
+    if (m_sprGetReady) m_sprGetReady->Active = false;
     m_blnClosing = true;
     m_blnRunning = false;
 }

@@ -97,6 +97,33 @@ TEST_F(MouseDevice, MoveComesFirstThenButtonsInNumberOrder) {
     EXPECT_EQ(Poll(), (Events{"move 3,2", "up 1", "down 2", "up 3"}));
 }
 
+TEST_F(MouseDevice, EveryPressAndReleaseBetweenTwoPollsIsReportedInOrder) {
+    // A click quicker than a frame: pressed and released again before the poll.
+    m_hw.ButtonEvent(0, true);
+    m_hw.ButtonEvent(0, false);
+    EXPECT_EQ(Poll(), (Events{"down 0", "up 0"}));
+    EXPECT_TRUE(Poll().empty());
+    // The order they happened in, after the move; a double click is two clicks.
+    m_hw.Move(3, 1);
+    m_hw.ButtonEvent(1, true);
+    m_hw.ButtonEvent(0, true);
+    m_hw.ButtonEvent(1, false);
+    m_hw.ButtonEvent(0, false);
+    m_hw.ButtonEvent(0, true);
+    m_hw.ButtonEvent(0, false);
+    EXPECT_EQ(Poll(), (Events{"move 3,1", "down 1", "down 0", "up 1", "up 0", "down 0", "up 0"}));
+    // A button held over a poll is reported pressed once and released once.
+    m_hw.ButtonEvent(2, true);
+    EXPECT_EQ(Poll(), Events{"down 2"});
+    m_hw.ButtonEvent(2, false);
+    EXPECT_EQ(Poll(), Events{"up 2"});
+    // What no event reported comes from the state, as before.
+    m_hw.SetButton(3, true);
+    EXPECT_EQ(Poll(), Events{"down 3"});
+    m_hw.ButtonEvent(3, false);
+    EXPECT_EQ(Poll(), Events{"up 3"});
+}
+
 TEST_F(MouseDevice, RelativeMotionReportsTheMotionInstead) {
     m_mouse->RelativeMotion = true;
     m_mouse->lMouseX = 639;

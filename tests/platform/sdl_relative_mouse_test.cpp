@@ -44,5 +44,42 @@ TEST(SdlRelativeMouse, HoldsBackTheWindowsPointerEventsWhileHeld) {
     EXPECT_EQ(events.Count('d'), 1);
 }
 
+// While the device holds the mouse, the window's button events go to it, every one in order: a press
+// and release pumped before the next poll are both read.
+TEST(SdlRelativeMouse, ReadsEveryPressAndReleaseInOrder) {
+    testing::HiddenSdlWindow window;
+    if (!window.Get()) GTEST_SKIP() << SDL_GetError();
+    SdlSystem system;
+    system.Attach(window.Get());
+    testing::RecordingEvents events;
+    std::unique_ptr<RelativeMouse> mouse = CreateSdlRelativeMouse(window.Get());
+    try {
+        mouse->Acquire();
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << "no relative mouse on this video driver: " << e.what();
+    }
+    testing::PushMouseButton(window.Get(), SDL_MOUSEBUTTONDOWN, 10, 10);
+    testing::PushMouseButton(window.Get(), SDL_MOUSEBUTTONUP, 10, 10);
+    system.PumpMessages(events);
+    EXPECT_EQ(events.Count('d') + events.Count('u'), 0);
+    MouseDeviceState state;
+    ASSERT_TRUE(mouse->ReadState(state));
+    const std::vector<MouseButtonChange> changes = mouse->TakeButtonChanges();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].button, 0);
+    EXPECT_TRUE(changes[0].pressed);
+    EXPECT_EQ(changes[1].button, 0);
+    EXPECT_FALSE(changes[1].pressed);
+    EXPECT_EQ(state.rgbButtons[0], 0);  // released by now
+    EXPECT_TRUE(mouse->TakeButtonChanges().empty());  // each change is read once
+
+    // Given back, the device reads nothing more; the window has its events again.
+    mouse->Unacquire();
+    testing::PushMouseButton(window.Get(), SDL_MOUSEBUTTONDOWN, 10, 10);
+    system.PumpMessages(events);
+    EXPECT_TRUE(mouse->TakeButtonChanges().empty());
+    EXPECT_EQ(events.Count('d'), 1);
+}
+
 }  // namespace
 }  // namespace quelbrin

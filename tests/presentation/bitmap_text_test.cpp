@@ -116,7 +116,7 @@ protected:
 };
 
 TEST_F(WrappedTextTest, BreaksBetweenWordsAndCentresTheLinesInTheArea) {
-    // Each word "AAAAAAAA" measures 95: one word with its space (99) leaves no room for a second.
+    // Each word "AAAAAAAA" measures 95: two with the space between them (196) do not fit in 150.
     const std::string word = "AAAAAAAA";
     ASSERT_EQ(f.MeasureString(word), 95);
     f.DrawString(word + " " + word + " " + word, 0, 0, 1, 0x4040FF, true);
@@ -128,41 +128,42 @@ TEST_F(WrappedTextTest, BreaksBetweenWordsAndCentresTheLinesInTheArea) {
     EXPECT_EQ(lines[0].second, 200 - 2);  // left-aligned at the area's left edge (offset 2 of "A")
     EXPECT_EQ(g.device->Records().size(), 24u);
 
-    // Centred: each line's recorded width includes one space per word: 95 + 4 = 99.
+    // Centred on the width each line is drawn with: 95.
     g.device->ClearRecords();
     f.DrawString(word + " " + word + " " + word, 0, 0, 2, 0x4040FF, true);
     lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].second, 200 + 75 - 99 / 2 - 2);
-    // Right-aligned.
+    EXPECT_EQ(lines[0].second, 200 + 75 - 95 / 2 - 2);
+    // Right-aligned: the line ends at the area's right edge.
     g.device->ClearRecords();
     f.DrawString("A", 0, 0, 3, 0, true);
     lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].first, 150 + (100 - 16) / 2);
-    EXPECT_EQ(lines[0].second, 350 - (11 + 4) - 2);
+    EXPECT_EQ(lines[0].second, 350 - 11 - 2);
 }
 
-TEST_F(WrappedTextTest, EmptyWordsMakeLinesOfTheirOwn) {
-    // Each space ends a word, so a run of spaces is a run of empty words, each taking 3 pixels.
-    struct Case { std::string text; size_t glyphs; float firstTop; float firstCell; };
+TEST_F(WrappedTextTest, ASpaceTakesTheRoomItIsDrawnWith) {
+    // A space is drawn 6 pixels wide: its glyph (4) and the pixel on each side. Words that fit only
+    // when it is counted as 4 go on two lines; words that fit with it counted as 6 stay on one.
+    const std::string word = "AAAAAAAA", tail = "AAA@";
+    ASSERT_EQ(f.MeasureString(word), 95);
+    ASSERT_EQ(f.MeasureString(tail), 50);
+    ASSERT_EQ(f.MeasureString(word + " " + tail), 151);
+    ASSERT_EQ(f.MeasureString(word + " AAAB"), 146);
+    struct Case { std::string text; size_t lines; };
     const Case cases[] = {
-        // 19 spaces fill 57 pixels: the word no longer fits after them, so the spaces make an empty
-        // line of their own and the word, whole, the second line.
-        {std::string(19, ' ') + "AAAAAAAA", 8, 150 + (100 - 32) / 2 + 16, 198},
-        // A word of 148 pixels, then a trailing space: the empty word after it starts a second,
-        // empty line, which counts in the centring.
-        {"AAAAAAAAAAAA! ", 13, 150 + (100 - 32) / 2, 198},
+        {word + " " + tail, 2},  // 151: one pixel too wide
+        {word + " AAAB", 1},     // 146
+        // Runs of spaces are not drawn and take no room: the word after them stays on the line.
+        {std::string(19, ' ') + word, 1},
+        {"AAAAAAAAAAAA! ", 1},   // 148 and a trailing space
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         g.device->ClearRecords();
-        f.DrawString(c.text, 0, 0, 1, 0, true);
-        const auto lines = Lines();
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(g.device->Records().size(), c.glyphs);
-        EXPECT_EQ(lines[0].first, c.firstTop);
-        EXPECT_EQ(lines[0].second, c.firstCell);
+        f.DrawString(c.text, 0, 0, 2, 0, true);
+        EXPECT_EQ(Lines().size(), c.lines);
     }
 }
 

@@ -65,5 +65,22 @@ TEST(CommandLine, TheGameAnswersVersionHelpAndUnknownOptions) {
     }
 }
 
+// An answer that cannot be written is not reported as given: --help or --version into a full disk
+// ends with a status other than 0 and says why on standard error.
+TEST(CommandLine, AnAnswerThatCannotBeWrittenDoesNotEndWithZero) {
+    const std::string game = std::string(QUELBRIN_GAME_DIR) + "/quelbrin";
+    for (const std::string arg : {"--help", "--version"}) {
+        const test::ToolRun run = test::RunProgram(game, {arg}, {}, "/dev/full");
+        EXPECT_NE(run.status, 0) << arg;
+        EXPECT_NE(run.err.find("could not be written"), std::string::npos) << arg << ": " << run.err;
+    }
+    // The same answer written where it fits ends with 0.
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(AnswerCommandLine(ParseCommandLine({"--version"}), out, stderr), 0);
+    EXPECT_GT(std::ftell(out), 0);
+    std::fclose(out);
+}
+
 }  // namespace
 }  // namespace quelbrin

@@ -159,6 +159,25 @@ TEST(FramePaths, AFailingLoopPassIsLoggedWithItsStepAndStopsTheLoop) {
         << log.Contents();
 }
 
+// The system asked the game to end, and the same pass then failed: the loop does not wait for a close.
+TEST(FramePaths, AnEndRequestedBeforeTheLoopFailedStillEndsIt) {
+    HeadlessGame g;
+    g.form->m_intGameState = MainMenu;
+    g.form->AfterYield = [&] {
+        g.form->OnEndRequest();
+        throw GameError(5, "test", "Invalid procedure call or argument");
+    };
+    int pumpsAfter = 0;
+    g.system.OnPump = [&](HeadlessSystem& system) {
+        if (!g.form->m_blnLoopFailed) return;
+        g.form->AfterYield = nullptr;
+        if (++pumpsAfter == 50) system.Close();  // never wait for ever
+    };
+    g.form->MainLoop();
+    EXPECT_TRUE(g.form->m_blnLoopFailed);
+    EXPECT_EQ(pumpsAfter, 0);
+}
+
 TEST(FramePaths, ModernPlayStartsItsTrackAndTheFuse) {
     testing::TempFolder folder("fuse");
     for (const SoundEffectFile& effect : kSoundEffectFiles)

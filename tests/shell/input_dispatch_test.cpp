@@ -584,6 +584,21 @@ TEST_F(DeviceFixture, HeldMouseDrivesThePointerFromThePaddlesWithinTheScreen) {
     EXPECT_EQ(f.m_intGameState, Playing);
 }
 
+TEST_F(DeviceFixture, AClickQuickerThanAFrameActsAsAClick) {
+    // Full screen, at the main menu, the pointer on "Options": pressed and released within one frame.
+    g_blnWindowed = false;
+    Enter(MainMenu);
+    ASSERT_TRUE(f.InitMouse());
+    Poll();
+    mouse.Move(-55, 154);  // onto button 2 (233..405, 147..160)
+    Poll();
+    ASSERT_EQ(H().Region_HighLight, 2);
+    mouse.ButtonEvent(0, true);
+    mouse.ButtonEvent(0, false);
+    Poll();
+    EXPECT_EQ(f.m_intGameState, Options);
+}
+
 TEST_F(DeviceFixture, FullScreenMovePointerToPutsTheDevicePositionOnTheCentre) {
     g_blnWindowed = false;
     Enter(GameOver);

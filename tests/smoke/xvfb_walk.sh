@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # The player's first evening against the real game in a window on a virtual display: a new player
 # "Ada" starts a Modern game, leaves it with Escape, ends and saves it from the options, and quits.
-# The settings file is checked afterwards. Exits 77 (skipped) when the display tools are missing.
+# The settings file is checked afterwards. Then the window's close box, as a window manager sends it
+# (a WM_DELETE_WINDOW message), on two levels made for the walk: at the level-complete box it asks
+# the save question once and ends on its answer; at the play-again question it ends the question and
+# the game. Exits 77 (skipped) when the display tools are missing.
 #
-# usage: xvfb_walk.sh GAME_DIR SETTINGS_TOOL
+# usage: xvfb_walk.sh GAME_DIR SETTINGS_TOOL LEVELS_TOOL
 set -uo pipefail
 
 game_dir=$1
 settings_tool=$2
+levels_tool=$3
 last_step="none"
 step() { last_step=$*; echo "$(date +%T) $*"; }
 skip() { echo "SKIP: $*"; exit 77; }
@@ -20,6 +24,7 @@ fail() {
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 command -v xdotool >/dev/null || skip "xdotool is not installed"
+/usr/bin/python3 -c "import Xlib" 2>/dev/null || skip "python3-xlib is not installed"
 [ -x "$game_dir/quelbrin" ] || skip "no game in $game_dir"
 [ -f "$game_dir/Levels.dat" ] && [ -d "$game_dir/Images" ] || skip "no game data in $game_dir"
 
@@ -57,8 +62,11 @@ read -r -t 60 display <&"$fd" || true
 export DISPLAY=":$display"
 step "display :$display"
 
-SDL_AUDIODRIVER=dummy "$work/quelbrin" >"$work/game.log" 2>&1 &
-game_pid=$!
+start_game() {
+  SDL_AUDIODRIVER=dummy "$work/quelbrin" >"$work/game.log" 2>&1 &
+  game_pid=$!
+}
+start_game
 
 # Waits up to $1 tenths of a second for a command to succeed.
 wait_for() {
@@ -74,14 +82,18 @@ stored_is() { [ "$(settings get "$1" "$2" 2>/dev/null)" = "$3" ]; }
 stored() { settings get "$1" "$2" >/dev/null 2>&1; }
 
 window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name '^Quelbrin$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start-up: $(cat "$work/game.log")"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no game window"
-step "window $window"
+find_window() {
+  window=""
+  for _ in $(seq 1 300); do
+    window=$(xdotool search --name '^Quelbrin$' 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start-up: $(cat "$work/game.log")"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no game window"
+  step "window $window"
+}
+find_window
 # The main menu, once loading is over, puts the pointer on the centre of its first button.
 pointer_on() {  # scene x, y
   local X Y MX MY
@@ -89,9 +101,12 @@ pointer_on() {  # scene x, y
   eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^(X|Y)=' | sed 's/^/M/')"
   [ "${MX:-}" = $((X + $1)) ] && [ "${MY:-}" = $((Y + $2)) ]
 }
-wait_for 600 pointer_on 320 120 || fail "the main menu did not open"
-sleep 0.5
-xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+main_menu_opens() {
+  wait_for 600 pointer_on 320 120 || fail "the main menu did not open"
+  sleep 0.5
+  xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+}
+main_menu_opens
 
 click() {  # scene coordinates: the window's client area is the 640 x 480 scene
   last_step="click at $1, $2"
@@ -140,3 +155,126 @@ stored_is Ada SavedGameScore 0 || fail "saved score: $(settings get Ada SavedGam
 stored_is Options VolMusic -1200 || fail "music volume changed"
 stored_is Options VolEffects -2300 || fail "effects volume changed"
 echo "The walk through the menus passed"
+
+# ---- The close box ----------------------------------------------------------------------------------
+# What a window manager sends when the close box is clicked: the WM_DELETE_WINDOW message.
+close_box() {
+  last_step="close box"
+  /usr/bin/python3 - "$window" <<'EOF_PY' || fail "the close message could not be sent"
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+w = d.create_resource_object('window', int(sys.argv[1]))
+protocols, delete = d.intern_atom('WM_PROTOCOLS'), d.intern_atom('WM_DELETE_WINDOW')
+w.send_event(protocol.event.ClientMessage(window=w, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])),
+             event_mask=X.NoEventMask)
+d.flush()
+EOF_PY
+}
+ended_within() {  # tenths of a second; the exit code of the game must be 0
+  for _ in $(seq 1 "$1"); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && return 1
+  wait "$game_pid"; local code=$?
+  game_pid=""
+  [ "$code" -eq 0 ] || fail "the game ended with code $code"
+}
+pointer_y_on() {  # scene y: where the game puts the cursor back when the level ends
+  local Y MY
+  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^Y=')"
+  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^Y=' | sed 's/^/M/')"
+  [ "${MY:-}" = $((Y + $1)) ]
+}
+
+# Two levels: on the first a harmless bomb falls far from the paddles (waiting wins it), on the second
+# three red bombs do (waiting loses the game).
+step "the walk's own levels"
+mkdir -p "$work/levels"
+cat >"$work/levels/level01.toml" <<'EOF_LEVEL'
+LevelNumber = 1
+BackGround = 1
+Orientation = 1
+Mirrored = 0
+Paddles = 3
+Instructions = "Let it fall"
+Music = 4
+City = 1
+BonusLevel = 0
+EnvEffect = 0
+PaddleStyle = 1
+BomberOffset = 0
+
+[[bomber]]
+LocationX = 40
+LocationY = 40
+Moving = false
+XMin = 40
+XMax = 40
+YMin = 40
+YMax = 40
+DropSpeed = 1.0
+YSpeed = 0
+Hits = 0
+Score = 0
+DropInterval = 0
+MaxActive = 0
+Style = 17
+
+[[bomber.color]]
+Color = 1
+Number = 1
+VelocityXMin = 0
+VelocityXMax = 0
+VelocityYMin = 8
+VelocityYMax = 8
+Active = false
+Reverse = 0
+Score = 20
+EOF_LEVEL
+sed -e 's/^LevelNumber = 1/LevelNumber = 2/' -e 's/"Let it fall"/"Too far"/' -e 's/^Color = 1/Color = 0/' \
+    -e 's/^Number = 1/Number = 3/' -e 's/^Active = false/Active = true/' \
+    "$work/levels/level01.toml" >"$work/levels/level02.toml"
+"$levels_tool" compile "$work/levels" -o "$work/Levels.dat" >/dev/null || fail "the walk's levels do not compile"
+settings delete Ada SavedGameLevel >/dev/null
+settings delete Ada SavedGameScore >/dev/null
+
+step "close at the level-complete box"
+start_game
+find_window
+main_menu_opens
+click 320 120                                   # main menu: Play
+wait_for 100 pointer_on 392 293 || fail "the players screen did not open"
+sleep 0.5
+click 392 293                                   # OK: Ada, without a saved game: the level choice
+wait_for 100 pointer_on 390 283 || fail "the level choice did not open"
+sleep 0.5
+click 390 283                                   # Start: level 1
+sleep 1.5
+click 317 300                                   # get ready
+wait_for 300 pointer_y_on 216 || fail "the level did not end"
+sleep 1
+close_box
+wait_for 100 pointer_on 284 252 || fail "no save question on closing"
+sleep 0.5
+click 284 252                                   # "Would you like to save the game in progress?" Yes
+ended_within 50 || fail "the game did not end on the answer (another question?)"
+stored_is Ada SavedGameLevel 2 || fail "saved level: $(settings get Ada SavedGameLevel)"
+
+step "close at the play-again question"
+start_game
+find_window
+main_menu_opens
+click 320 120                                   # main menu: Play
+wait_for 100 pointer_on 392 293 || fail "the players screen did not open"
+sleep 0.5
+click 392 293                                   # OK: Ada's saved game is offered
+wait_for 100 pointer_on 234 252 || fail "no resume question"
+sleep 0.5
+click 234 252                                   # "Resume Saved Game?" Yes: level 2
+sleep 1.5
+click 317 300                                   # get ready
+wait_for 300 pointer_on 284 252 || fail "no play-again question"
+sleep 1
+close_box
+ended_within 50 || fail "the game did not end on the close at the play-again question"
+stored_is Ada SavedGameLevel 2 || fail "saved level: $(settings get Ada SavedGameLevel)"
+echo "The close box walk passed"

@@ -43,7 +43,10 @@ struct RecordingEvents : WindowEvents {
     void OnMouseUp(int, int, float x, float y) override { events.push_back({'u', x, y}); }
     void OnKeyDown(int, int) override {}
     void OnKeyPress(int) override {}
-    void OnCloseRequest() override {}
+    void OnCloseRequest() override { ++closeRequests; }
+    void OnEndRequest() override { ++endRequests; }
+    int closeRequests = 0;
+    int endRequests = 0;
 };
 
 }  // namespace quelbrin::testing
