@@ -1,8 +1,12 @@
 #include "audio_input/mp3_decoder.h"
 
 #include <mpg123.h>
+#include <unistd.h>
 
 #include <mutex>
+#include <new>
+
+#include "core/file_reading.h"
 
 namespace quelbrin {
 
@@ -15,69 +19,145 @@ void InitOnce() {
 #endif
     });
 }
+
+// One MP3 file opened for decoding: only a regular file within the size limit is opened (a pipe under
+// the name must not hang the game), and a stream whose header says it plays longer than any music of
+// the game is refused before anything is decoded.
+class Mp3Stream {
+public:
+    explicit Mp3Stream(const std::string& path) : m_path(path) {
+        InitOnce();
+        FileRead read = FileRead::Ok;
+        m_fd = OpenFileForReading(path, read, kMaxMusicFileBytes);
+        if (m_fd < 0) {
+            m_error = path + ": " + DescribeFileRead(read, kMaxMusicFileBytes);
+            return;
+        }
+        int err = MPG123_OK;
+        m_mh = mpg123_new(nullptr, &err);
+        if (!m_mh) {
+            m_error = path + ": the decoder cannot start";
+            return;
+        }
+        mpg123_param(m_mh, MPG123_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0.0);
+    }
+    ~Mp3Stream() {
+        if (m_mh) {
+            if (m_open) mpg123_close(m_mh);
+            mpg123_delete(m_mh);
+        }
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Mp3Stream(const Mp3Stream&) = delete;
+    Mp3Stream& operator=(const Mp3Stream&) = delete;
+
+    mpg123_handle* Handle() const { return m_mh; }
+    const std::string& Error() const { return m_error; }
+    void Fail(const std::string& why) { m_error = m_path + ": " + why; }
+    void FailFromDecoder() { Fail(std::string("cannot be decoded (") + mpg123_strerror(m_mh) + ")"); }
+
+    // Opens the stream and reads its format; false (with the reason) when that fails or it is too long.
+    bool Open(long& rate, int& channels, int& encoding) {
+        if (!m_mh) return false;
+        if (mpg123_open_fd(m_mh, m_fd) != MPG123_OK) {
+            FailFromDecoder();
+            return false;
+        }
+        m_open = true;
+        if (mpg123_getformat(m_mh, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 || channels <= 0) {
+            FailFromDecoder();
+            return false;
+        }
+        // The length the stream's header gives (or the decoder's estimate from the file's size).
+        const off_t length = mpg123_length(m_mh);
+        if (length > 0 && static_cast<int64_t>(length) / rate > kMaxMusicSeconds) {
+            Fail(TooLong());
+            return false;
+        }
+        return true;
+    }
+    static std::string TooLong() {
+        return "longer than any music of the game (over " + std::to_string(kMaxMusicSeconds) + " seconds)";
+    }
+
+private:
+    std::string m_path;
+    std::string m_error;
+    int m_fd = -1;
+    mpg123_handle* m_mh = nullptr;
+    bool m_open = false;
+};
+
 }  // namespace
 
-bool ProbeMp3File(const std::string& path) {
-    InitOnce();
-    int err = MPG123_OK;
-    mpg123_handle* mh = mpg123_new(nullptr, &err);
-    if (!mh) return false;
-    mpg123_param(mh, MPG123_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0.0);
-    bool ok = false;
-    if (mpg123_open(mh, path.c_str()) == MPG123_OK) {
-        long rate = 0;
-        int channels = 0, encoding = 0;
+bool ProbeMp3File(const std::string& path, std::string* error) {
+    Mp3Stream stream(path);
+    long rate = 0;
+    int channels = 0, encoding = 0;
+    bool ok = stream.Open(rate, channels, encoding);
+    if (ok) {
         // The first frames must decode; the rest of the file is read only when the track is played.
         unsigned char buf[4608];
         size_t done = 0;
-        ok = mpg123_getformat(mh, &rate, &channels, &encoding) == MPG123_OK &&
-             mpg123_read(mh, buf, sizeof buf, &done) == MPG123_OK && done > 0;
-        mpg123_close(mh);
+        ok = mpg123_read(stream.Handle(), buf, sizeof buf, &done) == MPG123_OK && done > 0;
+        if (!ok) stream.FailFromDecoder();
     }
-    mpg123_delete(mh);
+    if (!ok && error) *error = stream.Error();
     return ok;
 }
 
 bool DecodeMp3File(const std::string& path, DecodedAudio& out, std::string* error) {
     out = DecodedAudio{};
-    InitOnce();
-    int err = MPG123_OK;
-    mpg123_handle* mh = mpg123_new(nullptr, &err);
-    if (!mh) {
-        if (error) *error = "mpg123_new failed";
-        return false;
+    Mp3Stream stream(path);
+    mpg123_handle* mh = stream.Handle();
+    if (mh) {
+        mpg123_format_none(mh);
+        for (long rate : {44100L, 48000L, 32000L, 22050L, 24000L, 16000L, 11025L, 12000L, 8000L})
+            mpg123_format(mh, rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
     }
-    mpg123_param(mh, MPG123_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0.0);
-    mpg123_format_none(mh);
-    for (long rate : {44100L, 48000L, 32000L, 22050L, 24000L, 16000L, 11025L, 12000L, 8000L})
-        mpg123_format(mh, rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    long rate = 0;
+    int channels = 0, encoding = 0;
     bool ok = false;
-    if (mpg123_open(mh, path.c_str()) == MPG123_OK) {
-        long rate = 0;
-        int channels = 0, encoding = 0;
-        if (mpg123_getformat(mh, &rate, &channels, &encoding) == MPG123_OK) {
-            mpg123_format_none(mh);
-            mpg123_format(mh, rate, channels, encoding);  // keep the format fixed for the whole file
-            out.sampleRate = static_cast<int32_t>(rate);
-            out.channels = channels;
-            unsigned char buf[16384];
-            size_t done = 0;
+    if (stream.Open(rate, channels, encoding)) {
+        mpg123_format_none(mh);
+        mpg123_format(mh, rate, channels, encoding);  // keep the format fixed for the whole file
+        out.sampleRate = static_cast<int32_t>(rate);
+        out.channels = channels;
+        // A stream may play on past what its header said: the limit holds for what is decoded too.
+        const auto maxSamples = static_cast<size_t>(kMaxMusicSeconds * rate * channels);
+        unsigned char buf[16384];
+        size_t done = 0;
+        try {
             for (;;) {
-                int rc = mpg123_read(mh, buf, sizeof buf, &done);
+                const int rc = mpg123_read(mh, buf, sizeof buf, &done);
                 const auto* s = reinterpret_cast<const int16_t*>(buf);
+                if (out.samples.size() + done / sizeof(int16_t) > maxSamples) {
+                    stream.Fail(Mp3Stream::TooLong());
+                    break;
+                }
                 out.samples.insert(out.samples.end(), s, s + done / sizeof(int16_t));
-                if (rc == MPG123_DONE) { ok = true; break; }
-                if (rc != MPG123_OK && rc != MPG123_NEW_FORMAT) break;
+                if (rc == MPG123_DONE) {
+                    ok = true;
+                    break;
+                }
+                if (rc != MPG123_OK && rc != MPG123_NEW_FORMAT) {
+                    stream.FailFromDecoder();
+                    break;
+                }
             }
+        } catch (const std::bad_alloc&) {
+            stream.Fail("too large to decode in the memory there is");
         }
-        mpg123_close(mh);
+    }
+    if (ok && out.Frames() == 0) {
+        ok = false;
+        stream.Fail("holds no music");
     }
     if (!ok) {
-        if (error) *error = std::string("cannot decode ") + path + ": " + mpg123_strerror(mh);
+        if (error) *error = stream.Error();
         out = DecodedAudio{};
     }
-    mpg123_delete(mh);
-    return ok && out.Frames() > 0;
+    return ok;
 }
 
 }  // namespace quelbrin

@@ -45,14 +45,18 @@ void clsDSMP32::OpenTrack(int16_t index) {
     if (!EnsureDevice()) return;
     Track& track = m_aTracks[static_cast<size_t>(index)];
     track = Track{};
-    track.present = ProbeMp3File(g_astrMusicFiles[static_cast<size_t>(index)]);
+    std::string why;
+    track.present = ProbeMp3File(g_astrMusicFiles[static_cast<size_t>(index)], &why);
+    if (!track.present) DebugLog().WriteToLog("No music for track " + std::to_string(index) + ": " + why);
 }
 
 bool clsDSMP32::Decode(int16_t index) {
     Track& track = m_aTracks[static_cast<size_t>(index)];
     if (track.stream != 0) return true;
     DecodedAudio pcm;
-    if (!DecodeMp3File(g_astrMusicFiles[static_cast<size_t>(index)], pcm)) {
+    std::string why;
+    if (!DecodeMp3File(g_astrMusicFiles[static_cast<size_t>(index)], pcm, &why)) {
+        DebugLog().WriteToLog("No music for track " + std::to_string(index) + ": " + why);
         track.present = false;  // a track that cannot be played stays empty
         return false;
     }

@@ -64,12 +64,15 @@ void cEffectBursts::UpdateSplash(int16_t orientation, float factor) {
         s.LocationX += s.VelocityX;
         s.AnimTheta += s.AnimSpeed * factor;
         if (s.AnimTheta > 1) {
+            // Droplets are made with AnimDirection 0: like every direction but 1, it runs the frames
+            // backward.
             s.AnimTheta = 0;
-            s.FrameCurrent += s.AnimDirection;
-            if (s.AnimDirection >= 0) {
+            if (s.AnimDirection == 1) {
+                s.FrameCurrent += 1;
                 if (s.FrameCurrent >= s.EndFrame) s.FrameCurrent = s.StartFrame;
-            } else if (s.FrameCurrent <= s.StartFrame) {
-                s.FrameCurrent = s.EndFrame;
+            } else {
+                s.FrameCurrent -= 1;
+                if (s.FrameCurrent <= s.StartFrame) s.FrameCurrent = s.EndFrame;
             }
         }
         s.SetVertexes();

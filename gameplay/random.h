@@ -2,11 +2,13 @@
 // The game's random generator and the two draws every random decision of play and effects uses.
 // Seeded from the clock at start-up; tests and tools seed it themselves so any run can be repeated.
 //
-// The generator has two streams. Scenery (stars, asteroids, splashes, explosions) draws from the
-// scenery stream; play (bombers, bombs, level set-up) draws from the play stream while a PlayRandom
-// is alive. What happens in a level therefore depends only on the seed and the player's moves, never
-// on how much scenery happened to be drawn meanwhile: the headless simulator, which draws no scenery,
-// plays exactly the game the window shows.
+// The generator has two streams. Scenery (stars, asteroids, bubbles, sharks, junk, the city row)
+// draws from the scenery stream; play (bombers, bombs, level set-up) draws from the play stream while
+// a PlayRandom is alive, and so do the splashes, explosions and sparks that play spawns as it goes (a
+// caught bomb's splash, a burst at a peg), since they are spawned inside play's updates; the
+// simulator spawns them too. What happens in a level therefore depends only on the seed and the
+// player's moves, never on how much scenery happened to be drawn meanwhile: the headless simulator,
+// which draws no scenery, plays exactly the game the window shows.
 #include <cstdint>
 #include <random>
 

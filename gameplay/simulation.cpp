@@ -39,7 +39,9 @@ void MakePaddles(cPaddleStack& stack) {
 // What the two modes share: the host, the play with its paddles and bursts, and a new game's reset.
 class SimulatedPlayBase : public SimulatedPlay {
 public:
-    SimulatedPlayBase() {
+    explicit SimulatedPlayBase(float frameFactor) {
+        // Every step of play is scaled by the host's factor, as the game's by the frame loop's.
+        m_host.factor = frameFactor;
         m_host.recordSounds = false;
         m_host.play = &m_play;
         MakePaddles(m_play.Paddles);
@@ -83,7 +85,7 @@ protected:
 
 class ClassicSimulatedPlay : public SimulatedPlayBase {
 public:
-    ClassicSimulatedPlay() {
+    explicit ClassicSimulatedPlay(float frameFactor) : SimulatedPlayBase(frameFactor) {
         SetUpClassicBomber(m_bomber, m_host);
         m_classic.AttachBomber(&m_bomber);
     }
@@ -142,7 +144,10 @@ private:
 
 class ModernSimulatedPlay : public SimulatedPlayBase {
 public:
-    ModernSimulatedPlay(const cLevelFile* levels, int16_t paddles) : m_intPaddles(paddles) { m_play.LevelFile = levels; }
+    ModernSimulatedPlay(const cLevelFile* levels, int16_t paddles, float frameFactor)
+        : SimulatedPlayBase(frameFactor), m_intPaddles(paddles) {
+        m_play.LevelFile = levels;
+    }
     void NewGame(int32_t, int16_t paddles) override { ResetPlay(paddles, kModeModern); }
     bool StartLevel(int32_t level) override {
         PlayRandom play;
@@ -213,12 +218,12 @@ const char* ResultName(LevelResult r) {
 }  // namespace
 
 std::unique_ptr<SimulatedPlay> MakeSimulatedPlay(const SimulationOptions& options, std::string* why) {
-    if (options.mode == kModeClassic) return std::make_unique<ClassicSimulatedPlay>();
+    if (options.mode == kModeClassic) return std::make_unique<ClassicSimulatedPlay>(options.frameFactor);
     if (!options.levels) {
         if (why) *why = "Modern play needs a level file";
         return nullptr;
     }
-    return std::make_unique<ModernSimulatedPlay>(options.levels, options.paddles);
+    return std::make_unique<ModernSimulatedPlay>(options.levels, options.paddles, options.frameFactor);
 }
 
 bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, const PaddleTrack* replay,

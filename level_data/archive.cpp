@@ -10,7 +10,7 @@
 #include <cstring>
 #include <new>
 
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "level_data/text_codepage.h"
 
 namespace quelbrin {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "level_data/variant.h"
 
 namespace quelbrin {

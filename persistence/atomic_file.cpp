@@ -4,15 +4,50 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace quelbrin {
 
+namespace {
+constexpr char kTemporaryMark[] = ".saving-";
+constexpr size_t kTemporaryLetters = 6;  // what mkstemp puts in place of XXXXXX
+}  // namespace
+
+bool IsTemporaryFileName(const std::string& fileName, const std::string& name) {
+    const std::string prefix = fileName + kTemporaryMark;
+    if (name.size() != prefix.size() + kTemporaryLetters || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t i = prefix.size(); i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+int RemoveStaleTemporaryFiles(const std::string& path, std::chrono::seconds age) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const std::string fileName = target.filename().string();
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const auto now = std::chrono::system_clock::now();
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsTemporaryFileName(fileName, name)) continue;
+        struct stat info;
+        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        const auto written = std::chrono::system_clock::from_time_t(info.st_mtime);
+        if (now - written < age) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
 bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
-    std::string pattern = path + ".XXXXXX";
+    std::string pattern = path + kTemporaryMark + std::string(kTemporaryLetters, 'X');
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());

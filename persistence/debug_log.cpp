@@ -1,5 +1,10 @@
 #include "persistence/debug_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "level_data/text_codepage.h"
@@ -13,14 +18,37 @@ cDebugLog& DebugLog() {
     return log;
 }
 
+namespace {
+
+// Opens the log for appending without ever waiting: a pipe, a device or a folder under its name gives -1
+// (a pipe with no reader would hold the open for ever, one with a reader would take the game's lines).
+int OpenLogFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) return -1;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+}  // namespace
+
 void cDebugLog::Append(const std::string& lines) {
     // Opened, written and closed on every call, so the log is complete on disk after each line.
     // A log that cannot be written is left alone: it must never stop the game.
-    std::FILE* f = std::fopen(m_strPath.c_str(), "ab");
-    if (!f) return;
+    const int fd = OpenLogFile(m_strPath);
+    if (fd < 0) return;
     const std::string bytes = Utf8ToWindows1252(lines);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
     if (AfterAppend) AfterAppend();
 }
 

@@ -116,29 +116,56 @@ std::string SetAsideName(const std::string& p_strFileName, int p_intNumber) {
     return name;
 }
 
+bool cDataFileManager::CanBeWrittenBack(std::string* p_strWhy) const {
+    if (m_colSections.Count() >= kMaxSettingsSections) {
+        if (p_strWhy)
+            *p_strWhy = "it holds " + std::to_string(m_colSections.Count()) + " sections, the most a settings file can, "
+                        "and the game could not add one";
+        return false;
+    }
+    try {
+        std::string bytes;
+        clsArchive archive;
+        if (archive.WriteToBuffer(Serialize(), bytes)) return true;
+        if (p_strWhy) *p_strWhy = "its contents cannot be written to a settings file";
+    } catch (const GameError& e) {
+        if (p_strWhy) *p_strWhy = "its contents cannot be written to a settings file (" + e.Description() + ")";
+    }
+    return false;
+}
+
+void cDataFileManager::SetAside(const std::string& p_strFileName, const std::string& p_strWhat,
+                                const std::string& p_strWhy, const std::string& p_strNotice) {
+    // Every profile, saved game and score is in this file: set it aside rather than delete it, and
+    // never over an older copy set aside before (that one may be the only one left with the profiles).
+    for (int number = 0;; ++number) {
+        if (number >= kMaxSetAsideCopies) throw GameError(75, "cDataFileManager.Init", "Path/File access error");
+        const std::string aside = SetAsideName(p_strFileName, number);
+        if (RenameWithoutReplacing(p_strFileName, aside)) {
+            m_strSetAsidePath = aside;
+            break;
+        }
+        if (errno != EEXIST && errno != ENOTEMPTY) throw GameError(75, "cDataFileManager.Init", "Path/File access error");
+    }
+    m_colSections.Clear();
+    m_strSetAsideLine = "Data file " + p_strFileName + " " + p_strWhat + " (" + p_strWhy + "), moved to " + m_strSetAsidePath;
+    const std::string name = std::filesystem::path(m_strSetAsidePath).filename().string();
+    // Four lines at most in the message box, whatever the number of the copy.
+    m_strSetAsideNotice = p_strNotice + " It was kept as " + name + " and new settings are used.";
+}
+
 cDataFileManager::LoadResult cDataFileManager::Init(const std::string& p_strFileName) {
     std::string why;
     m_strSetAsidePath.clear();
     m_strSetAsideLine.clear();
     m_strSetAsideNotice.clear();
-    const LoadResult result = Open(p_strFileName, &why);
+    LoadResult result = Open(p_strFileName, &why);
     if (result == LoadResult::Damaged) {
-        // Every profile, saved game and score is in this file: set it aside rather than delete it, and
-        // never over an older copy set aside before (that one may be the only one left with the profiles).
-        for (int number = 0;; ++number) {
-            if (number >= kMaxSetAsideCopies) throw GameError(75, "cDataFileManager.Init", "Path/File access error");
-            const std::string aside = SetAsideName(p_strFileName, number);
-            if (RenameWithoutReplacing(p_strFileName, aside)) {
-                m_strSetAsidePath = aside;
-                break;
-            }
-            if (errno != EEXIST && errno != ENOTEMPTY)
-                throw GameError(75, "cDataFileManager.Init", "Path/File access error");
-        }
-        m_strSetAsideLine = "Data file " + p_strFileName + " unreadable (" + why + "), moved to " + m_strSetAsidePath;
-        const std::string name = std::filesystem::path(m_strSetAsidePath).filename().string();
-        // Four lines at most in the message box, whatever the number of the copy.
-        m_strSetAsideNotice = "The settings file could not be read. It was kept as " + name + " and new settings are used.";
+        SetAside(p_strFileName, "unreadable", why, "The settings file could not be read.");
+    } else if (result == LoadResult::Loaded && !CanBeWrittenBack(&why)) {
+        // It reads, but no change could ever be saved to it: every start would fail its write test.
+        SetAside(p_strFileName, "cannot be written back", why, "The settings file could not be written back.");
+        result = LoadResult::Damaged;
     }
     return result;
 }

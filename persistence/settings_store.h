@@ -21,6 +21,8 @@ class cDataFileManager;
 extern cDataFileManager g_objDataFile;
 
 inline constexpr char kDataFileName[] = "Quelbrin.Dat";
+// The file counts its sections in a 16-bit integer: it can hold no more than this.
+inline constexpr int32_t kMaxSettingsSections = 32767;
 // Where an unreadable data file is set aside at start-up (beside it, with this ending added; when that
 // name is taken, ".bad.1", ".bad.2" and so on, so every copy set aside is kept).
 inline constexpr char kDamagedFileSuffix[] = ".bad";
@@ -55,9 +57,10 @@ class cDataFileManager {
 public:
     enum class LoadResult { Loaded, Missing, EmptyFile, Damaged };
 
-    // Opens the store on the data file, as the game does at start-up. A file that cannot be read is
-    // not deleted: it is renamed to the first free name of SetAsideName, the event is logged, and the
-    // store starts empty. Raises GameError when the damaged file cannot be moved.
+    // Opens the store on the data file, as the game does at start-up. A file that cannot be read, or
+    // that reads but could not be written back (no room for another section), is not deleted: it is
+    // renamed to the first free name of SetAsideName, the event is logged, and the store starts empty
+    // (the result is Damaged). Raises GameError when the file cannot be moved.
     LoadResult Init(const std::string& p_strFileName);
     // Where the last Init set a damaged file aside, and the log line that tells so (both empty when it
     // set nothing aside). The line is kept for the start-up to log once the log is switched on.
@@ -69,6 +72,9 @@ public:
     // Opens the store without touching the file: a damaged file stays where it is (the store starts
     // empty) and p_strWhy says what is wrong with it.
     LoadResult Open(const std::string& p_strFileName, std::string* p_strWhy = nullptr);
+    // Whether the store as it stands could be written to its file with room for one more section; why
+    // not in p_strWhy.
+    bool CanBeWrittenBack(std::string* p_strWhy = nullptr) const;
 
     // The stored value as text, or the default as text when the section or key is missing (or the
     // stored value has no text form).
@@ -112,6 +118,10 @@ public:
     };
 
 private:
+    // Moves the data file to the first free set-aside name and starts empty, saying why.
+    void SetAside(const std::string& p_strFileName, const std::string& p_strWhat, const std::string& p_strWhy,
+                  const std::string& p_strNotice);
+
     std::string m_strFileName;
     std::string m_strSetAsidePath;
     std::string m_strSetAsideLine;

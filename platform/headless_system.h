@@ -29,7 +29,7 @@ public:
     void IdleUntil(uint64_t counter) override { if (counter > now_ && autoAdvance_) now_ = counter; }
     void MessageBox(const std::string& text, const std::string& caption) override { messageBoxes.push_back(text); }
     void Beep() override { ++beeps; }
-    bool AcquireSingleInstance(const std::string&) override { return true; }
+    bool AcquireSingleInstance(const std::string&, std::string&) override { return true; }
     std::string ProgramFolder() override { return folder_; }
 
     void AdvanceMs(double ms) { now_ += static_cast<uint64_t>(ms * 1'000'000.0); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/file_reading.h"
 #include "platform/pcm_convert.h"
 #include "core/conventions.h"
 
@@ -89,8 +90,11 @@ void CheckWaveFile(const std::string& path, uintmax_t size) {
         throw GameError(kErrBadSoundData, "LoadWave", path + ": " + why);
     };
     if (size > kMaxWaveBytes) refuse("larger than any sound of the game");
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    const FileRead read = ReadWholeFile(path, bytes, kMaxWaveBytes);
+    if (read == FileRead::TooLarge) refuse("larger than any sound of the game");
+    if (read != FileRead::Ok) refuse(DescribeFileRead(read, kMaxWaveBytes));
+    const std::vector<char> b(bytes.begin(), bytes.end());
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
         refuse("not a wave file");
     bool format = false, data = false;
@@ -123,9 +127,11 @@ std::vector<int16_t> ConvertToStereo(const PcmView& pcm, int32_t rate) {
 }
 
 std::vector<int16_t> LoadWaveAsStereo(const std::string& path, int32_t rate) {
+    // What is at the path, found as a reader would find it (a pipe is never waited on).
+    const FileRead found = CheckFileForReading(path, UINT64_MAX);
+    if (found == FileRead::Missing) throw GameError(kErrFileNotFound, "LoadWave", "File not found: " + path);
+    if (found != FileRead::Ok) throw GameError(kErrBadSoundData, "LoadWave", path + ": " + DescribeFileRead(found));
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw GameError(kErrFileNotFound, "LoadWave", "File not found: " + path);
     CheckWaveFile(path, std::filesystem::file_size(path, ec));
     SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;

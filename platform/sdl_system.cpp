@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/data_folder.h"
@@ -219,11 +221,24 @@ void SdlSystem::Beep() {
     if (BeepHandler) BeepHandler();
 }
 
-bool SdlSystem::AcquireSingleInstance(const std::string& lockPath) {
+bool SdlSystem::AcquireSingleInstance(const std::string& lockPath, std::string& why) {
+    why.clear();
     if (lockFd_ >= 0) return true;
-    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return true;  // no lock file possible (read-only folder): do not refuse to start
+    // Opened without waiting (a pipe under the name must not hold the start), and only a regular file
+    // is locked: a folder or a device under the name would let any number of copies run.
+    const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        why = errno == EISDIR ? "is a directory, not a file" : std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = S_ISDIR(info.st_mode) ? "is a directory, not a file" : "not a file (a device, a pipe or a socket)";
+        close(fd);
+        return false;
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) why = std::strerror(errno);
         close(fd);
         return false;
     }
@@ -232,19 +247,27 @@ bool SdlSystem::AcquireSingleInstance(const std::string& lockPath) {
 }
 
 std::string SdlSystem::ProgramFolder() {
-    if (gameFolder_.empty()) gameFolder_ = FindGameFolder(ExecutableFolder());
+    if (gameFolder_.empty()) {
+        const std::string executable = ExecutableFolder();
+        if (!executable.empty()) gameFolder_ = FindGameFolder(executable);
+    }
     return gameFolder_;
 }
 
 std::string SdlSystem::DataFolder() {
-    if (dataFolder_.empty()) dataFolder_ = PickDataFolder(ExecutableFolder());
+    if (dataFolder_.empty()) {
+        const std::string executable = ExecutableFolder();
+        if (!executable.empty()) dataFolder_ = PickDataFolder(executable);
+    }
     return dataFolder_;
 }
 
 std::string ExecutableFolder() {
     char buf[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf);
+    // A path the system cannot give (beyond PATH_MAX) or that fills the buffer (cut short) is no folder
+    // at all: the game must not take the current folder for its own.
+    if (n <= 0 || static_cast<size_t>(n) >= sizeof buf) return {};
     std::string path(buf, static_cast<size_t>(n));
     auto p = path.find_last_of('/');
     return p == std::string::npos || p == 0 ? std::string(p == 0 ? "/" : ".") : path.substr(0, p);

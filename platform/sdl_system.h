@@ -25,7 +25,7 @@ public:
     void IdleUntil(uint64_t counter) override;
     void MessageBox(const std::string& text, const std::string& caption) override;
     void Beep() override;
-    bool AcquireSingleInstance(const std::string& lockPath) override;
+    bool AcquireSingleInstance(const std::string& lockPath, std::string& why) override;
     std::string ProgramFolder() override;
     std::string DataFolder() override;
 
@@ -48,7 +48,7 @@ private:
 int KeyCodeFromSdl(int sdlKeycode);
 // The game's shift mask (1 Shift, 2 Ctrl, 4 Alt) from SDL's modifier state.
 int ShiftMaskFromSdl(int sdlMod);
-// The folder of the running executable (from /proc/self/exe).
+// The folder of the running executable (from /proc/self/exe); empty when the system cannot give it.
 std::string ExecutableFolder();
 
 }  // namespace quelbrin

@@ -57,8 +57,10 @@ public:
     virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
     virtual void Beep() = 0;
 
-    // Holds a lock on the given file for the program's lifetime; false when another copy holds it.
-    virtual bool AcquireSingleInstance(const std::string& lockPath) = 0;
+    // Holds a lock on the given file for the program's lifetime. False when another copy holds it (`why`
+    // left empty), or when the file cannot be locked at all (`why` says what is in the way: only a
+    // regular file can be locked).
+    virtual bool AcquireSingleInstance(const std::string& lockPath, std::string& why) = 0;
 
     // The folder the program runs from, without a trailing separator.
     virtual std::string ProgramFolder() = 0;

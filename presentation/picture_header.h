@@ -14,6 +14,7 @@ enum class PictureHeader { Fits, TooLarge, NotAPicture };
 // Reads the header of the PNG or JPEG file at path: Fits when it declares at most kMaxPictureSide on each
 // side, TooLarge when it declares more, NotAPicture when it is neither a PNG nor a JPEG file (or its header
 // is cut short).
-PictureHeader CheckPictureHeader(const std::string& path);
+// The size it declares goes to width and height when they are given (and the header can be read).
+PictureHeader CheckPictureHeader(const std::string& path, int* width = nullptr, int* height = nullptr);
 
 }  // namespace quelbrin

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "presentation/graphics_globals.h"
 #include "presentation/picture_header.h"
 #include "core/conventions.h"
@@ -63,6 +63,11 @@ const std::array<TextureFile, 43> kTextureFiles = {{
 
 std::array<TextureRef, kTextureSlots + 1> g_aTextures;
 
+namespace {
+// What each slot's decoded picture takes (4 bytes a pixel, as its header declares it).
+std::array<uint64_t, kTextureSlots + 1> g_aTextureBytes{};
+}  // namespace
+
 const TextureFile* TextureFileOfSlot(int slot) {
     for (const auto& t : kTextureFiles)
         if (t.slot == slot) return &t;
@@ -74,11 +79,21 @@ std::string ImagePath(const std::string& gameFolder, const std::string& file) {
 }
 
 GameError PictureLoadError(const std::string& location, const std::string& path, const std::string& file) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) return GameError(kErrFileNotFound, location, "File not found: " + file);
-    if (!std::filesystem::is_regular_file(status))
-        return GameError(kErrInvalidPicture, location, "Invalid picture: " + file + " is not a file");
+    // What is at the path, found by opening it as a reader would (never waiting on a pipe).
+    switch (CheckFileForReading(path, UINT64_MAX)) {
+        case FileRead::Ok: break;
+        case FileRead::Missing: return GameError(kErrFileNotFound, location, "File not found: " + file);
+        case FileRead::Directory:
+            return GameError(kErrInvalidPicture, location, "Invalid picture: " + file + " is not a file (a folder)");
+        case FileRead::NotAFile:
+            return GameError(kErrInvalidPicture, location,
+                             "Invalid picture: " + file + " is not a file (a device, a pipe or a socket)");
+        case FileRead::NoPermission:
+            return GameError(kErrInvalidPicture, location, "Invalid picture: " + file + " cannot be read (permission denied)");
+        case FileRead::TooLarge:
+        case FileRead::Unreadable:
+            return GameError(kErrInvalidPicture, location, "Invalid picture: " + file + " cannot be read");
+    }
     if (CheckPictureHeader(path) == PictureHeader::TooLarge)
         return GameError(kErrInvalidPicture, location,
                          "Invalid picture: " + file + " is larger than " + std::to_string(kMaxPictureSide) +
@@ -89,7 +104,7 @@ GameError PictureLoadError(const std::string& location, const std::string& path,
 bool PictureCanBeLoaded(const std::string& path) {
     // A pipe or a device under a picture's name would hold the loading screen for ever: not opened. A
     // picture is decoded only when its header promises a sensible size.
-    return IsRegularFileOrMissing(path) && CheckPictureHeader(path) == PictureHeader::Fits;
+    return CheckFileForReading(path, UINT64_MAX) == FileRead::Ok && CheckPictureHeader(path) == PictureHeader::Fits;
 }
 
 void LoadTexture(int slot, const std::string& gameFolder) {
@@ -97,11 +112,22 @@ void LoadTexture(int slot, const std::string& gameFolder) {
     if (!t) throw GameError(kErrSubscript, "LoadTexture", "Subscript out of range");
     g_aTextures[static_cast<size_t>(slot)].reset();
     if (!g_objDevice) throw GameError(kErrObjectMissing, "LoadTexture", "Object variable or With block variable not set");
+    g_aTextureBytes[static_cast<size_t>(slot)] = 0;
     const std::string path = ImagePath(gameFolder, t->file);
     if (!PictureCanBeLoaded(path)) throw PictureLoadError("LoadTexture", path, t->file);
+    int width = 0, height = 0;
+    CheckPictureHeader(path, &width, &height);
+    const uint64_t bytes = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4;
+    uint64_t total = bytes;
+    for (const uint64_t other : g_aTextureBytes) total += other;
+    if (total > kMaxPictureBytesInAll)
+        throw GameError(kErrInvalidPicture, "LoadTexture",
+                        "Invalid picture: " + std::string(t->file) + " would take the game's pictures over " +
+                            std::to_string(kMaxPictureBytesInAll / (1024 * 1024)) + " MB in all");
     TextureRef tex = g_objDevice->CreateTextureFromFile(path, t->withKey, t->colorKey);
     if (!tex) throw PictureLoadError("LoadTexture", path, t->file);
     g_aTextures[static_cast<size_t>(slot)] = std::move(tex);
+    g_aTextureBytes[static_cast<size_t>(slot)] = bytes;
 }
 
 TextureRef TextureOf(int slot) {
@@ -111,6 +137,7 @@ TextureRef TextureOf(int slot) {
 
 void ReleaseTextures() {
     for (auto& t : g_aTextures) t.reset();
+    g_aTextureBytes.fill(0);
 }
 
 }  // namespace quelbrin

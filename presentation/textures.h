@@ -33,11 +33,15 @@ std::string ImagePath(const std::string& gameFolder, const std::string& file);
 // a file that is there but cannot be decoded (damaged, cut short, not a picture) says so.
 GameError PictureLoadError(const std::string& location, const std::string& path, const std::string& file);
 inline constexpr int32_t kErrInvalidPicture = 481;
-// Whether the picture at path may be handed to the device: a regular file (or none at all) whose header
+// Whether the picture at path may be handed to the device: a readable regular file whose header
 // declares a PNG or JPEG picture of a sensible size.
 bool PictureCanBeLoaded(const std::string& path);
+// What the decoded pictures of all the slots may take together: some twenty times what the game's own
+// take (11.5 MB), while 43 pictures of the largest size allowed would take 2.75 GB.
+inline constexpr uint64_t kMaxPictureBytesInAll = 256u * 1024u * 1024u;
 // Loads a slot's picture from the game folder on the current device. Throws GameError when the
-// file is missing or unreadable; the slot is then left empty.
+// file is missing or unreadable, or would take the pictures past kMaxPictureBytesInAll; the slot is
+// then left empty.
 void LoadTexture(int slot, const std::string& gameFolder);
 // The texture of a slot (empty for an empty or unknown slot).
 TextureRef TextureOf(int slot);

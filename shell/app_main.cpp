@@ -4,12 +4,14 @@
 #include <malloc.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <memory>
 
 #include "gameplay/random.h"
+#include "persistence/atomic_file.h"
 #include "persistence/debug_log.h"
 #include "platform/end_signals.h"
 #include "platform/sdl_graphics_device.h"
@@ -18,7 +20,7 @@
 #include "platform/sdl_window.h"
 #include "presentation/graphics_globals.h"
 #include "presentation/render_device.h"
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "level_data/variant.h"
 #include "persistence/settings_catalogue.h"
 #include "persistence/settings_store.h"
@@ -47,9 +49,8 @@ std::string ProblemLoading(const std::string& cause) {
 std::string UnreadableData(const std::string& folder) {
     for (const char* file : {"/Levels.dat", "/Images/SplashScreen.jpg"}) {
         // A pipe or a device under the name would block the open for ever: only regular files are opened.
-        if (!IsRegularFileOrMissing(folder + file)) return folder + file + ": " + DescribeFileRead(FileRead::NotAFile);
-        std::ifstream in(folder + file, std::ios::binary);
-        if (!in) return folder + file + ": " + std::strerror(errno);
+        const FileRead found = CheckFileForReading(folder + file, UINT64_MAX);
+        if (found != FileRead::Ok) return folder + file + ": " + DescribeFileRead(found);
     }
     return {};
 }
@@ -71,6 +72,14 @@ int RunGame(int argc, char** argv) {
 
     SdlSystem system;
     const std::string folder = system.ProgramFolder();
+    if (folder.empty()) {
+        // Its own files would otherwise be looked for, and its settings written, in whatever folder it
+        // was started from.
+        system.MessageBox(std::string(kTitle) + " cannot tell which folder it runs from (its path is too long or "
+                                                "cannot be read).\r\nPlease run it from a shorter path.",
+                          kTitle);
+        return 1;
+    }
     const std::string dataFolder = system.DataFolder();
     const std::string accessDenied =
         "Can not access datafiles.\r\nPlease make sure the disk is not full and you have read/write access to the "
@@ -79,8 +88,19 @@ int RunGame(int argc, char** argv) {
         system.MessageBox(accessDenied, kTitle);
         return 1;
     }
-    // A second copy of the game ends silently.
-    if (!system.AcquireSingleInstance(dataFolder + "/Quelbrin.lock")) return 0;
+    // A second copy of the game ends silently; a lock that cannot be taken at all is told.
+    const std::string lockFile = dataFolder + "/Quelbrin.lock";
+    if (std::string why; !system.AcquireSingleInstance(lockFile, why)) {
+        if (why.empty()) return 0;
+        system.MessageBox(std::string(kTitle) + " cannot lock " + lockFile + " (" + why +
+                              "), which keeps a second copy from running.\r\nPlease remove what is there.",
+                          kTitle);
+        return 1;
+    }
+
+    // Saves of the settings cut short (the game killed while writing) leave their temporary files:
+    // with the lock held no other copy is saving, and files this old belong to no save going on.
+    RemoveStaleTemporaryFiles(dataFolder + "/" + kDataFileName, std::chrono::minutes(10));
 
     // The settings and the debug log.
     try {

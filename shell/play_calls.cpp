@@ -124,6 +124,8 @@ void frmMain::ResetGame() {
 
 void frmMain::InitLevel() {
     if (m_sprGetReady) m_sprGetReady->Active = false;
+    // A chain explosion or a drop left due by Classic play has no place in a Modern level.
+    m_objClassicState.m_blnChainExplode = false;
     m_colChainMarkers.Clear();
     m_play.Effects.m_colSplash.Clear();
     m_play.Effects.m_blnSplashActive = false;
@@ -132,6 +134,7 @@ void frmMain::InitLevel() {
         m_blnLevelMissing = true;
         m_strLevelMissing = "Level " + std::to_string(m_play.LevelToPlayNumber()) + " is missing from the level file.";
     }
+    m_blnClassicDropDue = false;
 }
 
 void frmMain::ReportMissingLevel() {

@@ -2,17 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <lame/lame.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <vector>
 
+#include "audio_input/mp3_decoder.h"
 #include "audio_input/music_player.h"
 #include "persistence/debug_log.h"
 #include "platform/headless_audio_device.h"
 #include "core/conventions.h"
 #include "support/audio_test_files.h"
+#include "support/log_capture.h"
 
 namespace quelbrin {
 namespace {
@@ -285,6 +290,62 @@ TEST_F(MusicPlayer, DamagedFileLeavesItsTrackEmpty) {
     EXPECT_TRUE(m_player->HasTrack(2));
     m_player->PlaySound(1);
     EXPECT_EQ(m_player->GetDuration(), 0.0);
+}
+
+// Music files are opened as the other data files are: only a regular file within the size limit, and
+// only a stream whose header promises a sensible length is decoded. Each refusal leaves its track empty,
+// returns at once and is logged with its reason.
+TEST_F(MusicPlayer, SpecialAndOversizedFilesAreRefusedAndLogged) {
+    testing::TempFolder folder("oddmusic");
+    std::filesystem::create_directories(folder.Path() / "Sounds");
+    const std::string loop = folder.File("Sounds/Loop.mp3");
+
+    // A real one-second file whose Info header claims a billion frames.
+    const std::string lengthy = folder.File("lengthy.mp3");
+    WriteMp3File(lengthy, kRate, kRate, 2, 441.0);
+    std::string bytes;
+    {
+        std::ifstream in(lengthy, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    size_t tag = bytes.find("Info");
+    if (tag == std::string::npos) tag = bytes.find("Xing");
+    ASSERT_NE(tag, std::string::npos);
+    ASSERT_TRUE(bytes[tag + 7] & 1);  // the frame count is there
+    for (int k = 0; k < 4; ++k) bytes[tag + 8 + static_cast<size_t>(k)] = k == 0 ? '\x3B' : '\x9A';
+
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(loop.c_str(), 0644), 0); }, "not a file (a device, a pipe or a socket)"},
+        {"a folder", [&] { std::filesystem::create_directory(loop); }, "is a directory"},
+        {"48 MB", [&] { std::filesystem::resize_file((std::ofstream(loop), loop), 48u << 20); }, "too large (over 32 MB"},
+        {"a long stream", [&] { std::ofstream(loop, std::ios::binary) << bytes; }, "longer than any music of the game"},
+        {"damaged", [&] { std::ofstream(loop, std::ios::binary) << std::string(5000, '\xff'); }, "cannot be decoded"},
+        {"missing", [] {}, "no such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(loop);
+        c.make();
+        test::LogCapture log;
+        g_astrMusicFiles[1] = loop;
+        m_player->LoadFiles();
+        EXPECT_FALSE(m_player->HasTrack(1));
+        EXPECT_TRUE(m_player->HasTrack(2));
+        m_player->PlaySound(1);
+        EXPECT_EQ(m_player->GetDuration(), 0.0);
+        EXPECT_NE(log.Contents().find("No music for track 1: " + loop + ": " + c.logged), std::string::npos)
+            << log.Contents();
+        DecodedAudio pcm;
+        std::string why;
+        EXPECT_FALSE(DecodeMp3File(loop, pcm, &why));
+        EXPECT_NE(why.find(c.logged), std::string::npos) << why;
+    }
+    std::filesystem::remove_all(loop);
 }
 
 TEST(MusicPlayerWithoutDevice, StaysSilentButKeepsItsCurrentTrack) {

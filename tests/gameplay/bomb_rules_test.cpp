@@ -234,6 +234,52 @@ TEST(ModernBombs, PegsDeflectSidewaysAndStyleOneSendsBack) {
     }
 }
 
+// A reversing bomb falls through the pegs until the level's first bounce off a paddle; from then on
+// pegs deflect it as any other bomb.
+TEST(ModernBombs, ReversingBombsPassPegsUntilTheFirstPaddleBounce) {
+    struct Case {
+        bool reverse;
+        int16_t bounces;
+        bool deflected;
+    };
+    for (const Case& c : {Case{false, 0, true}, Case{true, 0, false}, Case{true, 1, true}, Case{false, 1, true}}) {
+        SCOPED_TRACE(std::to_string(c.reverse) + " after " + std::to_string(c.bounces) + " bounces");
+        PlayRig rig;
+        auto level = rig.levels.Level(1);
+        LB::Colour(*LB::Bomber(*level, "B1"), "C", {{"Number", N(1)}});
+        SetFields(*level->Pegs().Add("P1"), {{"LocationX", N(300)}, {"LocationY", N(200)}});
+        ASSERT_TRUE(rig.Build(1));
+        rig.play.m_aintNextBomb[1] = 99;
+        rig.play.m_intBounceCount = c.bounces;
+        cSprite& b = rig.Bomb(290, 170, 0, 3, true, c.reverse);
+        rig.play.UpdateModerBombs(false);
+        EXPECT_EQ(b.VelocityX != 0, c.deflected);
+        EXPECT_EQ(b.Peg, c.deflected ? 1 : 0);
+        EXPECT_EQ(rig.host.Count(kEffectPeg), c.deflected ? 1 : 0);
+    }
+}
+
+// A harmless bomb let through past the paddles ends that dropper's turn: its other bombs move on the
+// next frame; other droppers' bombs move as usual.
+TEST(ModernBombs, AfterAHarmlessBombIsLetThroughTheDroppersOtherBombsWait) {
+    PlayRig rig;
+    auto level = rig.levels.Level(1);
+    for (const char* id : {"B1", "B2"}) LB::Colour(*LB::Bomber(*level, id), "C", {{"Number", N(2)}});
+    ASSERT_TRUE(rig.Build(1));
+    rig.play.m_aintNextBomb[1] = rig.play.m_aintNextBomb[2] = 99;
+    rig.Bomb(500, 414, 0, 4, false, false, 1);  // let through this frame
+    cSprite& waiting = rig.Bomb(500, 100, 0, 4, true, false, 1);
+    cSprite& other = rig.Bomb(500, 100, 0, 4, true, false, 2);
+    rig.play.UpdateModerBombs(false);
+    EXPECT_EQ(rig.Dropper(1).ActiveBombs.Count(), 1u);
+    EXPECT_EQ(waiting.LocationY, 100);
+    EXPECT_EQ(other.LocationY, 104);
+    EXPECT_EQ(g_lngScore, 10);
+    rig.play.UpdateModerBombs(false);
+    EXPECT_EQ(waiting.LocationY, 104);
+    EXPECT_EQ(other.LocationY, 108);
+}
+
 TEST(ModernBombs, LeftoverBombsShrinkAwayInTheirWidthInFrames) {
     PlayRig rig;
     OneBomber(rig, {{1, true}});

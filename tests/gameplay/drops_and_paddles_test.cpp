@@ -204,5 +204,29 @@ TEST(Effects, BurstsKeepToTheirCaps) {
     EXPECT_GT(frames, 10);
 }
 
+
+// Droplets are made with AnimDirection 0, and any direction but 1 runs the frames backward: down from
+// where they start to StartFrame + 1, then round again from EndFrame.
+TEST(Effects, SplashDropletsRunTheirFramesBackward) {
+    PlayRig rig;
+    cEffectBursts& e = rig.play.Effects;
+    cSprite bomb;
+    bomb.StartFrame = 16;
+    bomb.EndFrame = 19;
+    bomb.AnimSpeed = 0.5f;  // a step every third update
+    e.SpawnSplash(bomb, rig.Paddle(1), 1, 1);
+    ASSERT_EQ(e.m_colSplash.Count(), 10u);
+    for (cSprite& s : e.m_colSplash) {
+        EXPECT_EQ(s.AnimDirection, 0);
+        s.FrameCurrent = 17;
+    }
+    const float expected[] = {17, 17, 19, 19, 19, 18, 18, 18, 17, 17, 17, 19};
+    for (float frame : expected) {
+        e.UpdateSplash(1, 1);
+        ASSERT_EQ(e.m_colSplash.Count(), 10u);
+        for (const cSprite& s : e.m_colSplash) EXPECT_EQ(s.FrameCurrent, frame);
+    }
+}
+
 }  // namespace
 }  // namespace quelbrin::testing

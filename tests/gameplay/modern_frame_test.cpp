@@ -124,6 +124,19 @@ TEST_F(FrameFixture, TheLoopWakesForADropSoIdlingNeverDelaysIt) {
     EXPECT_EQ(std::vector<int32_t>(nextOfSecond.begin(), nextOfSecond.begin() + 3), (std::vector<int32_t>{250, 2250, 4250}));
 }
 
+// Classic play leaves its chain explosion and a due drop behind it; a Modern level starts without them.
+TEST_F(FrameFixture, AModernLevelStartsWithoutAClassicChainExplosionOrDueDrop) {
+    LB::Colour(*LB::Bomber(*levels.Level(1), "B1"), "C", {{"Number", N(1)}});
+    f.m_objClassicState.m_blnChainExplode = true;
+    f.m_blnClassicDropDue = true;
+    g_intMode = kModeModern;
+    g_intLevel = 1;
+    f.InitLevel();
+    EXPECT_FALSE(f.m_objClassicState.m_blnChainExplode);
+    EXPECT_FALSE(f.m_blnClassicDropDue);
+    EXPECT_EQ(f.m_play.m_colDroppers.size(), 1u);
+}
+
 TEST_F(FrameFixture, AMissingLevelIsToldToThePlayerAndPlayReturnsToTheMenu) {
     levels.Level(3);
     g_intMode = kModeModern;

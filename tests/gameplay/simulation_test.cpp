@@ -1,6 +1,10 @@
 #include "gameplay/simulation.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "support/headless_game.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
+#include "tests/gameplay/play_fixture.h"
 
 namespace quelbrin {
 namespace {
@@ -233,6 +238,49 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameModernLevels) {
     g_intMode = kModeClassic;
 }
 
+// Play follows the frame factor: at half the frame rate every step is twice as long, so a level takes
+// about half the frames, and the drops keep to the clock. One bomb of one bomber, caught by the autopilot;
+// and the first Classic level with its ten bombs.
+TEST(Simulation, PlayKeepsToTheFrameFactor) {
+    testing::LevelFileBuilder builder;
+    auto level = builder.Level(1);
+    testing::LevelFileBuilder::Colour(*testing::LevelFileBuilder::Bomber(*level, "B1"), "C1",
+                                      {{"Number", testing::N(1)}});
+    struct Case {
+        float factor;
+        int64_t modernFrames;  // the one bomb is caught in this frame
+    };
+    int64_t classicAtOne = 0;
+    for (const Case& c : {Case{1, 95}, Case{0.5f, 188}, Case{2, 48}}) {
+        SCOPED_TRACE(c.factor);
+        SimulationOptions modern;
+        modern.mode = 1;
+        modern.levels = &builder.file;
+        modern.paddles = 0;
+        modern.frameFactor = c.factor;
+        std::vector<LevelReport> played;
+        ASSERT_TRUE(Simulation(modern).Run(played));
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_EQ(played[0].result, LevelResult::Won);
+        EXPECT_EQ(played[0].caught, 1);
+        EXPECT_EQ(played[0].frames, c.modernFrames);
+
+        SimulationOptions classic = Classic(1, 1, 7);
+        classic.frameFactor = c.factor;
+        played.clear();
+        ASSERT_TRUE(Simulation(classic).Run(played));
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_EQ(played[0].result, LevelResult::Won);
+        EXPECT_EQ(played[0].caught, 10);
+        if (c.factor == 1) classicAtOne = played[0].frames;
+        // The bombs fall and the drops come at the same pace in game time: the frames scale with it.
+        EXPECT_NEAR(static_cast<double>(played[0].frames), static_cast<double>(classicAtOne) / c.factor,
+                    0.05 * static_cast<double>(classicAtOne) / c.factor);
+    }
+    g_intMode = kModeClassic;
+    g_sngFrameFactor = 1;
+}
+
 TEST(SimulatorTool, OutputRepeatsAndRecordingsReplay) {
     test::TempDir dir;
     const std::string recording = dir.File("run.rec");
@@ -249,6 +297,64 @@ TEST(SimulatorTool, OutputRepeatsAndRecordingsReplay) {
     const test::ToolRun replayed = test::RunTool("quelbrin-sim", {"--replay", recording, "--no-timing"});
     EXPECT_EQ(replayed.out, first.out) << replayed.err;
     EXPECT_EQ(replayed.status, recorded.status);
+}
+
+// A replay file is read as the game's data files are (a regular file of a sensible size, never waited
+// on) and every value of its header is checked before anything is played.
+TEST(SimulatorTool, ReplayFilesAreCheckedBeforeTheyArePlayed) {
+    test::TempDir dir;
+    const std::string good = dir.File("good.rec");
+    const test::ToolRun recorded = test::RunTool(
+        "quelbrin-sim", {"--mode", "classic", "--level", "1", "--seed", "3", "--no-timing", "--record", good});
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    const std::string text = test::ReadBytes(good);
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string changed = text;
+        const size_t at = changed.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) changed.replace(at, from.size(), to);
+        return changed;
+    };
+    ASSERT_EQ(::mkfifo(dir.File("pipe.rec").c_str(), 0644), 0);
+    std::filesystem::resize_file((std::ofstream(dir.File("huge.rec")), dir.File("huge.rec")), 80u << 20);
+
+    struct Case {
+        std::string file;
+        std::string contents;  // written to the file unless empty
+        const char* message;
+    };
+    const Case cases[] = {
+        {dir.File("pipe.rec"), "", "not a file (a device, a pipe or a socket)"},
+        {"/dev/zero", "", "not a file (a device, a pipe or a socket)"},
+        {dir.File("huge.rec"), "", "too large"},
+        {dir.File("folder.rec"), "", "is a directory"},
+        {dir.File("a.rec"), with("\nlevel 1\n", "\nlevel 0\n"), "level takes a whole number from 1 to 9999, not \"0\""},
+        {dir.File("a.rec"), with("\nlevel 1\n", "\nlevel -5\n"), "level takes a whole number from 1 to 9999"},
+        {dir.File("a.rec"), with("\npaddles 3\n", "\npaddles 32767\n"), "paddles takes a whole number from 0 to 3"},
+        {dir.File("a.rec"), with("\nseed 3\n", "\nseed x\n"), "seed takes a whole number from 0 to 4294967295"},
+        {dir.File("a.rec"), with("\ncount 1\n", "\ncount 99999999999999999999\n"), "count takes a whole number"},
+        {dir.File("a.rec"), with("\nframe-factor 1\n", "\nframe-factor 0\n"), "frame-factor takes a number above 0"},
+        {dir.File("a.rec"), with("\nmode classic\n", "\nmode arcade\n"), "mode is modern or classic"},
+        {dir.File("a.rec"), with("\nplayer autopilot\n", "\nplayer robot\n"), "player is autopilot or idle"},
+        {dir.File("a.rec"), with("\nseed 3\n", "\nlevel 2\n"), "the header gives level twice"},
+        {dir.File("a.rec"), with("\nframes 304\n", "\nframes 99999999999999\n"), "frames takes a whole number"},
+        {dir.File("a.rec"), with("\nframes 304\n", "\nframes 99999\n"), "frame 305 is missing or unreadable"},
+    };
+    std::filesystem::create_directory(dir.File("folder.rec"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        if (!c.contents.empty()) test::WriteBytes(c.file, c.contents);
+        const test::ToolRun run = test::RunTool("quelbrin-sim", {"--replay", c.file, "--no-timing"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("std::"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("sto"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    // The recording as made still replays.
+    const test::ToolRun replayed = test::RunTool("quelbrin-sim", {"--replay", good, "--no-timing"});
+    EXPECT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, recorded.out);
 }
 
 TEST(SimulatorTool, BadArgumentsAndFilesExitTwoWithAMessage) {

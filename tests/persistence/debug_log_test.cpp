@@ -1,6 +1,12 @@
 #include "persistence/debug_log.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "support/temp_dir.h"
 
@@ -58,6 +64,38 @@ TEST_F(Log, GraphicsErrorTextAndClosingLines) {
 TEST_F(Log, TextIsWrittenInWindows1252) {
     log.WriteToLog("Jos\xC3\xA9 \xE2\x82\xAC");
     EXPECT_EQ(Text(), "Jos\xE9 \x80\r\n");
+}
+
+// The log is appended to a regular file only: a pipe (with or without a reader), a device or a folder
+// under its name is left alone at once, and the game goes on.
+TEST_F(Log, OnlyARegularFileIsAppendedTo) {
+    const std::string path = dir.File("DebugLog.txt");
+    struct Case {
+        const char* what;
+        std::function<int()> make;  // returns a descriptor to close afterwards, or -1
+    };
+    const Case cases[] = {
+        {"a pipe without a reader", [&] { return ::mkfifo(path.c_str(), 0644) == 0 ? -1 : -2; }},
+        {"a pipe with a reader",
+         [&] { return ::mkfifo(path.c_str(), 0644) == 0 ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK) : -2; }},
+        {"a folder", [&] { return std::filesystem::create_directory(path) ? -1 : -2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(path);
+        const int reader = c.make();
+        ASSERT_NE(reader, -2);
+        log.WriteToLog(std::string("line for ") + c.what);
+        if (reader >= 0) {
+            char buf[64];
+            EXPECT_LE(::read(reader, buf, sizeof buf), 0);  // nothing went down the pipe
+            ::close(reader);
+        }
+        EXPECT_FALSE(std::filesystem::is_regular_file(path));
+    }
+    std::filesystem::remove_all(path);
+    log.WriteToLog("a file again");
+    EXPECT_EQ(Text(), "a file again\r\n");
 }
 
 TEST(LogStartedLine, Format) {

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "level_data/archive.h"
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "persistence/settings_catalogue.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -161,6 +161,43 @@ TEST_F(SettingsStore, EveryUnreadableFileIsSetAsideAndNoneIsLost) {
     EXPECT_EQ(store.Open(DataFile(), &why), cDataFileManager::LoadResult::Damaged);
     EXPECT_FALSE(why.empty());
     EXPECT_TRUE(std::filesystem::exists(DataFile()));
+}
+
+// A file that reads well but could not be written back (it has no room for another section) would
+// make every later save fail, the start-up's write test first: it is set aside like a damaged one, and
+// the message says why.
+TEST_F(SettingsStore, AFileThatCannotBeWrittenBackIsSetAsideAndSaysWhy) {
+    struct Case {
+        int sections;
+        bool setAside;
+    };
+    for (const Case& c : {Case{32767, true}, Case{32766, false}}) {
+        SCOPED_TRACE(c.sections);
+        std::filesystem::remove(DataFile());
+        {
+            cDataFileManager full;
+            full.Init(DataFile());
+            cDataFileManager::Batch batch(full);
+            for (int n = 1; n <= c.sections; ++n) full.SaveSetting("Player" + std::to_string(n), "Level", Variant::Integer(1));
+        }
+        ASSERT_TRUE(g_blnDataFileOK);
+        const auto result = store.Init(DataFile());
+        if (c.setAside) {
+            EXPECT_EQ(result, cDataFileManager::LoadResult::Damaged);
+            EXPECT_TRUE(store.GetSections().empty());
+            EXPECT_TRUE(std::filesystem::exists(store.SetAsidePath()));
+            EXPECT_NE(store.SetAsideLine().find("cannot be written back (it holds 32767 sections"), std::string::npos)
+                << store.SetAsideLine();
+            const std::string notice = store.TakeSetAsideNotice();
+            EXPECT_NE(notice.find("could not be written back"), std::string::npos) << notice;
+            EXPECT_NE(notice.find("Quelbrin.Dat.bad"), std::string::npos) << notice;
+            std::filesystem::remove(store.SetAsidePath());
+        } else {
+            EXPECT_EQ(result, cDataFileManager::LoadResult::Loaded);
+            EXPECT_EQ(store.SetAsidePath(), "");
+        }
+        EXPECT_TRUE(settings::ProbeWriteAccess(store));  // the start goes on
+    }
 }
 
 TEST_F(SettingsStore, OnlyRegularFilesOfSaneSizeAreRead) {

@@ -235,6 +235,40 @@ TEST_F(AssetLoadingTest, APictureThatIsThereButCannotBeDecodedIsNotReportedAsMis
     }
 }
 
+// Each picture may be up to 4096 pixels on a side, but not every one: the decoded pictures together are
+// capped, and the one that would pass the cap is refused before it is decoded.
+TEST_F(AssetLoadingTest, TheDecodedPicturesTogetherAreCapped) {
+    ASSERT_TRUE(testing::WriteStandInImages(dir.path));
+    const int side = 4096;  // 64 MB decoded: four fit in the cap, the fifth does not
+    const std::vector<uint32_t> pixels(static_cast<size_t>(side) * side, 0xFF204060);
+    const std::string big = dir.File("big.png");
+    ASSERT_TRUE(testing::WritePng(big, side, side, pixels.data()));
+    const int slots[] = {1, 2, 5, 6, 7};
+    for (int slot : slots)
+        std::filesystem::copy_file(big, ImagePath(dir.path, TextureFileOfSlot(slot)->file),
+                                   std::filesystem::copy_options::overwrite_existing);
+    for (int k = 0; k < 4; ++k) {
+        LoadTexture(slots[k], dir.path);
+        EXPECT_NE(TextureOf(slots[k]), nullptr);
+    }
+    try {
+        LoadTexture(slots[4], dir.path);
+        ADD_FAILURE() << "loaded";
+    } catch (const GameError& e) {
+        EXPECT_EQ(e.Number(), kErrInvalidPicture);
+        EXPECT_NE(e.Description().find("Dropper3.png would take the game's pictures over 256 MB in all"),
+                  std::string::npos)
+            << e.Description();
+    }
+    EXPECT_EQ(TextureOf(slots[4]), nullptr);
+    // Loading a slot again counts its new picture in place of the old; emptying the slots frees the room.
+    LoadTexture(slots[3], dir.path);
+    ReleaseTextures();
+    LoadTexture(slots[4], dir.path);
+    EXPECT_NE(TextureOf(slots[4]), nullptr);
+    ReleaseTextures();
+}
+
 TEST_F(AssetLoadingTest, InitSpritesMakesEverySpriteAnew) {
     ASSERT_TRUE(testing::WriteStandInImages(dir.path));
     frmMain& f = *g.form;

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <random>
 
+#include "audio_input/music_player.h"
+#include "audio_input/sound_effects.h"
+
 namespace quelbrin::testing {
 
 HeadlessGame::HeadlessGame() {
@@ -17,6 +20,11 @@ HeadlessGame::HeadlessGame() {
 
 HeadlessGame::~HeadlessGame() {
     form.reset();
+    // The music player and the sound effects the game's loading made outlive the form, as in the game
+    // until its unload: let them go with the game, so the sound output they hold is not held into the
+    // tests that follow.
+    g_objMP3Player.reset();
+    ReleaseSounds();
     if (g_objDevice == device.get()) g_objDevice = nullptr;
 }
 

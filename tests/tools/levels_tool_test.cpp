@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 
 #include "level_data/archive.h"
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "level_data/level_file.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
@@ -203,6 +203,11 @@ TEST_F(LevelsTool, CheckFindsWhatSpoilsPlay) {
          "the caption holds a character the game's font cannot draw"},
         {52, with(LevelSource(52), "BonusLevel = 1", "BonusLevel = 0"), "levels 51 to 53 are bonus levels"},
         {7, with(seven, "BonusLevel = 0", "BonusLevel = 1"), "BonusLevel 1 on a level that is not 51 to 53"},
+        {7, with(seven, "DropSpeed = 1.500000", "DropSpeed = inf"), "bomber Level7.Bomber1: DropSpeed is infinite"},
+        {7, with(seven, "DropSpeed = 1.500000", "DropSpeed = nan"), "bomber Level7.Bomber1: DropSpeed is not a number"},
+        {7, with(seven, "Music = 4\n", "Music = 4\nDescription = { Date = nan }\n"),
+         "level 7 (Level7): Description is not a number (a date must be a finite number of days)"},
+        {7, with(seven, "Music = 4\n", "Music = 4\nDescription = { Date = 36526.5 }\n"), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);

@@ -10,6 +10,7 @@
 // size of kIconSizes into FOLDER as an icon theme lays them out (FOLDER/32x32/apps/quelbrin.png, ...).
 //
 // The output depends on nothing but this program: every random choice has a fixed seed.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -37,11 +38,14 @@ std::string FontFolder() {
 
 namespace {
 
+const char kUsage[] =
+    "usage: quelbrin-assets GAME_FOLDER [--only images|sounds|music] [--contact-sheet FILE] [--preview FILE]\n"
+    "       quelbrin-assets [--contact-sheet FILE] [--preview FILE]\n"
+    "       quelbrin-assets --icons FOLDER\n"
+    "       quelbrin-assets --help\n";
+
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: quelbrin-assets GAME_FOLDER [--only images|sounds|music] [--contact-sheet FILE] [--preview FILE]\n"
-                 "       quelbrin-assets [--contact-sheet FILE] [--preview FILE]\n"
-                 "       quelbrin-assets --icons FOLDER\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -60,6 +64,10 @@ std::vector<Canvas> PaintAll() {
 
 int Run(int argc, char** argv) {
     std::string folder, sheet, only, preview, icons;
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--contact-sheet" && i + 1 < argc) sheet = argv[++i];
@@ -118,10 +126,18 @@ int Run(int argc, char** argv) {
 }  // namespace quelbrin::assets
 
 int main(int argc, char** argv) {
+    int status = 0;
     try {
-        return quelbrin::assets::Run(argc, argv);
+        status = quelbrin::assets::Run(argc, argv);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quelbrin-assets: %s\n", e.what());
         return 1;
     }
+    // What was printed must have reached its destination (a full disk, a closed pipe): say so otherwise.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "quelbrin-assets: cannot write the output: %s\n", errno ? std::strerror(errno) : "write error");
+        return 1;
+    }
+    return status;
 }

@@ -39,14 +39,25 @@ public:
     }
     int Problems() const { return problems_; }
 
-    // Every field the game converts to a number or a Boolean must convert.
-    bool Readable(const cLevelItem& item, const std::string& where) {
+    // Every field the game converts to a number or a Boolean must convert, and every number it reads
+    // and every date must be a finite one (an infinite DropSpeed or a date that is no number spoils play
+    // and the file).
+    bool Readable(const cLevelItem& item, const std::string& where) { return Readable(item.Fields(), item.FieldDefs(), where); }
+    bool Readable(const cFields& fields, const FieldSchema& schema, const std::string& where) {
         bool ok = true;
-        for (const auto& entry : item.Fields()) {
+        for (const auto& entry : fields) {
             const cField& f = *entry.item;
-            const FieldUse use = UseOf(item.FieldDefs(), f.Name());
+            const FieldUse use = UseOf(schema, f.Name());
             try {
-                if (use == FieldUse::Number) (void)f.Value().ToDouble();
+                const bool date = f.Value().Type() == VarType::Date;
+                if (use == FieldUse::Number || date) {
+                    const double v = f.Value().ToDouble();
+                    if (!std::isfinite(v)) {
+                        Problem(where, f.Name() + " is " + (std::isnan(v) ? "not a number" : "infinite") +
+                                           (date ? " (a date must be a finite number of days)" : ""));
+                        ok = false;
+                    }
+                }
                 if (use == FieldUse::Boolean) (void)f.Value().ToBoolean();
                 if (use == FieldUse::Text) (void)f.Value().ToText();
             } catch (const GameError& e) {
@@ -204,6 +215,7 @@ int Check(const std::string& path) {
         checker.Problem("", why);
         if (file.Levels().Count() == 0) return 1;
     }
+    checker.Readable(file.Fields(), file.FieldDefs(), "the file's fields");
     std::map<double, std::string> numbers;
     for (const auto& l : file.Levels()) {
         const cLevel& level = *l.item;

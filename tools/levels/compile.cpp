@@ -15,11 +15,12 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include <toml++/toml.h>
 
 #include "level_data/archive.h"
-#include "level_data/file_reading.h"
+#include "core/file_reading.h"
 #include "level_data/level_file.h"
 #include "level_data/text_codepage.h"
 #include "persistence/atomic_file.h"
@@ -111,6 +112,8 @@ private:
 
     std::vector<std::unique_ptr<toml::table>> documents_;
     std::vector<LevelSource> levels_;
+    std::map<double, size_t> levelByNumber_;                // the first level of each number
+    std::unordered_map<std::string, size_t> levelById_;     // the first level of each identifier, folded
     std::vector<std::string> errors_;
     std::vector<std::string> files_;
     uint64_t sourceBytes_ = 0;
@@ -203,14 +206,21 @@ void Compiler::AddLevel(const std::string& file, const toml::table& t, int line)
         Error(file, line, "UniqueID \"" + src.id + "\" is empty or reads as a number (a number would be taken for a position)");
         return;
     }
-    for (const LevelSource& other : levels_) {
-        if (other.number == src.number)
-            Error(file, LineOf(*number),
-                  "LevelNumber " + ShortestDecimal(src.number) + " is already used at " + other.file + ":" +
-                      std::to_string(other.line));
-        else if (FoldCase(other.id) == FoldCase(src.id))
-            Error(file, line, "UniqueID \"" + src.id + "\" is already used at " + other.file + ":" + std::to_string(other.line));
+    // The levels seen so far are found by number and by identifier, not by going through them all: a
+    // source of thousands of levels compiles in time proportional to its size.
+    const std::string folded = FoldCase(src.id);
+    if (const auto it = levelByNumber_.find(src.number); it != levelByNumber_.end()) {
+        const LevelSource& other = levels_[it->second];
+        Error(file, LineOf(*number),
+              "LevelNumber " + ShortestDecimal(src.number) + " is already used at " + other.file + ":" +
+                  std::to_string(other.line));
     }
+    if (const auto id = levelById_.find(folded); id != levelById_.end() && levels_[id->second].number != src.number) {
+        const LevelSource& other = levels_[id->second];
+        Error(file, line, "UniqueID \"" + src.id + "\" is already used at " + other.file + ":" + std::to_string(other.line));
+    }
+    levelByNumber_.emplace(src.number, levels_.size());
+    levelById_.emplace(folded, levels_.size());
     levels_.push_back(src);
 }
 

@@ -9,12 +9,15 @@
 
 namespace {
 
+const char kUsage[] =
+    "usage: quelbrin-levels compile SOURCE... -o FILE\n"
+    "       quelbrin-levels dump FILE\n"
+    "       quelbrin-levels check FILE\n"
+    "       quelbrin-levels --help\n"
+    "A SOURCE is a TOML level file or a folder of them (every *.toml in it).\n";
+
 int Usage() {
-    std::fputs("usage: quelbrin-levels compile SOURCE... -o FILE\n"
-               "       quelbrin-levels dump FILE\n"
-               "       quelbrin-levels check FILE\n"
-               "A SOURCE is a TOML level file or a folder of them (every *.toml in it).\n",
-               stderr);
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -22,6 +25,10 @@ int Run(int argc, char** argv) {
     using namespace quelbrin::levels_tool;
     if (argc < 2) return Usage();
     const std::string command = argv[1];
+    if (command == "--help" || command == "-h") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (command == "compile") {
         std::vector<std::string> sources;
         std::string output;

@@ -28,12 +28,15 @@ namespace {
 using namespace quelbrin;
 namespace fs = std::filesystem;
 
+const char kUsage[] =
+    "usage: quelbrin-settings [--file PATH] list\n"
+    "       quelbrin-settings [--file PATH] get SECTION KEY\n"
+    "       quelbrin-settings [--file PATH] set SECTION KEY VALUE [--type integer|long|boolean|string]\n"
+    "       quelbrin-settings [--file PATH] delete SECTION [KEY]\n"
+    "       quelbrin-settings --help\n";
+
 int Usage() {
-    std::fputs("usage: quelbrin-settings [--file PATH] list\n"
-               "       quelbrin-settings [--file PATH] get SECTION KEY\n"
-               "       quelbrin-settings [--file PATH] set SECTION KEY VALUE [--type integer|long|boolean|string]\n"
-               "       quelbrin-settings [--file PATH] delete SECTION [KEY]\n",
-               stderr);
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -145,6 +148,10 @@ bool MakeValue(const std::string& text, const std::string& type, Variant& out, s
 
 int Run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     std::string file;
     std::string type;
     std::vector<std::string> words;

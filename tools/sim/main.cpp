@@ -1,6 +1,8 @@
 // quelbrin-sim: plays levels with the game's own rules, headless and as fast as the machine allows.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
@@ -24,6 +26,10 @@ int Run(int argc, char** argv) {
     CommandLine line;
     std::string why;
     if (!ParseCommandLine(argc, argv, line, why)) return Refuse(why, true);
+    if (line.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
 
     PaddleTrack replay;
     if (!line.replayFile.empty() && !ReadRecording(line.replayFile, line.run, replay, why)) return Refuse(why);
@@ -71,9 +77,15 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    int status = 0;
     try {
-        return Run(argc, argv);
+        status = Run(argc, argv);
     } catch (const std::exception& e) {
         return Refuse(e.what());
     }
+    // What was printed must have reached its destination (a full disk, a closed pipe): say so otherwise.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return Refuse(std::string("cannot write the output: ") + (errno ? std::strerror(errno) : "write error"));
+    return status;
 }

@@ -10,28 +10,64 @@ const char kUsage[] =
     "usage: quelbrin-sim --levels FILE --mode modern|classic --level N [--count K] [--seed S]\n"
     "                    [--player autopilot|idle] [--paddles P] [--max-frames F] [--frame-factor X]\n"
     "                    [--record FILE | --replay FILE] [--no-timing]\n"
+    "       quelbrin-sim --help\n"
     "Plays level N and the K - 1 levels the game plays after it, headless, and prints one line per level\n"
     "and a summary. Exit status: 0 every level won, 1 a level lost or timed out, 2 bad arguments or files.\n"
     "--levels is needed for Modern only. A replay takes the mode, levels, seed and the rest from its\n"
     "recording. --no-timing leaves the run's speed out of the summary, so that runs compare byte for byte.\n";
 
-namespace {
-
-bool ParseInteger(const char* text, long long lo, long long hi, long long& out) {
+bool ParseWholeNumber(const std::string& name, const std::string& text, long long lo, long long hi, long long& value,
+                      std::string& why) {
     errno = 0;
     char* end = nullptr;
-    const long long v = std::strtoll(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || v < lo || v > hi) return false;
-    out = v;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || v < lo || v > hi) {
+        why = name + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not \"" +
+              text + "\"";
+        return false;
+    }
+    value = v;
     return true;
 }
 
-}  // namespace
+bool ParseFrameFactor(const std::string& name, const std::string& text, float& value, std::string& why) {
+    errno = 0;
+    char* end = nullptr;
+    const float x = std::strtof(text.c_str(), &end);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || !(x > 0.0f && x < 10.0f)) {
+        why = name + " takes a number above 0 and below 10, not \"" + text + "\"";
+        return false;
+    }
+    value = x;
+    return true;
+}
+
+bool ParseMode(const std::string& name, const std::string& text, int16_t& mode, std::string& why) {
+    if (text == "classic" || text == "modern") {
+        mode = text == "classic" ? 0 : 1;
+        return true;
+    }
+    why = name + " is modern or classic, not \"" + text + "\"";
+    return false;
+}
+
+bool ParsePlayer(const std::string& name, const std::string& text, SimPlayer& player, std::string& why) {
+    if (text == "autopilot" || text == "idle") {
+        player = text == "idle" ? SimPlayer::Idle : SimPlayer::Autopilot;
+        return true;
+    }
+    why = name + " is autopilot or idle, not \"" + text + "\"";
+    return false;
+}
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& line, std::string& why) {
     bool haveMode = false, haveLevel = false;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
+        if (name == "--help" || name == "-h") {
+            line.help = true;
+            return true;
+        }
         if (name == "--no-timing") {
             line.timing = false;
             continue;
@@ -44,57 +80,34 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line, std::string& why
             why = name + " needs a value";
             return false;
         }
-        const char* value = argv[++i];
+        const std::string value = argv[++i];
         long long n = 0;
-        auto integer = [&](long long lo, long long hi) {
-            if (ParseInteger(value, lo, hi, n)) return true;
-            why = name + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                  ", not \"" + value + "\"";
-            return false;
-        };
         if (name == "--levels") {
             line.levelsFile = value;
         } else if (name == "--mode") {
-            if (std::strcmp(value, "classic") == 0) line.run.mode = 0;
-            else if (std::strcmp(value, "modern") == 0) line.run.mode = 1;
-            else {
-                why = "--mode is modern or classic, not \"" + std::string(value) + "\"";
-                return false;
-            }
+            if (!ParseMode(name, value, line.run.mode, why)) return false;
             haveMode = true;
         } else if (name == "--level") {
-            if (!integer(1, 9999)) return false;
+            if (!ParseWholeNumber(name, value, 1, kMaxLevel, n, why)) return false;
             line.run.level = static_cast<int32_t>(n);
             haveLevel = true;
         } else if (name == "--count") {
-            if (!integer(1, 100000)) return false;
+            if (!ParseWholeNumber(name, value, 1, kMaxCount, n, why)) return false;
             line.run.count = static_cast<int32_t>(n);
         } else if (name == "--seed") {
-            if (!integer(0, 4294967295LL)) return false;
+            if (!ParseWholeNumber(name, value, 0, kMaxSeed, n, why)) return false;
             line.run.seed = static_cast<uint32_t>(n);
         } else if (name == "--player") {
-            if (std::strcmp(value, "autopilot") == 0) line.run.player = SimPlayer::Autopilot;
-            else if (std::strcmp(value, "idle") == 0) line.run.player = SimPlayer::Idle;
-            else {
-                why = "--player is autopilot or idle, not \"" + std::string(value) + "\"";
-                return false;
-            }
+            if (!ParsePlayer(name, value, line.run.player, why)) return false;
         } else if (name == "--paddles") {
-            if (!integer(1, 3)) return false;
+            if (!ParseWholeNumber(name, value, 1, 3, n, why)) return false;
             line.run.paddles = static_cast<int16_t>(n);
             line.paddlesGiven = true;
         } else if (name == "--max-frames") {
-            if (!integer(1, 1000000000000LL)) return false;
+            if (!ParseWholeNumber(name, value, 1, kMaxFrames, n, why)) return false;
             line.run.maxFrames = n;
         } else if (name == "--frame-factor") {
-            errno = 0;
-            char* end = nullptr;
-            const float x = std::strtof(value, &end);
-            if (errno != 0 || end == value || *end != '\0' || !(x > 0.0f && x < 10.0f)) {
-                why = "--frame-factor takes a number above 0 and below 10, not \"" + std::string(value) + "\"";
-                return false;
-            }
-            line.run.frameFactor = x;
+            if (!ParseFrameFactor(name, value, line.run.frameFactor, why)) return false;
         } else if (name == "--record") {
             line.recordFile = value;
         } else if (name == "--replay") {

@@ -1,12 +1,20 @@
 #include "tools/sim/recording.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
+
+#include "core/file_reading.h"
+#include "tools/sim/options.h"
 
 namespace quelbrin::sim_tool {
 namespace {
 constexpr char kSignature[] = "quelbrin-sim recording 1";
+// A recording takes about 20 bytes a frame: 64 MB is some 3 million frames, over 14 hours of play.
+constexpr uint64_t kMaxRecordingBytes = 64u * 1024u * 1024u;
+constexpr long long kMaxRecordedFrames = 1000000000LL;
 
 std::string FloatText(float x) {
     char buffer[32];
@@ -41,11 +49,15 @@ bool WriteRecording(const std::string& path, const SimulationOptions& o, const P
 }
 
 bool ReadRecording(const std::string& path, SimulationOptions& o, PaddleTrack& track, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = "cannot read the recording " + path;
+    // Read as the game reads its data files: a regular file only (a pipe or a device under the name is
+    // not waited on), of a size no real recording comes near.
+    std::string bytes;
+    const FileRead read = ReadWholeFile(path, bytes, kMaxRecordingBytes);
+    if (read != FileRead::Ok) {
+        why = "cannot read the recording " + path + ": " + DescribeFileRead(read, kMaxRecordingBytes);
         return false;
     }
+    std::istringstream in(bytes);
     std::string line;
     if (!std::getline(in, line) || line != kSignature) {
         why = path + " is not a quelbrin-sim recording";
@@ -55,28 +67,50 @@ bool ReadRecording(const std::string& path, SimulationOptions& o, PaddleTrack& t
         why = path + ": " + what;
         return false;
     };
-    size_t frames = 0;
+    // Every value of the header is checked as the command line checks it.
+    SimulationOptions header = o;
+    long long frames = 0;
+    std::set<std::string> seen;
     for (int field = 0; field < 9; ++field) {
         if (!std::getline(in, line)) return bad("the header is cut short");
         std::istringstream words(line);
-        std::string name, value;
-        words >> name >> value;
-        if (name == "mode") o.mode = value == "modern" ? 1 : 0;
-        else if (name == "level") o.level = std::stoi(value);
-        else if (name == "count") o.count = std::stoi(value);
-        else if (name == "seed") o.seed = static_cast<uint32_t>(std::stoul(value));
-        else if (name == "player") o.player = value == "idle" ? SimPlayer::Idle : SimPlayer::Autopilot;
-        else if (name == "paddles") o.paddles = static_cast<int16_t>(std::stoi(value));
-        else if (name == "max-frames") o.maxFrames = std::stoll(value);
-        else if (name == "frame-factor") o.frameFactor = std::stof(value);
-        else if (name == "frames") frames = std::stoull(value);
+        std::string name, value, extra;
+        words >> name >> value >> extra;
+        if (!extra.empty()) return bad("unreadable header line \"" + line + "\"");
+        if (!seen.insert(name).second) return bad("the header gives " + name + " twice");
+        long long n = 0;
+        std::string problem;
+        bool ok = true;
+        if (name == "mode") ok = ParseMode(name, value, header.mode, problem);
+        else if (name == "level") {
+            ok = ParseWholeNumber(name, value, 1, kMaxLevel, n, problem);
+            header.level = static_cast<int32_t>(n);
+        } else if (name == "count") {
+            ok = ParseWholeNumber(name, value, 1, kMaxCount, n, problem);
+            header.count = static_cast<int32_t>(n);
+        } else if (name == "seed") {
+            ok = ParseWholeNumber(name, value, 0, kMaxSeed, n, problem);
+            header.seed = static_cast<uint32_t>(n);
+        } else if (name == "player") ok = ParsePlayer(name, value, header.player, problem);
+        else if (name == "paddles") {
+            // 0: each Modern level's own.
+            ok = ParseWholeNumber(name, value, 0, 3, n, problem);
+            header.paddles = static_cast<int16_t>(n);
+        } else if (name == "max-frames") {
+            ok = ParseWholeNumber(name, value, 1, kMaxFrames, n, problem);
+            header.maxFrames = n;
+        } else if (name == "frame-factor") ok = ParseFrameFactor(name, value, header.frameFactor, problem);
+        else if (name == "frames") ok = ParseWholeNumber(name, value, 0, kMaxRecordedFrames, frames, problem);
         else return bad("unknown header line \"" + line + "\"");
+        if (!ok) return bad(problem);
     }
     track.x.clear();
     track.score.clear();
-    track.x.reserve(frames);
-    track.score.reserve(frames);
-    for (size_t i = 0; i < frames; ++i) {
+    // Each frame takes a line of at least four bytes: room is made for no more than the file can hold.
+    const auto room = std::min(static_cast<size_t>(frames), bytes.size() / 4);
+    track.x.reserve(room);
+    track.score.reserve(room);
+    for (long long i = 0; i < frames; ++i) {
         float x = 0;
         long long score = 0;
         if (!std::getline(in, line) || std::sscanf(line.c_str(), "%f %lld", &x, &score) != 2)
@@ -84,6 +118,7 @@ bool ReadRecording(const std::string& path, SimulationOptions& o, PaddleTrack& t
         track.x.push_back(x);
         track.score.push_back(static_cast<int32_t>(score));
     }
+    o = header;
     return true;
 }
 

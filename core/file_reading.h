@@ -10,7 +10,14 @@ namespace quelbrin {
 // Far beyond any real level file, settings file or level source (each is well under a megabyte).
 inline constexpr uint64_t kMaxDataFileBytes = 16u * 1024u * 1024u;
 
-enum class FileRead { Ok, Missing, Directory, NotAFile, TooLarge, Unreadable };
+enum class FileRead { Ok, Missing, Directory, NotAFile, TooLarge, Unreadable, NoPermission };
+
+// Opens the file at path for reading, without ever waiting: a regular file of at most maxBytes gives its
+// descriptor (the caller closes it) and Ok; anything else gives -1 and the reason in `result`.
+int OpenFileForReading(const std::string& path, FileRead& result, uint64_t maxBytes = kMaxDataFileBytes);
+
+// What opening the file at path for reading would find (Ok for a readable regular file of at most maxBytes).
+FileRead CheckFileForReading(const std::string& path, uint64_t maxBytes = kMaxDataFileBytes);
 
 // Reads the file at path into bytes (left as it was unless the result is Ok).
 FileRead ReadWholeFile(const std::string& path, std::string& bytes, uint64_t maxBytes = kMaxDataFileBytes);
