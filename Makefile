@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_SECONDS ?= 20
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build run install test test-fast asan-build test-asan fuzz bench clean
+.PHONY: all deps configure build run install package test test-fast asan-build test-asan fuzz bench clean
 
 all: build
 
@@ -22,11 +22,19 @@ build: configure
 run: build
 	./$(BUILD)/game/quelbrin
 
-# The game in PREFIX/games, its data in PREFIX/share/games/quelbrin, desktop entry and icon.
+# The game in PREFIX/games, its data in PREFIX/share/games/quelbrin, the tools in PREFIX/bin, the
+# desktop entry, icons, software-centre entry and manual pages.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# Everything CI runs: the tests, the same tests under the sanitizers, and a short fuzzing pass.
+# The Debian package quelbrin_<version>_<arch>.deb, made from the build as it is and left here.
+package: build
+	cd $(BUILD) && cpack -G DEB
+	mv -f $(BUILD)/quelbrin_*.deb .
+	@ls quelbrin_*.deb
+
+# Everything CI runs: the tests (with the package's checks), the same tests under the sanitizers, and
+# a short fuzzing pass.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
 	$(MAKE) test-asan

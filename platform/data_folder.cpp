@@ -29,7 +29,9 @@ bool FolderWritable(const std::string& folder) {
 }
 
 std::string PickDataFolder(const std::string& programFolder) {
-    if (FolderWritable(programFolder)) return programFolder;
+    // Only a game folder with its data beside the executable keeps its files there; an installed
+    // game never writes into the system's folders, even run by a user who could.
+    if (FolderWritable(programFolder) && FindGameFolder(programFolder) == programFolder) return programFolder;
     std::filesystem::path base;
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");

@@ -1,8 +1,8 @@
 #pragma once
 // Where the game keeps the files it writes (settings, debug log, the single-instance lock): beside the
-// executable when that folder can be written, as a self-contained game folder; otherwise (an
-// installed game in a read-only folder) the user's data directory, $XDG_DATA_HOME/quelbrin or
-// ~/.local/share/quelbrin, made when missing.
+// executable when that folder can be written and is not an installed game's (whose data lives in
+// PREFIX/share), as a self-contained game folder; otherwise the user's data directory,
+// $XDG_DATA_HOME/quelbrin or ~/.local/share/quelbrin, made when missing.
 #include <string>
 
 namespace quelbrin {

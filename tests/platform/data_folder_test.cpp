@@ -98,5 +98,18 @@ TEST(DataFolder, AnInstalledGameFindsItsDataFromItsOwnPlace) {
     }
 }
 
+TEST(DataFolder, AnInstalledGameWritesToTheUsersDataDirectoryEvenWhereItsFolderCouldBeWritten) {
+    // As for the system's administrator: the installed folders are writable, yet none gets a file.
+    test::TempDir dir;
+    const fs::path games = dir.Path() / "usr" / "games", data = dir.Path() / "usr" / "share" / "games" / "quelbrin";
+    const fs::path xdg = dir.Path() / "xdg";
+    fs::create_directories(games);
+    fs::create_directories(data);
+    test::WriteBytes((data / "Levels.dat").string(), "x");
+    ScopedEnv x("XDG_DATA_HOME", xdg.string());
+    EXPECT_EQ(PickDataFolder(games.string()), (xdg / "quelbrin").string());
+    EXPECT_TRUE(fs::is_empty(games));
+}
+
 }  // namespace
 }  // namespace quelbrin

@@ -1,10 +1,16 @@
 #pragma once
 // The game's desktop icon: a glowing bomb falling onto a stack of paddles, on a night-sky tile.
+#include <array>
+
 #include "tools/assets/canvas.h"
 
 namespace quelbrin::assets {
 
-// A square icon of `size` pixels.
+// The sizes the desktop's icon theme takes, each painted at its own size.
+inline constexpr std::array<int, 5> kIconSizes{32, 48, 64, 128, 256};
+
+// A square icon of `size` pixels. The paddles sit on whole pixels and are at least two pixels thick,
+// so the small sizes stay sharp.
 Canvas PaintIcon(int size);
 
 }  // namespace quelbrin::assets

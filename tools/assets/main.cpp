@@ -3,10 +3,11 @@
 //
 //   quelbrin-assets GAME_FOLDER [--only images|sounds|music] [--contact-sheet FILE]
 //   quelbrin-assets --contact-sheet FILE [--preview FILE]
-//   quelbrin-assets --icon FILE
+//   quelbrin-assets --icons FOLDER
 //
 // --contact-sheet writes every picture with its frame grid; --preview writes scenes of the game
-// put together from the pictures, as the game places them.
+// put together from the pictures, as the game places them. --icons writes the desktop icon at every
+// size of kIconSizes into FOLDER as an icon theme lays them out (FOLDER/32x32/apps/quelbrin.png, ...).
 //
 // The output depends on nothing but this program: every random choice has a fixed seed.
 #include <cerrno>
@@ -40,7 +41,7 @@ namespace {
 const char kUsage[] =
     "usage: quelbrin-assets GAME_FOLDER [--only images|sounds|music] [--contact-sheet FILE] [--preview FILE]\n"
     "       quelbrin-assets [--contact-sheet FILE] [--preview FILE]\n"
-    "       quelbrin-assets --icon FILE\n"
+    "       quelbrin-assets --icons FOLDER\n"
     "       quelbrin-assets --help\n";
 
 int Usage() {
@@ -62,7 +63,7 @@ std::vector<Canvas> PaintAll() {
 }
 
 int Run(int argc, char** argv) {
-    std::string folder, sheet, only, preview, icon;
+    std::string folder, sheet, only, preview, icons;
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -72,14 +73,18 @@ int Run(int argc, char** argv) {
         if (a == "--contact-sheet" && i + 1 < argc) sheet = argv[++i];
         else if (a == "--only" && i + 1 < argc) only = argv[++i];
         else if (a == "--preview" && i + 1 < argc) preview = argv[++i];
-        else if (a == "--icon" && i + 1 < argc) icon = argv[++i];
+        else if (a == "--icons" && i + 1 < argc) icons = argv[++i];
         else if (!a.empty() && a[0] != '-' && folder.empty()) folder = a;
         else return Usage();
     }
-    if (!icon.empty()) {
-        // The desktop icon, 128 pixels square.
+    if (!icons.empty()) {
         if (!folder.empty() || !sheet.empty() || !preview.empty() || !only.empty()) return Usage();
-        WritePng(icon, PaintIcon(128), false);
+        for (const int size : kIconSizes) {
+            const std::string name = std::to_string(size) + "x" + std::to_string(size);
+            const std::filesystem::path dir = std::filesystem::path(icons) / name / "apps";
+            std::filesystem::create_directories(dir);
+            WritePng((dir / "quelbrin.png").string(), PaintIcon(size), false);
+        }
         return 0;
     }
     if (folder.empty() && sheet.empty() && preview.empty()) return Usage();
