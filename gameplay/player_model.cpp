@@ -15,6 +15,11 @@ constexpr double kTouch = 48;          // centres closer than this touch (half a
 constexpr double kCatchSlack = 40;     // how far off-centre the player dares to catch
 constexpr double kClear = 54;          // how far it keeps from a harmless bomb
 constexpr double kLookAhead = 3.0 * 61;  // frames ahead it pays attention to (three seconds)
+constexpr double kSpeedUpMs = 200;     // how long the hand takes to reach full speed
+constexpr double kOvershoot = 1.15;    // how much later than it should the hand starts to slow down
+constexpr double kBounceSight = 72;    // how close to a side wall a bomb is before its bounce is foreseen
+constexpr double kGuessSpread = 0.2;   // pixels of error in a landing guess per frame the bomb still falls
+constexpr double kSwitchMs = 120;      // the least time the hand waits after the eye changes bombs
 
 // Where a bomb moving sideways by `dx` from `x` (its left edge) ends, bouncing off the side walls.
 double Bounced(double x, double dx, double left, double right) {
@@ -33,12 +38,26 @@ HumanPlayer::HumanPlayer(HumanLimits limits, uint32_t seed, float frameFactor)
     const double frameMs = 1000.0 / 61.0 * frameFactor;
     m_lngDelayFrames = std::max<int32_t>(0, static_cast<int32_t>(std::lround(limits.reactionMs / frameMs)));
     m_dblStep = limits.maxSpeed * frameMs / 1000.0;
+    m_dblAccel = m_dblStep / std::max(1.0, kSpeedUpMs / frameMs);
 }
 
 void HumanPlayer::Reset() {
     m_seen.clear();
     m_target = nullptr;
     m_dblAimError = 0;
+    m_lngSwitching = 0;
+    m_dblVelocity = 0;
+    m_dblGoal = -1;
+}
+
+double HumanPlayer::Estimate(double x, double dx, double frames) const {
+    // Where a bomb at `x` (left edge) moving sideways `dx` a frame will be after `frames` frames. A bounce
+    // off a side wall is foreseen only when the bomb is already close to that wall; before, the eye
+    // follows the straight line and expects the bomb at the wall.
+    const double left = g_rcPlayfield.left, right = g_rcPlayfield.right;
+    const double toWall = dx > 0 ? right - kBomb - x : dx < 0 ? x - left : 1e9;
+    if (toWall < kBounceSight) return Bounced(x, dx * frames, left, right);
+    return std::clamp(x + dx * frames, left, right - kBomb);
 }
 
 double HumanPlayer::Gaussian() {
@@ -61,7 +80,6 @@ void HumanPlayer::Landings(const cPaddleStack& stack, const Sight& seen, double 
         farthest = top ? std::min<double>(farthest, s->LocationY + 8) : std::max<double>(farthest, s->LocationY + 8);
     }
     if (std::fabs(nearest) > 1e8) return;
-    const double left = g_rcPlayfield.left, right = g_rcPlayfield.right;
     for (const SeenBomb& b : seen.bombs) {
         const double vy = static_cast<double>(b.vy) * m_sngFactor;
         if (top ? vy >= 0 : vy <= 0) continue;  // going away
@@ -72,7 +90,7 @@ void HumanPlayer::Landings(const cPaddleStack& stack, const Sight& seen, double 
         const double frames = std::max(0.0, gap) / std::fabs(vy);
         const double ahead = frames - m_lngDelayFrames;
         if (ahead < 0 || ahead > kLookAhead) continue;
-        const double x = Bounced(b.x, static_cast<double>(b.vx) * m_sngFactor * frames, left, right) + kBomb / 2;
+        const double x = Estimate(b.x, static_cast<double>(b.vx) * m_sngFactor, frames) + kBomb / 2;
         if (b.dangerous) {
             // A bomb that by now reaches the paddles right above it counts as caught: the player is already
             // on its way to the next one, without waiting to see the catch.
@@ -110,9 +128,15 @@ float HumanPlayer::Step(const cPaddleStack& stack, const Sight& now, bool mirror
         }
     }
     if (aim && aim->bomb->id != m_target) {
+        // The eye moves to another bomb; the hand carries on a moment before it follows.
+        const bool first = m_target == nullptr;
         m_target = aim->bomb->id;
-        m_dblAimError = Gaussian() * m_limits.aimNoise;
+        m_dblAimError = Gaussian();
+        const double frameMs = 1000.0 / 61.0 * m_sngFactor;
+        const double wait = kSwitchMs * (1 + 0.5 * std::fabs(Gaussian()));
+        m_lngSwitching = first ? 0 : static_cast<int32_t>(std::lround(wait / frameMs));
     }
+    if (!aim) m_target = nullptr;
 
     // Where the stack's centre should be when the aimed bomb arrives.
     double goal = hand;
@@ -132,7 +156,8 @@ float HumanPlayer::Step(const cPaddleStack& stack, const Sight& now, bool mirror
             const double offset = std::clamp(needed / (3 * drift) * 48, -36.0, 36.0);
             wanted = aim->x - offset;
         }
-        wanted += m_dblAimError;
+        // The guess of where it lands is the worse the farther it still has to fall.
+        wanted += m_dblAimError * (m_limits.aimNoise + kGuessSpread * aim->frames);
     }
 
     // The place nearest the wanted one that still catches the aimed bomb and lets every harmless bomb
@@ -178,8 +203,22 @@ float HumanPlayer::Step(const cPaddleStack& stack, const Sight& now, bool mirror
     }
     goal = std::clamp(goal, lowest, highest);
 
-    // The hand moves toward the goal no faster than it can.
-    const double next = hand + std::clamp(goal - hand, -m_dblStep, m_dblStep);
+    // While the eye has just changed bombs the hand still heads where it was going.
+    if (m_lngSwitching > 0) {
+        --m_lngSwitching;
+        if (m_dblGoal >= 0) goal = m_dblGoal;
+    } else {
+        m_dblGoal = goal;
+    }
+
+    // The hand speeds up and slows down over a moment, no faster than it can, and starts braking a little
+    // late, so it overshoots and comes back.
+    const double d = goal - hand;
+    const double brake = std::sqrt(2 * m_dblAccel * std::fabs(d)) * kOvershoot;
+    const double want = std::copysign(std::min(m_dblStep, brake), d);
+    m_dblVelocity += std::clamp(want - m_dblVelocity, -m_dblAccel, m_dblAccel);
+    const double next = std::clamp(hand + m_dblVelocity, lowest, highest);
+    if (next == lowest || next == highest) m_dblVelocity = 0;
     const double stackLeft = next - kPaddle / 2;
     // On a mirrored level the stack moves against the pointer: point where it lands there.
     if (mirrored) return static_cast<float>(right - ((stackLeft - left) + kPaddle));

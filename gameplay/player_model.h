@@ -1,11 +1,13 @@
 #pragma once
 // A player with a person's limits, for measuring how hard the levels are. It sees the screen late by
 // its reaction time (bombs' places, speeds and colours, and where the target bombers are; never the
-// level's schedule), moves the mouse no faster than a hand does, and aims a few pixels off. From what
-// it saw it works out where each bomb will reach the paddles (walls included, as a player's eye
-// follows a bounce), then picks the earliest dangerous bomb it can still reach, places the paddles
-// under it so that no harmless bomb lands on them on the way, and hits a reversing bomb off-centre so
-// that it flies back toward the nearest target bomber. On a mirrored level it moves the mouse the
+// level's schedule), and its hand speeds up over a fifth of a second, no faster than a hand does, and
+// overshoots a little before it settles. It guesses where a bomb will reach the paddles, the worse the
+// farther the bomb still has to fall, and sees a bounce off a side wall coming only once the bomb is
+// close to that wall. It watches one bomb at a time: the earliest dangerous bomb it can still reach,
+// and after switching to another it takes a moment before the hand follows. It steps aside from a
+// harmless bomb about to land on the paddles, and hits a reversing bomb off-centre so that it flies
+// back toward the nearest target bomber. On a mirrored level it moves the mouse the
 // other way, as a player who read the caption does; on an upside-down level it watches the top.
 #include <cstdint>
 #include <deque>
@@ -52,6 +54,7 @@ private:
     };
     void Landings(const cPaddleStack& stack, const Sight& seen, double hand, std::vector<Landing>& out) const;
     double Gaussian();
+    double Estimate(double x, double dx, double frames) const;
 
     HumanLimits m_limits;
     float m_sngFactor;
@@ -60,7 +63,11 @@ private:
     std::mt19937 m_random;
     std::deque<Sight> m_seen;
     const void* m_target = nullptr;
-    double m_dblAimError = 0;
+    double m_dblAimError = 0;   // standard normal: how this guess of the target's landing is off
+    int32_t m_lngSwitching = 0; // frames left before the hand follows a newly chosen target
+    double m_dblVelocity = 0;   // the hand's speed now, pixels a frame
+    double m_dblAccel;          // pixels a frame the hand's speed changes by in a frame at most
+    double m_dblGoal = -1;      // where the hand is heading
     double m_dblHand = -1;  // the stack's centre where the hand has put it
 };
 

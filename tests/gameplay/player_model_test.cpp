@@ -94,7 +94,8 @@ TEST(HumanPlayerModel, SeesLateMovesNoFasterThanAHandAndGoesUnderDangerousBombsO
     };
     const Case cases[] = {
         {"still while the bomb has not been seen yet", {&id, 80, 100, 0, 3, true, false}, 12, 200, false, 1, 320, 320},
-        {"no faster than 1800 px/s once seen", {&id, 80, 100, 0, 3, true, false}, 15, 200, false, 1, 229, 240},
+        {"the hand speeds up over a fifth of a second once seen", {&id, 80, 100, 0, 3, true, false}, 15, 200, false, 1, 300, 316},
+        {"then no faster than 1800 px/s", {&id, 80, 100, 0, 3, true, false}, 24, 200, false, 1, 320 - 12 * 29.6f, 260},
         {"under a dangerous bomb in time", {&id, 80, 100, 0, 3, true, false}, 60, 200, false, 1, 80, 112},
         {"a slower reaction sees it later", {&id, 80, 100, 0, 3, true, false}, 15, 400, false, 1, 320, 320},
         {"where a drifting bomb will be", {&id, 80, 100, 2, 3, true, false}, 60, 200, false, 1, 266, 286},
