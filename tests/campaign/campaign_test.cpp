@@ -116,15 +116,15 @@ TEST_F(Campaign, TheHumanPlayersCurveHasNoCliffs) {
             EXPECT_GE(rate[level], rate[level - 1]);
             EXPECT_GE(rate[level], rate[level + 1]);
         } else {
-            EXPECT_GE(rate[level], 15);
+            EXPECT_GE(rate[level], 20);
         }
         const bool opensChapter = level % 5 == 1;
         if (level > 1 && !opensChapter && !breathers.count(level - 1)) {
             EXPECT_LE(rate[level - 1] - rate[level], 35);
         }
     }
-    EXPECT_GE(rate[50], 25);
-    EXPECT_LE(rate[50], 55);
+    EXPECT_GE(rate[50], 30);
+    EXPECT_LE(rate[50], 50);
 }
 
 }  // namespace
