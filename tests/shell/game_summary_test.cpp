@@ -47,6 +47,7 @@ TEST(GameSummary, ThePlayAgainQuestionShowsTheGameJustEnded) {
         g_blnScoreRecorded = false;
         g_lngScore = c.score;
         g_intLevel = 9;
+        f.BeginMainLoop();  // the question waits on the loop's clock, as in the game
         f.SetGameState(GameOver);
         std::vector<SummaryLine> shown;
         std::string question = "unset";
