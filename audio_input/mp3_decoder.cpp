@@ -3,6 +3,8 @@
 #include <mpg123.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <mutex>
 #include <new>
 
@@ -80,6 +82,14 @@ public:
         return "longer than any music of the game (over " + std::to_string(kMaxMusicSeconds) + " seconds)";
     }
 
+    // Lets only 16-bit samples come out of the decoder (at the usual rates).
+    void Only16Bit() {
+        if (!m_mh) return;
+        mpg123_format_none(m_mh);
+        for (long rate : {44100L, 48000L, 32000L, 22050L, 24000L, 16000L, 11025L, 12000L, 8000L})
+            mpg123_format(m_mh, rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    }
+
 private:
     std::string m_path;
     std::string m_error;
@@ -88,7 +98,114 @@ private:
     bool m_open = false;
 };
 
+// Plays a file as it goes. Reads are made by the mixer; a read from somewhere else than where the last
+// one ended is a jump, exact to the sample thanks to the frame index the scan built.
+class Mp3Source final : public PcmSource {
+public:
+    Mp3Source(std::unique_ptr<Mp3Stream> stream, size_t frames, std::shared_ptr<Mp3StreamFault> fault)
+        : m_stream(std::move(stream)), m_frames(frames), m_fault(std::move(fault)) {}
+
+    size_t Frames() const override { return m_frames; }
+    bool Broken() const override { return m_broken; }
+
+    size_t Read(size_t first, int16_t* stereo, size_t frames) override {
+        if (m_broken || first >= m_frames) return 0;
+        frames = std::min(frames, m_frames - first);
+        mpg123_handle* mh = m_stream->Handle();
+        if (first != m_next) {
+            if (mpg123_seek(mh, static_cast<off_t>(first), SEEK_SET) < 0) {
+                m_stream->FailFromDecoder();
+                return Break(0);
+            }
+            m_next = first;
+        }
+        size_t done = 0;
+        int idle = 0;
+        while (done < frames) {
+            size_t bytes = 0;
+            const int rc = mpg123_read(mh, reinterpret_cast<unsigned char*>(stereo + 2 * done),
+                                       (frames - done) * kFrameBytes, &bytes);
+            done += bytes / kFrameBytes;
+            if (rc == MPG123_DONE) break;
+            if (rc != MPG123_OK && rc != MPG123_NEW_FORMAT) {
+                m_stream->FailFromDecoder();
+                return Break(done);
+            }
+            if (bytes == 0 && ++idle > 4) break;  // the decoder gives nothing more
+        }
+        m_next = first + done;
+        if (done < frames) {
+            m_stream->Fail("ends before its length (the file changed while it played)");
+            return Break(done);
+        }
+        return done;
+    }
+
+private:
+    static constexpr size_t kFrameBytes = 2 * sizeof(int16_t);
+
+    // Stops the source for good with the stream's error.
+    size_t Break(size_t done) {
+        m_fault->why = m_stream->Error();
+        m_fault->broken.store(true, std::memory_order_release);
+        m_broken = true;
+        return done;
+    }
+
+    std::unique_ptr<Mp3Stream> m_stream;
+    size_t m_frames;
+    size_t m_next = 0;
+    bool m_broken = false;
+    std::shared_ptr<Mp3StreamFault> m_fault;
+};
+
 }  // namespace
+
+Mp3Streaming OpenMp3Streaming(const std::string& path, int32_t wantedRate) {
+    Mp3Streaming out;
+    auto stream = std::make_unique<Mp3Stream>(path);
+    stream->Only16Bit();
+    long rate = 0;
+    int channels = 0, encoding = 0;
+    if (!stream->Open(rate, channels, encoding)) {
+        out.error = stream->Error();
+        return out;
+    }
+    if (rate != wantedRate || channels != 2 || encoding != MPG123_ENC_SIGNED_16) {
+        out.otherFormat = true;
+        return out;
+    }
+    mpg123_handle* mh = stream->Handle();
+    mpg123_format_none(mh);
+    mpg123_format(mh, rate, channels, encoding);  // keep the format fixed for the whole file
+    // The scan reads every frame's header (nothing is decoded): the exact length and the index for jumps.
+    if (mpg123_scan(mh) != MPG123_OK) {
+        stream->FailFromDecoder();
+        out.error = stream->Error();
+        return out;
+    }
+    const off_t length = mpg123_length(mh);
+    if (length <= 0) {
+        stream->Fail("holds no music");
+    } else if (static_cast<int64_t>(length) > kMaxMusicSeconds * rate) {
+        stream->Fail(Mp3Stream::TooLong());
+    } else {
+        // The first frames must decode now, not when the track is already playing.
+        unsigned char first[4608];
+        size_t done = 0;
+        const int rc = mpg123_read(mh, first, sizeof first, &done);
+        if ((rc != MPG123_OK && rc != MPG123_DONE) || done == 0 || mpg123_seek(mh, 0, SEEK_SET) < 0)
+            stream->FailFromDecoder();
+    }
+    if (!stream->Error().empty()) {
+        out.error = stream->Error();
+        return out;
+    }
+    auto fault = std::make_shared<Mp3StreamFault>();
+    out.fault = fault;
+    out.source = std::make_unique<Mp3Source>(std::move(stream), static_cast<size_t>(length), std::move(fault));
+    return out;
+}
 
 bool ProbeMp3File(const std::string& path, std::string* error) {
     Mp3Stream stream(path);
@@ -110,11 +227,7 @@ bool DecodeMp3File(const std::string& path, DecodedAudio& out, std::string* erro
     out = DecodedAudio{};
     Mp3Stream stream(path);
     mpg123_handle* mh = stream.Handle();
-    if (mh) {
-        mpg123_format_none(mh);
-        for (long rate : {44100L, 48000L, 32000L, 22050L, 24000L, 16000L, 11025L, 12000L, 8000L})
-            mpg123_format(mh, rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    }
+    stream.Only16Bit();
     long rate = 0;
     int channels = 0, encoding = 0;
     bool ok = false;

@@ -53,9 +53,22 @@ void clsDSMP32::OpenTrack(int16_t index) {
 bool clsDSMP32::Decode(int16_t index) {
     Track& track = m_aTracks[static_cast<size_t>(index)];
     if (track.stream != 0) return true;
+    const std::string& path = g_astrMusicFiles[static_cast<size_t>(index)];
+    Mp3Streaming streaming = OpenMp3Streaming(path, m_device->OutputRate());
+    if (streaming.source) {
+        try {
+            track.stream = m_device->CreateStream(std::move(streaming.source));
+            track.fault = std::move(streaming.fault);
+            m_device->SetStreamGain(track.stream, GainFromHundredthsDb(track.volume));
+        } catch (const GameError&) {
+            track = Track{};
+            return false;
+        }
+        return true;
+    }
     DecodedAudio pcm;
-    std::string why;
-    if (!DecodeMp3File(g_astrMusicFiles[static_cast<size_t>(index)], pcm, &why)) {
+    std::string why = streaming.error;
+    if (!streaming.otherFormat || !DecodeMp3File(path, pcm, &why)) {
         DebugLog().WriteToLog("No music for track " + std::to_string(index) + ": " + why);
         track.present = false;  // a track that cannot be played stays empty
         return false;
@@ -77,6 +90,16 @@ void clsDSMP32::ReleaseOthers(int16_t keep, int16_t previous) {
         m_device->StopStream(track.stream);
         m_device->ReleaseStream(track.stream);
         track.stream = 0;
+        track.fault.reset();
+    }
+}
+
+void clsDSMP32::DropBrokenTracks() {
+    for (int16_t index = 1; index <= kMusicTrackCount; ++index) {
+        Track& track = m_aTracks[static_cast<size_t>(index)];
+        if (!track.fault || !track.fault->broken.load(std::memory_order_acquire)) continue;
+        DebugLog().WriteToLog("Music track " + std::to_string(index) + " stopped: " + track.fault->why);
+        Remove(index);
     }
 }
 
@@ -182,6 +205,7 @@ void clsDSMP32::Remove(int16_t index) {
 std::unique_ptr<clsDSMP32> g_objMP3Player;
 
 void KeepMusicLooping(clsDSMP32& player, double& p_dblMargin) {
+    player.DropBrokenTracks();
     const int16_t index = player.CurrIndex();
     if (index >= 1 && index <= kMusicTrackCount) p_dblMargin = kMusicTrackFiles[static_cast<size_t>(index)].restartPoint;
     if (player.GetPosition() >= player.GetDuration() - p_dblMargin) player.SetPosition(p_dblMargin);

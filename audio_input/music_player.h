@@ -1,7 +1,8 @@
 #pragma once
-// The music player: five MP3 tracks, each checked when opened and decoded when it is played. Only
-// the playing track and the one played before it are held decoded, so that going back and forth
-// between two tracks (menu and level) is only stop, rewind and run. The main loop keeps the current
+// The music player: five MP3 tracks, each checked when opened and decoded when it is played, a few
+// milliseconds at a time straight from the file (a track in another format than the output's is
+// decoded whole instead). Only the playing track and the one played before it are kept open, so that
+// going back and forth between two tracks (menu and level) is only stop, rewind and run. The main loop keeps the current
 // track looping (KeepMusicLooping).
 #include <array>
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include "platform/audio_device.h"
 
 namespace quelbrin {
+
+struct Mp3StreamFault;
 
 inline constexpr int16_t kMusicTrackCount = 5;
 
@@ -72,6 +75,9 @@ public:
     // Stops a track and closes it. Anything wrong is ignored.
     void Remove(int16_t index);
 
+    // A track whose file stopped decoding while it played is stopped, logged and left empty.
+    void DropBrokenTracks();
+
     int16_t CurrIndex() const { return m_intCurrIndex; }
     // True when track `index` holds music.
     bool HasTrack(int16_t index) const;
@@ -85,6 +91,7 @@ private:
         bool present = false;  // the file holds music
         StreamId stream = 0;   // while decoded
         int32_t volume = 0;
+        std::shared_ptr<const Mp3StreamFault> fault;  // while streamed
     };
     void OpenTrack(int16_t index);
     // Decodes a track that is not held decoded; false when that failed.

@@ -18,6 +18,20 @@ struct PcmView {
     int32_t channels = 0;
 };
 
+// Music read on demand instead of held in memory: 16-bit stereo at the output rate, read from any
+// frame. The mixer reads from it while it mixes (in the sound thread for the real device), so a read
+// must be quick and never wait on the game.
+class PcmSource {
+public:
+    virtual ~PcmSource() = default;
+    // The exact length in frames.
+    virtual size_t Frames() const = 0;
+    // Reads up to `frames` frames from frame `first` into `stereo` and returns how many it gave: fewer
+    // only at the end, or when the source broke (then Broken() is true and it gives nothing more).
+    virtual size_t Read(size_t first, int16_t* stereo, size_t frames) = 0;
+    virtual bool Broken() const = 0;
+};
+
 // Voice and stream handles; 0 is never a valid handle.
 using VoiceId = int32_t;
 using StreamId = int32_t;
@@ -49,6 +63,9 @@ public:
     // --- Music streams: decoded PCM played with an exact frame counter. ---
     // Copies (and converts to the output format) the given PCM into a new, stopped stream at 0.
     virtual StreamId CreateStream(const PcmView& pcm) = 0;
+    // A new, stopped stream at 0 that plays from `source` (already in the output format) as it goes.
+    // A source that breaks stops its stream where it is.
+    virtual StreamId CreateStream(std::unique_ptr<PcmSource> source) = 0;
     virtual void ReleaseStream(StreamId stream) = 0;
     virtual void RunStream(StreamId stream) = 0;
     // Both hold the stream where it is at once (the sound fades out over a few milliseconds).

@@ -98,13 +98,48 @@ size_t SoftwareMixer::VoiceLength(VoiceId id) const {
 
 // --- Streams ---
 
+namespace {
+
+// Decoded music held whole in memory.
+class MemoryPcm final : public PcmSource {
+public:
+    explicit MemoryPcm(std::vector<int16_t> stereo) : m_pcm(std::move(stereo)) {}
+    size_t Frames() const override { return m_pcm.size() / 2; }
+    size_t Read(size_t first, int16_t* stereo, size_t frames) override {
+        if (first >= Frames()) return 0;
+        const size_t n = std::min(frames, Frames() - first);
+        std::copy_n(m_pcm.data() + 2 * first, 2 * n, stereo);
+        return n;
+    }
+    bool Broken() const override { return false; }
+
+private:
+    std::vector<int16_t> m_pcm;
+};
+
+}  // namespace
+
 StreamId SoftwareMixer::CreateStream(const PcmView& pcm) {
+    return AddStream(std::make_unique<MemoryPcm>(ConvertToStereo(pcm, m_rate)));
+}
+
+StreamId SoftwareMixer::CreateStream(std::unique_ptr<PcmSource> source) { return AddStream(std::move(source)); }
+
+StreamId SoftwareMixer::AddStream(std::unique_ptr<PcmSource> source) {
     Stream stream;
-    stream.pcm = ConvertToStereo(pcm, m_rate);
+    stream.frames = source->Frames();
+    stream.source = std::move(source);
+    stream.fade.reserve(2 * m_crossfadeFrames);
     std::lock_guard lock(m_mutex);
     const StreamId id = m_nextId++;
     m_streams.emplace(id, std::move(stream));
     return id;
+}
+
+void SoftwareMixer::StartFade(Stream& s) {
+    s.fade.assign(2 * m_crossfadeFrames, 0);
+    if (s.position < s.frames) s.source->Read(s.position, s.fade.data(), m_crossfadeFrames);
+    s.fadeLeft = m_crossfadeFrames;
 }
 
 void SoftwareMixer::ReleaseStream(StreamId stream) {
@@ -122,9 +157,8 @@ void SoftwareMixer::PauseStream(StreamId id) {
     Stream* s = FindStream(id);
     if (!s || !s->running) return;
     // The stream holds its place at once; what was playing fades out over a few milliseconds.
+    StartFade(*s);
     s->running = false;
-    s->fadeFrom = s->position;
-    s->fadeLeft = m_crossfadeFrames;
 }
 
 void SoftwareMixer::StopStream(StreamId id) { PauseStream(id); }
@@ -144,8 +178,7 @@ void SoftwareMixer::SetStreamPosition(StreamId id, double seconds) {
     const size_t target = std::min(static_cast<size_t>(std::min(frame, 9.0e15)), s->Frames());
     if (s->running && target != s->position) {
         // The old place fades out while the new one fades in.
-        s->fadeFrom = s->position;
-        s->fadeLeft = m_crossfadeFrames;
+        StartFade(*s);
     }
     s->position = target;
 }
@@ -174,25 +207,27 @@ void SoftwareMixer::Render(int16_t* out, size_t frames) {
     m_mix.assign(frames * 2, 0.0f);
     float* mix = m_mix.data();
 
+    m_read.resize(frames * 2);
     for (auto& [id, s] : m_streams) {
         if (!s.running && s.fadeLeft == 0) continue;
-        const size_t n = s.Frames();
+        // The new side: as much as the stream has left from where it is.
+        size_t got = 0;
+        if (s.running && s.position < s.frames) {
+            got = s.source->Read(s.position, m_read.data(), std::min(frames, s.frames - s.position));
+            if (s.source->Broken()) s.running = false;  // it stops where it broke
+        }
         const float fadeLen = static_cast<float>(m_crossfadeFrames);
-        for (size_t i = 0; i < frames && (s.running || s.fadeLeft > 0); ++i) {
+        const bool running = s.running;
+        for (size_t i = 0; i < frames && (running || s.fadeLeft > 0); ++i) {
             float l = 0.0f, r = 0.0f;
-            if (s.running && s.position < n) {
-                l = s.pcm[2 * s.position];
-                r = s.pcm[2 * s.position + 1];
-                ++s.position;
+            if (i < got) {
+                l = m_read[2 * i];
+                r = m_read[2 * i + 1];
             }
             if (s.fadeLeft > 0) {
                 const float oldWeight = static_cast<float>(s.fadeLeft) / fadeLen;
-                float ol = 0.0f, orr = 0.0f;
-                if (s.fadeFrom < n) {
-                    ol = s.pcm[2 * s.fadeFrom];
-                    orr = s.pcm[2 * s.fadeFrom + 1];
-                    ++s.fadeFrom;
-                }
+                const size_t at = m_crossfadeFrames - s.fadeLeft;
+                const float ol = s.fade[2 * at], orr = s.fade[2 * at + 1];
                 l = l * (1.0f - oldWeight) + ol * oldWeight;
                 r = r * (1.0f - oldWeight) + orr * oldWeight;
                 --s.fadeLeft;
@@ -200,6 +235,7 @@ void SoftwareMixer::Render(int16_t* out, size_t frames) {
             mix[2 * i] += l * s.gain;
             mix[2 * i + 1] += r * s.gain;
         }
+        s.position += got;
     }
 
     for (auto& [id, v] : m_voices) {

@@ -27,6 +27,7 @@ public:
     size_t VoiceLength(VoiceId voice) const override;
 
     StreamId CreateStream(const PcmView& pcm) override;
+    StreamId CreateStream(std::unique_ptr<PcmSource> source) override;
     void ReleaseStream(StreamId stream) override;
     void RunStream(StreamId stream) override;
     void PauseStream(StreamId stream) override;
@@ -57,18 +58,22 @@ private:
         size_t Frames() const { return pcm.size() / 2; }
     };
     struct Stream {
-        std::vector<int16_t> pcm;  // stereo
+        std::unique_ptr<PcmSource> source;
+        size_t frames = 0;         // the source's length
         size_t position = 0;       // the next frame to play
         bool running = false;
         float gain = 1.0f;
-        size_t fadeFrom = 0;       // where the old side of a jump plays from
+        std::vector<int16_t> fade;  // stereo: what the old side of a jump plays while it fades out
         size_t fadeLeft = 0;       // frames of the crossfade still to play
-        size_t Frames() const { return pcm.size() / 2; }
+        size_t Frames() const { return frames; }
     };
 
     VoiceId AddVoice(std::vector<int16_t> stereo);
     Voice* FindVoice(VoiceId id);
     const Voice* FindVoice(VoiceId id) const;
+    StreamId AddStream(std::unique_ptr<PcmSource> source);
+    // Keeps the next crossfade's worth of the stream from where it is, for its old side to fade out.
+    void StartFade(Stream& s);
     Stream* FindStream(StreamId id);
     const Stream* FindStream(StreamId id) const;
 
@@ -79,6 +84,7 @@ private:
     std::map<StreamId, Stream> m_streams;
     int32_t m_nextId = 1;
     std::vector<float> m_mix;
+    std::vector<int16_t> m_read;
 };
 
 }  // namespace quelbrin

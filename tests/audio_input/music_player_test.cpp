@@ -377,5 +377,77 @@ TEST(MusicPlayerWithoutDevice, StaysSilentButKeepsItsCurrentTrack) {
     EXPECT_NE(text.find("No music: the sound mixer will not open"), std::string::npos);
 }
 
+// Music is played from the file as it goes. What comes out must be exactly what the whole decoded
+// track played the old way gives: from the start, after jumps anywhere, and across the loop (the
+// crossfaded jump back to the restart point).
+TEST(MusicStreaming, PlaysSampleIdenticalToTheWholeDecodedTrack) {
+    testing::TempFolder folder("streamed");
+    const std::string path = folder.File("Loop.mp3");
+    constexpr int32_t kFrames = kRate * 21 / 2;  // 10.5 s
+    WriteMp3File(path, kFrames, kRate, 2, 441.0);
+    DecodedAudio whole;
+    ASSERT_TRUE(DecodeMp3File(path, whole));
+    ASSERT_EQ(whole.Frames(), static_cast<size_t>(kFrames));
+
+    Mp3Streaming streaming = OpenMp3Streaming(path, kRate);
+    ASSERT_TRUE(streaming.source) << streaming.error;
+    ASSERT_EQ(streaming.source->Frames(), whole.Frames());
+
+    // Reads from anywhere, in any order, give the decoded samples.
+    for (size_t first : {size_t{0}, size_t{441000}, size_t{1}, size_t{1152 * 7 + 5}, size_t{kFrames - 300}, size_t{12345}}) {
+        std::vector<int16_t> got(2 * 1000, 1);
+        const size_t n = streaming.source->Read(first, got.data(), 1000);
+        ASSERT_EQ(n, std::min<size_t>(1000, whole.Frames() - first)) << first;
+        EXPECT_TRUE(std::equal(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(2 * n),
+                               whole.samples.begin() + static_cast<std::ptrdiff_t>(2 * first)))
+            << "read from frame " << first;
+    }
+
+    HeadlessAudioDevice decoded(kRate), streamed(kRate);
+    const StreamId a = decoded.CreateStream(PcmView{whole.samples.data(), whole.Frames(), kRate, 2});
+    const StreamId b = streamed.CreateStream(std::move(OpenMp3Streaming(path, kRate).source));
+    const double restart = kMusicTrackFiles[1].restartPoint;
+    for (HeadlessAudioDevice* device : {&decoded, &streamed}) {
+        const StreamId id = device == &decoded ? a : b;
+        device->SetCapture(true);
+        device->RunStream(id);
+        device->AdvanceTime(10.0);
+        device->SetStreamPosition(id, 10.4);
+        device->AdvanceTime(0.1 - restart);  // to the loop point
+        device->SetStreamPosition(id, restart);
+        device->AdvanceTime(0.5);
+        device->PauseStream(id);
+        device->AdvanceTime(0.01);
+    }
+    EXPECT_EQ(streamed.StreamPosition(b), decoded.StreamPosition(a));
+    ASSERT_EQ(streamed.Captured().size(), decoded.Captured().size());
+    const auto [s, d] = std::mismatch(streamed.Captured().begin(), streamed.Captured().end(), decoded.Captured().begin());
+    EXPECT_TRUE(s == streamed.Captured().end())
+        << "first difference at output frame " << (s - streamed.Captured().begin()) / 2;
+}
+
+// A file that stops decoding while its track plays (here cut short under the player) stops that track
+// with a log line; the game and the other tracks go on.
+TEST_F(MusicPlayer, FileBrokenWhilePlayingStopsItsTrackWithALogLine) {
+    testing::TempFolder folder("cutmusic");
+    const std::string cut = folder.File("Sounds/Loop.mp3");
+    WriteMp3File(cut, kRate * 3, kRate, 2, 441.0);
+    g_astrMusicFiles[1] = cut;
+    m_player->LoadFiles();
+    m_player->PlaySound(1);
+    m_device->AdvanceTime(0.5);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 3);
+    test::LogCapture log;
+    m_device->AdvanceTime(1.0);
+    double margin = 0.0;
+    KeepMusicLooping(*m_player, margin);
+    EXPECT_FALSE(m_player->HasTrack(1));
+    EXPECT_EQ(m_player->GetDuration(), 0.0);
+    EXPECT_NE(log.Contents().find("Music track 1 stopped: " + cut), std::string::npos) << log.Contents();
+    m_player->PlaySound(4);
+    m_device->AdvanceTime(0.25);
+    EXPECT_NEAR(m_player->GetPosition(), 0.25, kFrame);
+}
+
 }  // namespace
 }  // namespace quelbrin
