@@ -114,9 +114,11 @@ void LoadTexture(int slot, const std::string& gameFolder) {
     if (!g_objDevice) throw GameError(kErrObjectMissing, "LoadTexture", "Object variable or With block variable not set");
     g_aTextureBytes[static_cast<size_t>(slot)] = 0;
     const std::string path = ImagePath(gameFolder, t->file);
-    if (!PictureCanBeLoaded(path)) throw PictureLoadError("LoadTexture", path, t->file);
+    // The same checks as PictureCanBeLoaded, with the header read once for its size too.
     int width = 0, height = 0;
-    CheckPictureHeader(path, &width, &height);
+    if (CheckFileForReading(path, UINT64_MAX) != FileRead::Ok ||
+        CheckPictureHeader(path, &width, &height) != PictureHeader::Fits)
+        throw PictureLoadError("LoadTexture", path, t->file);
     const uint64_t bytes = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4;
     uint64_t total = bytes;
     for (const uint64_t other : g_aTextureBytes) total += other;
