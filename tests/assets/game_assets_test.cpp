@@ -368,6 +368,35 @@ TEST(GameAssets, MusicTracksDecodeToStereoOfPlausibleLengthWithoutClipping) {
     }
 }
 
+// Each track played from its file gives the decoded track exactly: its length, its first ten seconds,
+// and what follows the jump from near its end back to its restart point.
+TEST(GameAssets, MusicTracksStreamSampleIdenticalToTheirWholeDecoding) {
+    REQUIRE_GAME_DATA();
+    for (const TrackCase& t : kTracks) {
+        SCOPED_TRACE(t.file);
+        DecodedAudio a;
+        ASSERT_TRUE(DecodeMp3File(kSounds + t.file, a));
+        Mp3Streaming streaming = OpenMp3Streaming(kSounds + t.file, a.sampleRate);
+        ASSERT_TRUE(streaming.source) << streaming.error;
+        PcmSource& source = *streaming.source;
+        ASSERT_EQ(source.Frames(), a.Frames());
+        const size_t m = static_cast<size_t>(std::lround(t.margin * a.sampleRate));
+        const size_t tenSeconds = static_cast<size_t>(10 * a.sampleRate);
+        // Read as the mixer does: a callback's worth at a time, then the loop's jump.
+        const struct {
+            size_t first, frames;
+        } reads[] = {{0, tenSeconds}, {a.Frames() - m - 2048, 2048}, {m, 4096}};
+        for (const auto& r : reads) {
+            std::vector<int16_t> got(2 * r.frames);
+            for (size_t done = 0; done < r.frames; done += 512)
+                ASSERT_EQ(source.Read(r.first + done, got.data() + 2 * done, std::min<size_t>(512, r.frames - done)),
+                          std::min<size_t>(512, r.frames - done));
+            EXPECT_TRUE(std::equal(got.begin(), got.end(), a.samples.begin() + static_cast<std::ptrdiff_t>(2 * r.first)))
+                << "from frame " << r.first;
+        }
+    }
+}
+
 TEST(GameAssets, MusicLoopJumpContinuesTheWaveform) {
     REQUIRE_GAME_DATA();
     // The game moves each track from (duration - m) back to m; the audio just before the jump must
