@@ -1,6 +1,7 @@
-// The cost of one busy frame, update and draw, with the software renderer at 640 x 480: background 1
-// with all its scenery and the attractor, 30 bombs, a full set of 100 explosion pieces and a text
-// screen (a message box with a wrapped text and the demo caption).
+// The cost of one frame, update and draw, with the software renderer at 640 x 480. The busy frame:
+// background 1 with all its scenery and the attractor, 30 bombs, a full set of 100 explosion pieces
+// and a text screen (a message box with a wrapped text and the demo caption). The main-menu frame:
+// the menu over the space background, as the game idles there.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -86,6 +87,37 @@ void BM_BusyFrame(benchmark::State& state) {
     ReleaseTextures();
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MainMenuFrame(benchmark::State& state) {
+    testing::TempDir dir;
+    std::string folder = QUELBRIN_GAME_DIR;
+    if (!std::filesystem::exists(folder + "/Images/Fonts.PNG")) {
+        testing::WriteStandInImages(dir.path);
+        folder = dir.path;
+    }
+    testing::HeadlessGame g;
+    frmMain& f = *g.form;
+    g.system.SetProgramFolder(folder);
+    SeedRandom(1);
+    g_sngFrameFactor = 1;
+    g_intMode = kModeModern;
+    for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
+    f.CreateHitRegions();
+    f.SetGameState(MainMenu);
+    // The menu's entrance is over.
+    for (int i = 0; i < 60; ++i) f.RenderScene();
+
+    g.device->SetRecording(true);
+    f.RenderScene();
+    const auto quads = static_cast<double>(g.device->Records().size());
+    g.device->SetRecording(false);
+
+    for (auto _ : state) f.RenderScene();
+    state.counters["quads"] = quads;
+    g.form.reset();
+    ReleaseTextures();
+}
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quelbrin
