@@ -369,6 +369,7 @@ void SdlGraphicsDevice::DrawPending() {
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, q.mode);
         }
+        quadsSent_ += batchVertices_.size() / 4;
         SDL_RenderGeometry(renderer_, tex, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
                            batchIndices_.data(), static_cast<int>(batchIndices_.size()));
     }

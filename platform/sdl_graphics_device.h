@@ -48,6 +48,8 @@ public:
     void SetIntegerScale(bool on);
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    // Quads handed to the renderer since the device was made (those that could not show are not).
+    uint64_t QuadsSent() const { return quadsSent_; }
     const char* RendererName() const;
 
 private:
@@ -70,6 +72,7 @@ private:
     };
     void DrawPending();
     std::vector<PendingQuad> pending_;
+    uint64_t quadsSent_ = 0;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     bool blend_ = false;

@@ -71,8 +71,10 @@ void BM_BusyFrame(benchmark::State& state) {
     // One frame recorded, to tell how many quads a busy frame draws.
     refill();
     g.device->SetRecording(true);
+    const auto sentBefore = g.device->QuadsSent();
     f.RenderScene();
     const auto quads = static_cast<double>(g.device->Records().size());
+    const auto sent = static_cast<double>(g.device->QuadsSent() - sentBefore);
     g.device->SetRecording(false);
 
     for (auto _ : state) {
@@ -83,6 +85,7 @@ void BM_BusyFrame(benchmark::State& state) {
         f.RenderScene();
     }
     state.counters["quads"] = quads;
+    state.counters["drawn"] = sent;
     g.form.reset();
     ReleaseTextures();
 }
@@ -109,11 +112,15 @@ void BM_MainMenuFrame(benchmark::State& state) {
 
     g.device->SetRecording(true);
     f.RenderScene();
+    const auto sentBefore = g.device->QuadsSent();
+    f.RenderScene();
     const auto quads = static_cast<double>(g.device->Records().size());
+    const auto sent = static_cast<double>(g.device->QuadsSent() - sentBefore);
     g.device->SetRecording(false);
 
     for (auto _ : state) f.RenderScene();
     state.counters["quads"] = quads;
+    state.counters["drawn"] = sent;
     g.form.reset();
     ReleaseTextures();
 }
