@@ -111,7 +111,6 @@ void BM_MainMenuFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) f.RenderScene();
 
     g.device->SetRecording(true);
-    f.RenderScene();
     const auto sentBefore = g.device->QuadsSent();
     f.RenderScene();
     const auto quads = static_cast<double>(g.device->Records().size());
