@@ -4,6 +4,7 @@
 // the menu over the space background, as the game idles there.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "gameplay/random.h"
@@ -30,6 +31,24 @@ std::shared_ptr<cSprite> Piece(int slot, int index, float x, float y, float size
     s->Clip = true;
     s->Index = static_cast<int16_t>(index);
     return s;
+}
+
+// The pixels a frame's recorded quads cover on the scene, in whole scenes (overdraw counted).
+double ScenesFilled(const std::vector<DrawRecord>& records) {
+    double pixels = 0;
+    for (const DrawRecord& r : records) {
+        float left = r.vertices[0].x, right = left, top = r.vertices[0].y, bottom = top;
+        for (const ScreenVertex& v : r.vertices) {
+            left = std::min(left, v.x);
+            right = std::max(right, v.x);
+            top = std::min(top, v.y);
+            bottom = std::max(bottom, v.y);
+        }
+        const float w = std::min(right, float(kSceneWidth)) - std::max(left, 0.0f);
+        const float h = std::min(bottom, float(kSceneHeight)) - std::max(top, 0.0f);
+        if (w > 0 && h > 0) pixels += static_cast<double>(w) * h;
+    }
+    return pixels / (kSceneWidth * kSceneHeight);
 }
 
 void BM_BusyFrame(benchmark::State& state) {
@@ -74,6 +93,7 @@ void BM_BusyFrame(benchmark::State& state) {
     const auto sentBefore = g.device->QuadsSent();
     f.RenderScene();
     const auto quads = static_cast<double>(g.device->Records().size());
+    const double scenes = ScenesFilled(g.device->Records());
     const auto sent = static_cast<double>(g.device->QuadsSent() - sentBefore);
     g.device->SetRecording(false);
 
@@ -86,6 +106,7 @@ void BM_BusyFrame(benchmark::State& state) {
     }
     state.counters["quads"] = quads;
     state.counters["drawn"] = sent;
+    state.counters["scenes"] = scenes;
     g.form.reset();
     ReleaseTextures();
 }
@@ -114,12 +135,14 @@ void BM_MainMenuFrame(benchmark::State& state) {
     const auto sentBefore = g.device->QuadsSent();
     f.RenderScene();
     const auto quads = static_cast<double>(g.device->Records().size());
+    const double scenes = ScenesFilled(g.device->Records());
     const auto sent = static_cast<double>(g.device->QuadsSent() - sentBefore);
     g.device->SetRecording(false);
 
     for (auto _ : state) f.RenderScene();
     state.counters["quads"] = quads;
     state.counters["drawn"] = sent;
+    state.counters["scenes"] = scenes;
     g.form.reset();
     ReleaseTextures();
 }
