@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/scene_scaling.h"
+#include "platform/texel_coverage.h"
 
 namespace quelbrin {
 namespace {
@@ -21,6 +22,7 @@ public:
     const std::string& Name() const override { return name_; }
     SDL_Texture* tex;
     bool smooth = false;  // the sampling the texture was last set to draw with
+    TexelCoverage coverage;
 
 private:
     int w_, h_;
@@ -77,6 +79,7 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateForWindow(SDL_Window
 
 void SdlGraphicsDevice::SetIntegerScale(bool on) {
     integerScale_ = on;
+    DrawPending();
     if (target_) return;  // headless: the scene is the whole picture
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetIntegerScale(renderer_, on ? SDL_TRUE : SDL_FALSE);
@@ -119,6 +122,7 @@ void SdlGraphicsDevice::ChooseScaling() {
 }
 
 SdlGraphicsDevice::~SdlGraphicsDevice() {
+    pending_.clear();
     current_.reset();
     ForgetTextLine();
     if (sceneTexture_) SDL_DestroyTexture(sceneTexture_);
@@ -149,10 +153,17 @@ TextureRef SdlGraphicsDevice::CreateTextureFromFile(const std::string& path, boo
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     int w = s->w, h = s->h;
-    SDL_FreeSurface(s);
-    if (!t) return nullptr;
+    if (!t) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    return std::make_shared<SdlTexture>(t, w, h, BaseName(path));
+    auto texture = std::make_shared<SdlTexture>(t, w, h, BaseName(path));
+    SDL_LockSurface(s);
+    texture->coverage = TexelCoverage(static_cast<const uint32_t*>(s->pixels), w, h, s->pitch / 4);
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return texture;
 }
 
 SurfaceRef SdlGraphicsDevice::LoadSurfaceFromFile(const std::string& path) {
@@ -166,6 +177,8 @@ SurfaceRef SdlGraphicsDevice::LoadSurfaceFromFile(const std::string& path) {
 }
 
 void SdlGraphicsDevice::CopySurfaceToBackBuffer(const Surface& surface) {
+    // The picture covers the whole scene: nothing drawn before it shows.
+    pending_.clear();
     const auto& s = static_cast<const SdlSurface&>(surface);
     SDL_Rect whole{0, 0, kSceneWidth, kSceneHeight};
     SDL_SetTextureColorMod(s.tex, 255, 255, 255);
@@ -207,6 +220,7 @@ void SdlGraphicsDevice::BeginScene() {}
 void SdlGraphicsDevice::EndScene() {}
 
 void SdlGraphicsDevice::Present() {
+    DrawPending();
     if (sharp_) {
         if (enlarged_) {
             SDL_SetRenderTarget(renderer_, enlarged_);
@@ -234,22 +248,28 @@ void SdlGraphicsDevice::DrawQuad(const ScreenVertex* v) {
         r.blended = blend_;
         records_.push_back(r);
     }
-    SDL_Texture* tex = current_ ? static_cast<SdlTexture*>(current_.get())->tex : nullptr;
+    auto* texture = static_cast<SdlTexture*>(current_.get());
     // A quad turned inside out (its right edge left of its left edge, or its bottom above its top)
     // faces away and is not drawn: that is what clipping leaves of a sprite wholly outside an edge,
     // and what a sprite of negative size gives.
     if (v[2].x < v[0].x || v[0].y < v[1].y) return;
+    PendingQuad q;
+    q.left = q.right = v[0].x;
+    q.top = q.bottom = v[0].y;
+    for (int i = 1; i < 4; ++i) {
+        q.left = std::min(q.left, v[i].x);
+        q.right = std::max(q.right, v[i].x);
+        q.top = std::min(q.top, v[i].y);
+        q.bottom = std::max(q.bottom, v[i].y);
+    }
+    // Nothing of a quad wholly beside the scene shows.
+    if (q.right <= 0 || q.bottom <= 0 || q.left >= kSceneWidth || q.top >= kSceneHeight) return;
     // Textures repeat: a frame addressed one whole sheet further (frame 1 of a one-frame sheet)
     // shows the same picture. Coordinates are brought back into the sheet; a quad that would
     // need more than one repeat is not drawn.
     float du = 0, dv = 0;
-    if (tex) {
-        // The sampling changes only when it must: a change ends the renderer's batch of quads.
-        auto* current = static_cast<SdlTexture*>(current_.get());
-        if (current->smooth != smooth_) {
-            SDL_SetTextureScaleMode(tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-            current->smooth = smooth_;
-        }
+    bool opaque = true;
+    if (texture) {
         float uMin = v[0].u, uMax = v[0].u, vMin = v[0].v, vMax = v[0].v;
         for (int i = 1; i < 4; ++i) {
             uMin = std::min(uMin, v[i].u);
@@ -261,26 +281,99 @@ void SdlGraphicsDevice::DrawQuad(const ScreenVertex* v) {
         du = std::floor(uMin + kSlack);
         dv = std::floor(vMin + kSlack);
         if (uMax - du > 1 + kSlack || vMax - dv > 1 + kSlack) return;
+        // The texels the quad can sample, with one more all round for rounding and smooth sampling.
+        const int w = texture->Width(), h = texture->Height();
+        const int x0 = static_cast<int>(std::floor(std::max(uMin - du, 0.0f) * w)) - 1;
+        const int y0 = static_cast<int>(std::floor(std::max(vMin - dv, 0.0f) * h)) - 1;
+        const int x1 = static_cast<int>(std::ceil(std::min(uMax - du, 1.0f) * w)) + 1;
+        const int y1 = static_cast<int>(std::ceil(std::min(vMax - dv, 1.0f) * h)) + 1;
+        // Blending texels that are all fully transparent leaves the picture as it was.
+        if (blend_ && texture->coverage.Transparent(x0, y0, x1, y1)) return;
+        opaque = texture->coverage.Opaque(x0, y0, x1, y1);
     }
-    SDL_Vertex sv[4];
+    // The diffuse alpha has no effect (the pixel's alpha is the texture's alone), so an untextured
+    // quad is always opaque; blending opaque texels gives the texels themselves.
+    q.mode = blend_ && !opaque ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    q.texture = current_;
+    q.smooth = smooth_;
     for (int i = 0; i < 4; ++i) {
-        sv[i].position = {v[i].x, v[i].y};
+        q.vertices[i].position = {v[i].x, v[i].y};
         const uint32_t c = v[i].diffuse;
-        // The diffuse alpha has no effect: the pixel's alpha is the texture's alone.
-        sv[i].color = {static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), 255};
-        sv[i].tex_coord = {std::clamp(v[i].u - du, 0.0f, 1.0f), std::clamp(v[i].v - dv, 0.0f, 1.0f)};
+        q.vertices[i].color = {static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), 255};
+        q.vertices[i].tex_coord = {std::clamp(v[i].u - du, 0.0f, 1.0f), std::clamp(v[i].v - dv, 0.0f, 1.0f)};
+    }
+    // Corners 0 bottom-left, 1 top-left, 2 bottom-right, 3 top-right.
+    const bool upright = v[0].x == v[1].x && v[2].x == v[3].x && v[0].y == v[2].y && v[1].y == v[3].y;
+    const auto whole = [](float f) { return f == std::floor(f); };
+    q.covers = upright && q.mode == SDL_BLENDMODE_NONE && whole(q.left) && whole(q.top) && whole(q.right) &&
+               whole(q.bottom);
+    q.plain = upright && v[0].diffuse == v[1].diffuse && v[0].diffuse == v[2].diffuse && v[0].diffuse == v[3].diffuse;
+    pending_.push_back(std::move(q));
+}
+
+void SdlGraphicsDevice::DrawPending() {
+    if (pending_.empty()) return;
+    // From the last quad back: a quad lying wholly under a later opaque rectangle is dropped. Its
+    // bounds are widened by a pixel each way for the rounding of edges.
+    constexpr size_t kCoversKept = 4;
+    const PendingQuad* covers[kCoversKept];
+    size_t coverCount = 0;
+    std::vector<bool> shown(pending_.size(), true);
+    for (size_t i = pending_.size(); i-- > 0;) {
+        const PendingQuad& q = pending_[i];
+        const float left = std::max(std::floor(q.left) - 1, 0.0f);
+        const float top = std::max(std::floor(q.top) - 1, 0.0f);
+        const float right = std::min(std::ceil(q.right) + 1, static_cast<float>(kSceneWidth));
+        const float bottom = std::min(std::ceil(q.bottom) + 1, static_cast<float>(kSceneHeight));
+        for (size_t c = 0; c < coverCount; ++c) {
+            const PendingQuad& k = *covers[c];
+            if (left >= k.left && top >= k.top && right <= k.right && bottom <= k.bottom) {
+                shown[i] = false;
+                break;
+            }
+        }
+        if (shown[i] && q.covers && coverCount < kCoversKept) covers[coverCount++] = &q;
     }
     static const int kIndices[6] = {0, 1, 2, 1, 3, 2};
-    const SDL_BlendMode mode = blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    if (tex) {
-        // The software renderer may draw a plain rectangle through a path that changes these; set them each time.
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-        SDL_SetTextureBlendMode(tex, mode);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        if (!shown[i]) continue;
+        const PendingQuad& q = pending_[i];
+        // Quads that follow with the same texture, blending and sampling go in the same call; a plain
+        // rectangle goes alone (the software renderer copies it as a rectangle).
+        batchVertices_.assign(q.vertices, q.vertices + 4);
+        batchIndices_.assign(kIndices, kIndices + 6);
+        if (!q.plain) {
+            while (i + 1 < pending_.size()) {
+                const PendingQuad& n = pending_[i + 1];
+                if (shown[i + 1] && (n.plain || n.texture != q.texture || n.mode != q.mode || n.smooth != q.smooth))
+                    break;
+                ++i;
+                if (!shown[i]) continue;
+                const int base = static_cast<int>(batchVertices_.size());
+                batchVertices_.insert(batchVertices_.end(), n.vertices, n.vertices + 4);
+                for (int k : kIndices) batchIndices_.push_back(base + k);
+            }
+        }
+        auto* texture = static_cast<SdlTexture*>(q.texture.get());
+        SDL_Texture* tex = texture ? texture->tex : nullptr;
+        if (tex) {
+            // The sampling changes only when it must: a change ends the renderer's batch of quads.
+            if (texture->smooth != q.smooth) {
+                SDL_SetTextureScaleMode(tex, q.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+                texture->smooth = q.smooth;
+            }
+            // The software renderer may draw a plain rectangle through a path that changes these; set them each time.
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            SDL_SetTextureBlendMode(tex, q.mode);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, q.mode);
+        }
+        quadsSent_ += batchVertices_.size() / 4;
+        SDL_RenderGeometry(renderer_, tex, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
     }
-    SDL_RenderGeometry(renderer_, tex, sv, 4, kIndices, 6);
+    pending_.clear();
 }
 
 void SdlGraphicsDevice::ForgetTextLine() {
@@ -313,6 +406,7 @@ bool SdlGraphicsDevice::CreateTextFont(const std::string& face, int points, bool
 }
 
 void SdlGraphicsDevice::DrawCenteredText(const std::string& text, uint32_t argb, const TextRect& rect) {
+    DrawPending();
     if (!fontTried_) CreateTextFont("Verdana", 8, true);
     if (!font_ || text.empty()) return;
     // The line changes rarely (the frame rate once a second): it is rendered again only when it does.
@@ -336,6 +430,7 @@ void SdlGraphicsDevice::DrawCenteredText(const std::string& text, uint32_t argb,
 }
 
 bool SdlGraphicsDevice::SaveScreenshot(const std::string& path) {
+    DrawPending();
     if (target_) return IMG_SavePNG(target_, path.c_str()) == 0;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSceneWidth, kSceneHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;

@@ -1,6 +1,8 @@
 #pragma once
 // The graphics device on an SDL renderer: a window's accelerated (or software) renderer, or, headless,
 // a software renderer drawing into a 640 x 480 picture in memory.
+#include <SDL_render.h>
+
 #include "platform/graphics_device.h"
 #include "platform/window.h"
 
@@ -46,6 +48,8 @@ public:
     void SetIntegerScale(bool on);
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    // Quads handed to the renderer since the device was made (those that could not show are not).
+    uint64_t QuadsSent() const { return quadsSent_; }
     const char* RendererName() const;
 
 private:
@@ -53,6 +57,24 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless back buffer
     TextureRef current_;
+
+    // The frame's quads wait here until something shows or reads the picture: then quads that
+    // another, opaque one covers later are dropped and runs that share a texture and blending go
+    // to the renderer in one call.
+    struct PendingQuad {
+        TextureRef texture;
+        SDL_Vertex vertices[4];
+        SDL_BlendMode mode;
+        bool smooth;
+        float left, top, right, bottom;  // the quad's bounds on the scene
+        bool covers;  // an opaque axis-aligned rectangle on whole pixels: nothing under it shows
+        bool plain;   // one colour on all four corners and axis-aligned
+    };
+    void DrawPending();
+    std::vector<PendingQuad> pending_;
+    uint64_t quadsSent_ = 0;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
     bool blend_ = false;
     int lostFrames_ = 0;
     bool needsReset_ = false;

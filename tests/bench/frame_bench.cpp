@@ -1,8 +1,10 @@
-// The cost of one busy frame, update and draw, with the software renderer at 640 x 480: background 1
-// with all its scenery and the attractor, 30 bombs, a full set of 100 explosion pieces and a text
-// screen (a message box with a wrapped text and the demo caption).
+// The cost of one frame, update and draw, with the software renderer at 640 x 480. The busy frame:
+// background 1 with all its scenery and the attractor, 30 bombs, a full set of 100 explosion pieces
+// and a text screen (a message box with a wrapped text and the demo caption). The main-menu frame:
+// the menu over the space background, as the game idles there.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "gameplay/random.h"
@@ -29,6 +31,24 @@ std::shared_ptr<cSprite> Piece(int slot, int index, float x, float y, float size
     s->Clip = true;
     s->Index = static_cast<int16_t>(index);
     return s;
+}
+
+// The pixels a frame's recorded quads cover on the scene, in whole scenes (overdraw counted).
+double ScenesFilled(const std::vector<DrawRecord>& records) {
+    double pixels = 0;
+    for (const DrawRecord& r : records) {
+        float left = r.vertices[0].x, right = left, top = r.vertices[0].y, bottom = top;
+        for (const ScreenVertex& v : r.vertices) {
+            left = std::min(left, v.x);
+            right = std::max(right, v.x);
+            top = std::min(top, v.y);
+            bottom = std::max(bottom, v.y);
+        }
+        const float w = std::min(right, float(kSceneWidth)) - std::max(left, 0.0f);
+        const float h = std::min(bottom, float(kSceneHeight)) - std::max(top, 0.0f);
+        if (w > 0 && h > 0) pixels += static_cast<double>(w) * h;
+    }
+    return pixels / (kSceneWidth * kSceneHeight);
 }
 
 void BM_BusyFrame(benchmark::State& state) {
@@ -70,8 +90,11 @@ void BM_BusyFrame(benchmark::State& state) {
     // One frame recorded, to tell how many quads a busy frame draws.
     refill();
     g.device->SetRecording(true);
+    const auto sentBefore = g.device->QuadsSent();
     f.RenderScene();
     const auto quads = static_cast<double>(g.device->Records().size());
+    const double scenes = ScenesFilled(g.device->Records());
+    const auto sent = static_cast<double>(g.device->QuadsSent() - sentBefore);
     g.device->SetRecording(false);
 
     for (auto _ : state) {
@@ -82,10 +105,48 @@ void BM_BusyFrame(benchmark::State& state) {
         f.RenderScene();
     }
     state.counters["quads"] = quads;
+    state.counters["drawn"] = sent;
+    state.counters["scenes"] = scenes;
     g.form.reset();
     ReleaseTextures();
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MainMenuFrame(benchmark::State& state) {
+    testing::TempDir dir;
+    std::string folder = QUELBRIN_GAME_DIR;
+    if (!std::filesystem::exists(folder + "/Images/Fonts.PNG")) {
+        testing::WriteStandInImages(dir.path);
+        folder = dir.path;
+    }
+    testing::HeadlessGame g;
+    frmMain& f = *g.form;
+    g.system.SetProgramFolder(folder);
+    SeedRandom(1);
+    g_sngFrameFactor = 1;
+    g_intMode = kModeModern;
+    for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
+    f.CreateHitRegions();
+    f.SetGameState(MainMenu);
+    // The menu's entrance is over.
+    for (int i = 0; i < 60; ++i) f.RenderScene();
+
+    g.device->SetRecording(true);
+    const auto sentBefore = g.device->QuadsSent();
+    f.RenderScene();
+    const auto quads = static_cast<double>(g.device->Records().size());
+    const double scenes = ScenesFilled(g.device->Records());
+    const auto sent = static_cast<double>(g.device->QuadsSent() - sentBefore);
+    g.device->SetRecording(false);
+
+    for (auto _ : state) f.RenderScene();
+    state.counters["quads"] = quads;
+    state.counters["drawn"] = sent;
+    state.counters["scenes"] = scenes;
+    g.form.reset();
+    ReleaseTextures();
+}
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quelbrin
