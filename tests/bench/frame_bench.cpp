@@ -51,16 +51,41 @@ double ScenesFilled(const std::vector<DrawRecord>& records) {
     return pixels / (kSceneWidth * kSceneHeight);
 }
 
+// The game's own pictures, or stand-ins where this build generated none.
+std::string PictureFolder(const testing::TempDir& dir) {
+    const std::string folder = QUELBRIN_GAME_DIR;
+    if (std::filesystem::exists(folder + "/Images/Fonts.PNG")) return folder;
+    testing::WriteStandInImages(dir.path);
+    return dir.path;
+}
+
+// What one frame hands the renderer: the quads drawn, those that reach it, and the pixels they cover.
+struct FrameCounts {
+    double quads = 0, drawn = 0, scenes = 0;
+    void Report(benchmark::State& state) const {
+        state.counters["quads"] = quads;
+        state.counters["drawn"] = drawn;
+        state.counters["scenes"] = scenes;
+    }
+};
+
+FrameCounts RecordOneFrame(testing::HeadlessGame& g) {
+    g.device->SetRecording(true);
+    const auto sentBefore = g.device->QuadsSent();
+    g.form->RenderScene();
+    FrameCounts c;
+    c.quads = static_cast<double>(g.device->Records().size());
+    c.scenes = ScenesFilled(g.device->Records());
+    c.drawn = static_cast<double>(g.device->QuadsSent() - sentBefore);
+    g.device->SetRecording(false);
+    return c;
+}
+
 void BM_BusyFrame(benchmark::State& state) {
     testing::TempDir dir;
-    std::string folder = QUELBRIN_GAME_DIR;
-    if (!std::filesystem::exists(folder + "/Images/Fonts.PNG")) {
-        testing::WriteStandInImages(dir.path);
-        folder = dir.path;
-    }
     testing::HeadlessGame g;
     frmMain& f = *g.form;
-    g.system.SetProgramFolder(folder);
+    g.system.SetProgramFolder(PictureFolder(dir));
     SeedRandom(1);
     g_sngFrameFactor = 1;
     g_intMode = kModeClassic;
@@ -89,13 +114,7 @@ void BM_BusyFrame(benchmark::State& state) {
 
     // One frame recorded, to tell how many quads a busy frame draws.
     refill();
-    g.device->SetRecording(true);
-    const auto sentBefore = g.device->QuadsSent();
-    f.RenderScene();
-    const auto quads = static_cast<double>(g.device->Records().size());
-    const double scenes = ScenesFilled(g.device->Records());
-    const auto sent = static_cast<double>(g.device->QuadsSent() - sentBefore);
-    g.device->SetRecording(false);
+    const FrameCounts counts = RecordOneFrame(g);
 
     for (auto _ : state) {
         // Keep a full set of explosion pieces in play.
@@ -104,9 +123,7 @@ void BM_BusyFrame(benchmark::State& state) {
         state.ResumeTiming();
         f.RenderScene();
     }
-    state.counters["quads"] = quads;
-    state.counters["drawn"] = sent;
-    state.counters["scenes"] = scenes;
+    counts.Report(state);
     g.form.reset();
     ReleaseTextures();
 }
@@ -114,14 +131,9 @@ BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
 
 void BM_MainMenuFrame(benchmark::State& state) {
     testing::TempDir dir;
-    std::string folder = QUELBRIN_GAME_DIR;
-    if (!std::filesystem::exists(folder + "/Images/Fonts.PNG")) {
-        testing::WriteStandInImages(dir.path);
-        folder = dir.path;
-    }
     testing::HeadlessGame g;
     frmMain& f = *g.form;
-    g.system.SetProgramFolder(folder);
+    g.system.SetProgramFolder(PictureFolder(dir));
     SeedRandom(1);
     g_sngFrameFactor = 1;
     g_intMode = kModeModern;
@@ -131,18 +143,10 @@ void BM_MainMenuFrame(benchmark::State& state) {
     // The menu's entrance is over.
     for (int i = 0; i < 60; ++i) f.RenderScene();
 
-    g.device->SetRecording(true);
-    const auto sentBefore = g.device->QuadsSent();
-    f.RenderScene();
-    const auto quads = static_cast<double>(g.device->Records().size());
-    const double scenes = ScenesFilled(g.device->Records());
-    const auto sent = static_cast<double>(g.device->QuadsSent() - sentBefore);
-    g.device->SetRecording(false);
+    const FrameCounts counts = RecordOneFrame(g);
 
     for (auto _ : state) f.RenderScene();
-    state.counters["quads"] = quads;
-    state.counters["drawn"] = sent;
-    state.counters["scenes"] = scenes;
+    counts.Report(state);
     g.form.reset();
     ReleaseTextures();
 }
