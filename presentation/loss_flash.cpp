@@ -1,7 +1,6 @@
-// The flash that tells the player a paddle is gone: a red glow along the playfield's edges for a
-// few frames, thinning as it fades, so the bombs in the middle stay in sight.
+#include "presentation/loss_flash.h"
+
 #include "presentation/sprite_builder.h"
-#include "shell/frm_main.h"
 
 namespace quelbrin {
 
@@ -14,17 +13,16 @@ constexpr float kThickest = 22;
 
 }  // namespace
 
-void frmMain::UpdateLossFlash() {
-    const int32_t losses = m_play.Paddles.m_lngLosses;
-    if (losses > m_lngLossesSeen) m_intLossFlashFrames = kLossFlashFrames;
-    m_lngLossesSeen = losses;
+void LossFlash::Update(int32_t paddlesLost) {
+    if (paddlesLost > m_lngLossesSeen) m_intFramesLeft = kFrames;
+    m_lngLossesSeen = paddlesLost;
 }
 
-void frmMain::DrawLossFlash() {
-    if (m_intLossFlashFrames <= 0) return;
-    const float thickness = kThickest * static_cast<float>(m_intLossFlashFrames) / kLossFlashFrames;
-    m_intLossFlashFrames -= 1;  // a few frames, whatever the frame rate
-    const Rect& r = g_rcPlayfield;
+void LossFlash::Draw(const Rect& playfield) {
+    if (m_intFramesLeft <= 0) return;
+    const float thickness = kThickest * static_cast<float>(m_intFramesLeft) / kFrames;
+    m_intFramesLeft -= 1;  // a few frames, whatever the frame rate
+    const Rect& r = playfield;
     const auto left = static_cast<float>(r.left), top = static_cast<float>(r.top);
     const auto width = static_cast<float>(r.right - r.left), height = static_cast<float>(r.bottom - r.top);
     auto glow = BuildSprite({kHighlightSheetSlot, 2, 16, 0.5f, 0.125f, 0, 0, 0, 0, kAmberGlowFrame, true, true});

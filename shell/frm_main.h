@@ -20,6 +20,7 @@
 #include "gameplay/classic_play.h"
 #include "shell/game_state.h"
 #include "shell/game_summary.h"
+#include "presentation/loss_flash.h"
 
 namespace quelbrin {
 
@@ -331,11 +332,10 @@ public:
     void DrawLevelCaption();
     // The red flash along the playfield's edges when a paddle is lost: started by a new loss, drawn
     // for kLossFlashFrames frames.
-    static constexpr int16_t kLossFlashFrames = 14;
-    int32_t m_lngLossesSeen = 0;
-    int16_t m_intLossFlashFrames = 0;
-    void UpdateLossFlash();
-    void DrawLossFlash();
+    static constexpr int16_t kLossFlashFrames = LossFlash::kFrames;
+    LossFlash m_lossFlash;
+    void UpdateLossFlash() { m_lossFlash.Update(m_play.Paddles.m_lngLosses); }
+    void DrawLossFlash() { m_lossFlash.Draw(g_rcPlayfield); }
     // One row of the instructions' bomb legend (0 red and green, 1 blue and gold) with its top at y.
     void DrawBombLegendRow(int row, float y);
     void UpdateFireworks();
