@@ -318,7 +318,8 @@ void SdlGraphicsDevice::DrawPending() {
     constexpr size_t kCoversKept = 4;
     const PendingQuad* covers[kCoversKept];
     size_t coverCount = 0;
-    std::vector<bool> shown(pending_.size(), true);
+    std::vector<char>& shown = shown_;
+    shown.assign(pending_.size(), 1);
     for (size_t i = pending_.size(); i-- > 0;) {
         const PendingQuad& q = pending_[i];
         const float left = std::max(std::floor(q.left) - 1, 0.0f);
@@ -328,7 +329,7 @@ void SdlGraphicsDevice::DrawPending() {
         for (size_t c = 0; c < coverCount; ++c) {
             const PendingQuad& k = *covers[c];
             if (left >= k.left && top >= k.top && right <= k.right && bottom <= k.bottom) {
-                shown[i] = false;
+                shown[i] = 0;
                 break;
             }
         }

@@ -75,6 +75,7 @@ private:
     uint64_t quadsSent_ = 0;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
+    std::vector<char> shown_;  // per pending quad: whether it can show (kept between frames)
     bool blend_ = false;
     int lostFrames_ = 0;
     bool needsReset_ = false;
