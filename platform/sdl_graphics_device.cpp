@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "platform/draw_list_match.h"
 #include "platform/scene_scaling.h"
 #include "platform/texel_coverage.h"
 
@@ -29,7 +31,7 @@ private:
     std::string name_;
 };
 
-class SdlSurface final : public Surface {
+class SdlSurface final : public Surface, public std::enable_shared_from_this<SdlSurface> {
 public:
     explicit SdlSurface(SDL_Texture* t) : tex(t) {}
     ~SdlSurface() override { if (tex) SDL_DestroyTexture(tex); }
@@ -59,6 +61,8 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateHeadless() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     d->renderer_ = SDL_CreateSoftwareRenderer(d->target_);
     if (!d->renderer_) return nullptr;
+    d->copiesRectangles_ = true;
+    d->ChooseScaling();
     return d;
 }
 
@@ -71,6 +75,8 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateForWindow(SDL_Window
                                           SDL_RENDERER_TARGETTEXTURE);
     if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
     if (!d->renderer_) return nullptr;
+    SDL_RendererInfo info;
+    d->copiesRectangles_ = SDL_GetRendererInfo(d->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // The scene keeps its own 640 x 480 coordinates; pointer events come back in them too.
     SDL_RenderSetLogicalSize(d->renderer_, kSceneWidth, kSceneHeight);
     d->SetIntegerScale(false);
@@ -86,43 +92,69 @@ void SdlGraphicsDevice::SetIntegerScale(bool on) {
     ChooseScaling();
 }
 
+void SdlGraphicsDevice::SetKeepScene(bool on) {
+    DrawPending();
+    keepScene_ = on;
+    ChooseScaling();
+}
+
 // A scene scaled by a fraction is drawn at its own size into a picture, enlarged by the largest whole
 // factor that fits with nearest sampling, and that picture stretched to the final size with linear
 // filtering: even pixels with soft edges only between them. At a whole factor it is drawn directly.
+// The scene's picture is also what is kept between frames when the window shows it at its own size
+// (or through the enlargement); at a larger whole factor every frame is drawn straight to the window.
 void SdlGraphicsDevice::ChooseScaling() {
-    int w = 0, h = 0;
-    if (target_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
-    const ScenePlacement p = PlaceScene(w, h, integerScale_);
-    const bool sharp = !integerScale_ && !p.Whole();
-    if (sharp && !sceneTexture_) {
+    bool sharp = false, keep = keepScene_;
+    int factor = 1;
+    if (!target_) {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+        const ScenePlacement p = PlaceScene(w, h, integerScale_);
+        sharp = !integerScale_ && !p.Whole();
+        factor = p.factor;
+        keep = keepScene_ && (sharp || factor == 1);
+    }
+    if ((sharp || keep) && !sceneTexture_) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
         sceneTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSceneWidth,
                                           kSceneHeight);
-        if (!sceneTexture_) return;  // no picture to draw into: the scene is drawn directly
-        SDL_SetTextureScaleMode(sceneTexture_, SDL_ScaleModeNearest);
-        SDL_SetTextureBlendMode(sceneTexture_, SDL_BLENDMODE_NONE);
+        if (sceneTexture_) {
+            SDL_SetTextureScaleMode(sceneTexture_, SDL_ScaleModeNearest);
+            SDL_SetTextureBlendMode(sceneTexture_, SDL_BLENDMODE_NONE);
+            sceneScale_ = SDL_ScaleModeNearest;
+        }
+        // Without a picture to draw into, the scene is drawn directly.
     }
-    if (sharp && factor_ != p.factor) {
+    if (sharp && sceneTexture_ && factor_ != factor) {
         if (enlarged_) SDL_DestroyTexture(enlarged_);
         enlarged_ = nullptr;
         // Below twice the size the scene itself is stretched with linear filtering.
-        if (p.factor > 1) {
+        if (factor > 1) {
             enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          kSceneWidth * p.factor, kSceneHeight * p.factor);
+                                          kSceneWidth * factor, kSceneHeight * factor);
             if (enlarged_) {
                 SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
                 SDL_SetTextureBlendMode(enlarged_, SDL_BLENDMODE_NONE);
             }
         }
-        SDL_SetTextureScaleMode(sceneTexture_, p.factor > 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        factor_ = p.factor;
+        factor_ = factor;
     }
+    const bool wasSharp = sharp_, wasKeeping = keeping_;
     sharp_ = sharp && sceneTexture_ && (enlarged_ || factor_ == 1);
-    SDL_SetRenderTarget(renderer_, sharp_ ? sceneTexture_ : nullptr);
+    keeping_ = keep && sceneTexture_;
+    // A picture copied at its own size is sampled texel for texel.
+    const SDL_ScaleMode scale = sharp_ && factor_ == 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (sceneTexture_ && scale != sceneScale_) {
+        SDL_SetTextureScaleMode(sceneTexture_, scale);
+        sceneScale_ = scale;
+    }
+    if (sharp_ != wasSharp || keeping_ != wasKeeping) keptValid_ = false;
+    if (!target_) SDL_SetRenderTarget(renderer_, sharp_ ? sceneTexture_ : nullptr);
 }
 
 SdlGraphicsDevice::~SdlGraphicsDevice() {
     pending_.clear();
+    kept_.clear();
     current_.reset();
     ForgetTextLine();
     if (sceneTexture_) SDL_DestroyTexture(sceneTexture_);
@@ -180,13 +212,23 @@ void SdlGraphicsDevice::CopySurfaceToBackBuffer(const Surface& surface) {
     // The picture covers the whole scene: nothing drawn before it shows.
     pending_.clear();
     const auto& s = static_cast<const SdlSurface&>(surface);
-    SDL_Rect whole{0, 0, kSceneWidth, kSceneHeight};
-    SDL_SetTextureColorMod(s.tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(s.tex, 255);
-    SDL_RenderCopy(renderer_, s.tex, nullptr, &whole);
+    DrawItem item;
+    item.owner = std::const_pointer_cast<SdlSurface>(s.shared_from_this());
+    item.tex = s.tex;
+    item.copy = true;
+    item.dst = {0, 0, kSceneWidth, kSceneHeight};
+    int w = 0, h = 0;
+    SDL_QueryTexture(s.tex, nullptr, nullptr, &w, &h);
+    item.stretched = w != kSceneWidth || h != kSceneHeight;
+    item.right = kSceneWidth;
+    item.bottom = kSceneHeight;
+    item.covers = true;
+    pending_.push_back(std::move(item));
 }
 
 void SdlGraphicsDevice::NoteDeviceReset(bool texturesLost) {
+    // The kept scene's pixels went with the targets.
+    keptValid_ = false;
     needsReset_ = true;
     if (texturesLost) {
         lostFrames_ = 1;
@@ -210,6 +252,7 @@ CooperativeLevel SdlGraphicsDevice::TestCooperativeLevel() {
 bool SdlGraphicsDevice::Reset() {
     needsReset_ = false;
     lostFrames_ = 0;
+    keptValid_ = false;
     // Textures the renderer dropped cannot be brought back here: the caller makes everything again.
     const bool texturesLost = texturesLost_;
     texturesLost_ = false;
@@ -233,6 +276,7 @@ void SdlGraphicsDevice::Present() {
         SDL_RenderCopy(renderer_, enlarged_ ? enlarged_ : sceneTexture_, nullptr, &whole);
     }
     SDL_RenderPresent(renderer_);
+    pending_.clear();
     ++framesPresented_;
     // The window may have changed size (switched to or from full screen): the next frame follows it.
     ChooseScaling();
@@ -253,7 +297,7 @@ void SdlGraphicsDevice::DrawQuad(const ScreenVertex* v) {
     // faces away and is not drawn: that is what clipping leaves of a sprite wholly outside an edge,
     // and what a sprite of negative size gives.
     if (v[2].x < v[0].x || v[0].y < v[1].y) return;
-    PendingQuad q;
+    DrawItem q;
     q.left = q.right = v[0].x;
     q.top = q.bottom = v[0].y;
     for (int i = 1; i < 4; ++i) {
@@ -290,11 +334,18 @@ void SdlGraphicsDevice::DrawQuad(const ScreenVertex* v) {
         // Blending texels that are all fully transparent leaves the picture as it was.
         if (blend_ && texture->coverage.Transparent(x0, y0, x1, y1)) return;
         opaque = texture->coverage.Opaque(x0, y0, x1, y1);
+        constexpr float kSameSize = 0.01f;
+        q.stretched = std::fabs(q.right - q.left - (uMax - uMin) * w) > kSameSize ||
+                      std::fabs(q.bottom - q.top - (vMax - vMin) * h) > kSameSize;
     }
     // The diffuse alpha has no effect (the pixel's alpha is the texture's alone), so an untextured
     // quad is always opaque; blending opaque texels gives the texels themselves.
     q.mode = blend_ && !opaque ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    q.texture = current_;
+    if (texture) {
+        q.owner = current_;
+        q.tex = texture->tex;
+        q.texture = texture;
+    }
     q.smooth = smooth_;
     for (int i = 0; i < 4; ++i) {
         q.vertices[i].position = {v[i].x, v[i].y};
@@ -311,23 +362,28 @@ void SdlGraphicsDevice::DrawQuad(const ScreenVertex* v) {
     pending_.push_back(std::move(q));
 }
 
-void SdlGraphicsDevice::DrawPending() {
-    if (pending_.empty()) return;
-    // From the last quad back: a quad lying wholly under a later opaque rectangle is dropped. Its
+bool SdlGraphicsDevice::SameDraw(const DrawItem& a, const DrawItem& b) {
+    if (a.tex != b.tex || a.copy != b.copy || a.mode != b.mode || a.smooth != b.smooth) return false;
+    if (a.copy) return a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h;
+    return std::memcmp(a.vertices, b.vertices, sizeof a.vertices) == 0;
+}
+
+void SdlGraphicsDevice::SelectShown() {
+    // From the last draw back: a draw lying wholly under a later opaque rectangle is dropped. Its
     // bounds are widened by a pixel each way for the rounding of edges.
     constexpr size_t kCoversKept = 4;
-    const PendingQuad* covers[kCoversKept];
+    const DrawItem* covers[kCoversKept];
     size_t coverCount = 0;
     std::vector<char>& shown = shown_;
     shown.assign(pending_.size(), 1);
     for (size_t i = pending_.size(); i-- > 0;) {
-        const PendingQuad& q = pending_[i];
+        const DrawItem& q = pending_[i];
         const float left = std::max(std::floor(q.left) - 1, 0.0f);
         const float top = std::max(std::floor(q.top) - 1, 0.0f);
         const float right = std::min(std::ceil(q.right) + 1, static_cast<float>(kSceneWidth));
         const float bottom = std::min(std::ceil(q.bottom) + 1, static_cast<float>(kSceneHeight));
         for (size_t c = 0; c < coverCount; ++c) {
-            const PendingQuad& k = *covers[c];
+            const DrawItem& k = *covers[c];
             if (left >= k.left && top >= k.top && right <= k.right && bottom <= k.bottom) {
                 shown[i] = 0;
                 break;
@@ -335,51 +391,148 @@ void SdlGraphicsDevice::DrawPending() {
         }
         if (shown[i] && q.covers && coverCount < kCoversKept) covers[coverCount++] = &q;
     }
+    frame_.clear();
+    for (size_t i = 0; i < pending_.size(); ++i)
+        if (shown[i]) frame_.push_back(&pending_[i]);
+}
+
+namespace {
+
+// Whether a draw can touch any pixel of the rectangle (its bounds widened by a pixel for rounding).
+bool Reaches(float left, float top, float right, float bottom, const SceneRect& r) {
+    return std::floor(left) - 1 < r.right && std::ceil(right) + 1 > r.left && std::floor(top) - 1 < r.bottom &&
+           std::ceil(bottom) + 1 > r.top;
+}
+
+}  // namespace
+
+void SdlGraphicsDevice::DrawItems(const SceneRect* clip) {
     static const int kIndices[6] = {0, 1, 2, 1, 3, 2};
-    for (size_t i = 0; i < pending_.size(); ++i) {
-        if (!shown[i]) continue;
-        const PendingQuad& q = pending_[i];
+    const auto reaches = [clip](const DrawItem& q) {
+        return !clip || Reaches(q.left, q.top, q.right, q.bottom, *clip);
+    };
+    for (size_t i = 0; i < frame_.size(); ++i) {
+        const DrawItem& q = *frame_[i];
+        if (!reaches(q)) continue;
+        if (q.tex) {
+            auto* texture = static_cast<SdlTexture*>(q.texture);
+            // The sampling changes only when it must: a change ends the renderer's batch of quads.
+            if (texture && texture->smooth != q.smooth) {
+                SDL_SetTextureScaleMode(q.tex, q.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+                texture->smooth = q.smooth;
+            }
+            // The software renderer may draw a plain rectangle through a path that changes these; set them each time.
+            SDL_SetTextureColorMod(q.tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(q.tex, 255);
+            SDL_SetTextureBlendMode(q.tex, q.mode);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, q.mode);
+        }
+        if (q.copy) {
+            ++quadsSent_;
+            SDL_RenderCopy(renderer_, q.tex, nullptr, &q.dst);
+            continue;
+        }
         // Quads that follow with the same texture, blending and sampling go in the same call; a plain
         // rectangle goes alone (the software renderer copies it as a rectangle).
         batchVertices_.assign(q.vertices, q.vertices + 4);
         batchIndices_.assign(kIndices, kIndices + 6);
         if (!q.plain) {
-            while (i + 1 < pending_.size()) {
-                const PendingQuad& n = pending_[i + 1];
-                if (shown[i + 1] && (n.plain || n.texture != q.texture || n.mode != q.mode || n.smooth != q.smooth))
-                    break;
-                ++i;
-                if (!shown[i]) continue;
+            for (size_t j = i + 1; j < frame_.size(); ++j) {
+                const DrawItem& n = *frame_[j];
+                if (!reaches(n)) {
+                    i = j;
+                    continue;
+                }
+                if (n.copy || n.plain || n.tex != q.tex || n.mode != q.mode || n.smooth != q.smooth) break;
+                i = j;
                 const int base = static_cast<int>(batchVertices_.size());
                 batchVertices_.insert(batchVertices_.end(), n.vertices, n.vertices + 4);
                 for (int k : kIndices) batchIndices_.push_back(base + k);
             }
         }
-        auto* texture = static_cast<SdlTexture*>(q.texture.get());
-        SDL_Texture* tex = texture ? texture->tex : nullptr;
-        if (tex) {
-            // The sampling changes only when it must: a change ends the renderer's batch of quads.
-            if (texture->smooth != q.smooth) {
-                SDL_SetTextureScaleMode(tex, q.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-                texture->smooth = q.smooth;
-            }
-            // The software renderer may draw a plain rectangle through a path that changes these; set them each time.
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureAlphaMod(tex, 255);
-            SDL_SetTextureBlendMode(tex, q.mode);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, q.mode);
-        }
         quadsSent_ += batchVertices_.size() / 4;
-        SDL_RenderGeometry(renderer_, tex, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+        SDL_RenderGeometry(renderer_, q.tex, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
                            batchIndices_.data(), static_cast<int>(batchIndices_.size()));
     }
+}
+
+// The kept scene is brought up to this frame: only where a draw differs from the last frame's (or
+// came or went) is the scene drawn again, clipped to those places.
+void SdlGraphicsDevice::RedrawChanges() {
+    ChangedArea changed;
+    if (!keptValid_) {
+        changed.MarkAll();
+    } else {
+        MatchDrawLists(
+            kept_.size(), frame_.size(), [&](size_t i, size_t j) { return SameDraw(kept_[i], *frame_[j]); },
+            [&](size_t i) { changed.Mark(kept_[i].left, kept_[i].top, kept_[i].right, kept_[i].bottom); },
+            [&](size_t j) { changed.Mark(frame_[j]->left, frame_[j]->top, frame_[j]->right, frame_[j]->bottom); });
+        if (copiesRectangles_) {
+            // A stretched rectangle copy that the changes reach is drawn again whole, which may reach
+            // further copies in turn.
+            for (bool grew = true; grew && !changed.Whole();) {
+                grew = false;
+                for (const DrawItem* q : frame_)
+                    if ((q->plain || q->copy) && q->stretched && changed.Reaches(q->left, q->top, q->right, q->bottom))
+                        grew = changed.Mark(q->left, q->top, q->right, q->bottom) || grew;
+            }
+        }
+    }
+    SDL_SetRenderTarget(renderer_, sceneTexture_);
+    if (!changed.Empty()) {
+        const bool whole = changed.Whole();
+        for (const SceneRect& r : changed.Rects()) {
+            const SDL_Rect clip{r.left, r.top, r.right - r.left, r.bottom - r.top};
+            SDL_RenderSetClipRect(renderer_, whole ? nullptr : &clip);
+            // What no draw covers is black (an opaque rectangle over all of it leaves nothing to clear).
+            const bool covered = std::any_of(frame_.begin(), frame_.end(), [&](const DrawItem* q) {
+                return q->covers && q->left <= r.left && q->top <= r.top && q->right >= r.right && q->bottom >= r.bottom;
+            });
+            if (!covered) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+                SDL_RenderFillRect(renderer_, &clip);
+            }
+            DrawItems(whole ? nullptr : &r);
+            pixelsRedrawn_ += static_cast<uint64_t>(r.Area());
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    kept_.clear();
+    for (const DrawItem* q : frame_) kept_.push_back(*q);
+    keptValid_ = true;
+}
+
+void SdlGraphicsDevice::ShowKeptScene() {
+    // Enlarged, the scene's picture is copied on at the present; at its own size it is copied here.
+    if (sharp_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_Rect whole{0, 0, kSceneWidth, kSceneHeight};
+    SDL_RenderCopy(renderer_, sceneTexture_, nullptr, &whole);
+}
+
+void SdlGraphicsDevice::DrawPending() {
+    if (keeping_) {
+        // Everything since the frame began is matched against the kept scene (so a picture read in the
+        // middle of a frame leaves the rest of it right). A frame that has drawn nothing yet shows the
+        // picture as it was.
+        if (!pending_.empty() || !keptValid_) {
+            SelectShown();
+            RedrawChanges();
+        }
+        ShowKeptScene();
+        return;
+    }
+    if (pending_.empty()) return;
+    SelectShown();
+    DrawItems(nullptr);
+    pixelsRedrawn_ += static_cast<uint64_t>(kSceneWidth) * kSceneHeight;
     pending_.clear();
 }
 
 void SdlGraphicsDevice::ForgetTextLine() {
-    if (textLine_) SDL_DestroyTexture(textLine_);
-    textLine_ = nullptr;
+    textLine_.reset();
     textLineKey_.clear();
 }
 
@@ -407,7 +560,6 @@ bool SdlGraphicsDevice::CreateTextFont(const std::string& face, int points, bool
 }
 
 void SdlGraphicsDevice::DrawCenteredText(const std::string& text, uint32_t argb, const TextRect& rect) {
-    DrawPending();
     if (!fontTried_) CreateTextFont("Verdana", 8, true);
     if (!font_ || text.empty()) return;
     // The line changes rarely (the frame rate once a second): it is rendered again only when it does.
@@ -418,16 +570,26 @@ void SdlGraphicsDevice::DrawCenteredText(const std::string& text, uint32_t argb,
                       static_cast<Uint8>(argb >> 24)};
         SDL_Surface* s = TTF_RenderUTF8_Blended(font_, text.c_str(), col);
         if (!s) return;
-        textLine_ = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_Texture* line = SDL_CreateTextureFromSurface(renderer_, s);
         textLineW_ = s->w;
         textLineH_ = s->h;
         SDL_FreeSurface(s);
-        if (!textLine_) return;
-        SDL_SetTextureBlendMode(textLine_, SDL_BLENDMODE_BLEND);
+        if (!line) return;
+        // Frames that still show the line keep it until they are done with it.
+        textLine_.reset(line, SDL_DestroyTexture);
         textLineKey_ = key;
     }
-    SDL_Rect dst{rect.left + (rect.right - rect.left - textLineW_) / 2, rect.top, textLineW_, textLineH_};
-    SDL_RenderCopy(renderer_, textLine_, nullptr, &dst);
+    DrawItem item;
+    item.owner = textLine_;
+    item.tex = textLine_.get();
+    item.copy = true;
+    item.mode = SDL_BLENDMODE_BLEND;
+    item.dst = {rect.left + (rect.right - rect.left - textLineW_) / 2, rect.top, textLineW_, textLineH_};
+    item.left = static_cast<float>(item.dst.x);
+    item.top = static_cast<float>(item.dst.y);
+    item.right = static_cast<float>(item.dst.x + item.dst.w);
+    item.bottom = static_cast<float>(item.dst.y + item.dst.h);
+    pending_.push_back(std::move(item));
 }
 
 bool SdlGraphicsDevice::SaveScreenshot(const std::string& path) {

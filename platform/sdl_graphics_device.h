@@ -3,6 +3,7 @@
 // a software renderer drawing into a 640 x 480 picture in memory.
 #include <SDL_render.h>
 
+#include "platform/changed_area.h"
 #include "platform/graphics_device.h"
 #include "platform/window.h"
 
@@ -47,9 +48,17 @@ public:
     // display's height at 4:3 through a sharp intermediate picture.
     void SetIntegerScale(bool on);
 
+    // Whether the scene is kept as a picture between frames, so that a frame draws again only where
+    // something changed and the window gets one opaque copy of it (the default). Off, every frame draws
+    // all it shows straight to the window. The picture is the same either way.
+    void SetKeepScene(bool on);
+
     SDL_Renderer* Renderer() const { return renderer_; }
     // Quads handed to the renderer since the device was made (those that could not show are not).
     uint64_t QuadsSent() const { return quadsSent_; }
+    // Scene pixels drawn again since the device was made: the areas redrawn into the kept scene, or
+    // the whole scene each frame while it is not kept.
+    uint64_t PixelsRedrawn() const { return pixelsRedrawn_; }
     const char* RendererName() const;
 
 private:
@@ -58,24 +67,46 @@ private:
     SDL_Surface* target_ = nullptr;  // headless back buffer
     TextureRef current_;
 
-    // The frame's quads wait here until something shows or reads the picture: then quads that
-    // another, opaque one covers later are dropped and runs that share a texture and blending go
-    // to the renderer in one call.
-    struct PendingQuad {
-        TextureRef texture;
+    // What a frame draws waits here until something shows or reads the picture: then quads that
+    // another, opaque one covers later are dropped and runs that share a texture and blending go to
+    // the renderer in one call.
+    struct DrawItem {
+        std::shared_ptr<void> owner;  // keeps the picture alive while a frame or the kept scene uses it
+        SDL_Texture* tex = nullptr;   // null for an untextured quad
+        void* texture = nullptr;      // the game's texture the quad samples (null for copies)
+        bool copy = false;            // a whole picture copied to `dst` rather than a quad
+        SDL_Rect dst{};
         SDL_Vertex vertices[4];
-        SDL_BlendMode mode;
-        bool smooth;
-        float left, top, right, bottom;  // the quad's bounds on the scene
-        bool covers;  // an opaque axis-aligned rectangle on whole pixels: nothing under it shows
-        bool plain;   // one colour on all four corners and axis-aligned
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        bool smooth = false;
+        float left = 0, top = 0, right = 0, bottom = 0;  // the bounds on the scene
+        bool covers = false;  // an opaque axis-aligned rectangle on whole pixels: nothing under it shows
+        bool plain = false;   // one colour on all four corners and axis-aligned
+        bool stretched = false;  // drawn at another size than its texels'
     };
+    static bool SameDraw(const DrawItem& a, const DrawItem& b);
     void DrawPending();
-    std::vector<PendingQuad> pending_;
+    // Picks the draws of the frame that can show into `frame_`.
+    void SelectShown();
+    // Draws the frame's draws that reach into `clip` (all of them without one).
+    void DrawItems(const SceneRect* clip);
+    void RedrawChanges();
+    void ShowKeptScene();
+    std::vector<DrawItem> pending_;
+    std::vector<const DrawItem*> frame_;
     uint64_t quadsSent_ = 0;
+    uint64_t pixelsRedrawn_ = 0;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
-    std::vector<char> shown_;  // per pending quad: whether it can show (kept between frames)
+    std::vector<char> shown_;  // per pending draw: whether it can show (kept between frames)
+    // The kept scene (in `sceneTexture_`) and the draws it shows.
+    bool keepScene_ = true;
+    // The software renderer copies plain rectangles as pictures, and a stretched copy cut by the clip
+    // samples its texels a little differently: such a copy is drawn again whole or not at all.
+    bool copiesRectangles_ = false;
+    bool keeping_ = false;
+    bool keptValid_ = false;
+    std::vector<DrawItem> kept_;
     bool blend_ = false;
     int lostFrames_ = 0;
     bool needsReset_ = false;
@@ -84,7 +115,7 @@ private:
     TTF_Font* font_ = nullptr;
     // The last line of the small font, kept as a texture while it does not change.
     void ForgetTextLine();
-    SDL_Texture* textLine_ = nullptr;
+    std::shared_ptr<SDL_Texture> textLine_;
     std::string textLineKey_;
     int textLineW_ = 0, textLineH_ = 0;
     bool fontTried_ = false;
@@ -93,7 +124,9 @@ private:
     bool integerScale_ = false;
     bool sharp_ = false;
     int factor_ = 0;
+    // The scene's own 640 x 480 picture: enlarged when scaling by a fraction, kept between frames.
     SDL_Texture* sceneTexture_ = nullptr;
+    SDL_ScaleMode sceneScale_ = SDL_ScaleModeNearest;
     SDL_Texture* enlarged_ = nullptr;
 };
 
