@@ -59,13 +59,18 @@ std::string PictureFolder(const testing::TempDir& dir) {
     return dir.path;
 }
 
-// What one frame hands the renderer: the quads drawn, those that reach it, and the pixels they cover.
+// What one frame hands the renderer: the quads drawn, those that reach it, and the pixels they cover;
+// and, over the timed frames, how much of the scene a frame draws again on average (in whole scenes).
 struct FrameCounts {
     double quads = 0, drawn = 0, scenes = 0;
-    void Report(benchmark::State& state) const {
+    uint64_t redrawnBefore = 0;
+    void Report(benchmark::State& state, const SdlGraphicsDevice& device) const {
         state.counters["quads"] = quads;
         state.counters["drawn"] = drawn;
         state.counters["scenes"] = scenes;
+        const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["redrawn"] = static_cast<double>(device.PixelsRedrawn() - redrawnBefore) / frames /
+                                    (kSceneWidth * kSceneHeight);
     }
 };
 
@@ -114,7 +119,8 @@ void BM_BusyFrame(benchmark::State& state) {
 
     // One frame recorded, to tell how many quads a busy frame draws.
     refill();
-    const FrameCounts counts = RecordOneFrame(g);
+    FrameCounts counts = RecordOneFrame(g);
+    counts.redrawnBefore = g.device->PixelsRedrawn();
 
     for (auto _ : state) {
         // Keep a full set of explosion pieces in play.
@@ -123,7 +129,7 @@ void BM_BusyFrame(benchmark::State& state) {
         state.ResumeTiming();
         f.RenderScene();
     }
-    counts.Report(state);
+    counts.Report(state, *g.device);
     g.form.reset();
     ReleaseTextures();
 }
@@ -143,10 +149,11 @@ void BM_MainMenuFrame(benchmark::State& state) {
     // The menu's entrance is over.
     for (int i = 0; i < 60; ++i) f.RenderScene();
 
-    const FrameCounts counts = RecordOneFrame(g);
+    FrameCounts counts = RecordOneFrame(g);
+    counts.redrawnBefore = g.device->PixelsRedrawn();
 
     for (auto _ : state) f.RenderScene();
-    counts.Report(state);
+    counts.Report(state, *g.device);
     g.form.reset();
     ReleaseTextures();
 }
