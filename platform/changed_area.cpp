@@ -33,36 +33,23 @@ bool ChangedArea::TileSpan(float left, float top, float right, float bottom, int
     return true;
 }
 
-bool ChangedArea::Mark(float left, float top, float right, float bottom) {
-    if (all_) return false;
+void ChangedArea::Mark(float left, float top, float right, float bottom) {
+    if (all_) return;
     // Bounds that are not numbers say nothing of where the quad lies: all of the scene may have changed.
     if (std::isnan(left) || std::isnan(top) || std::isnan(right) || std::isnan(bottom)) {
         all_ = true;
-        return true;
+        return;
     }
     int tx0, ty0, tx1, ty1;
-    if (!TileSpan(left, top, right, bottom, tx0, ty0, tx1, ty1)) return false;
-    bool grew = false;
+    if (!TileSpan(left, top, right, bottom, tx0, ty0, tx1, ty1)) return;
     for (int ty = ty0; ty < ty1; ++ty)
         for (int tx = tx0; tx < tx1; ++tx) {
             uint8_t& t = tiles_[static_cast<size_t>(ty) * tilesX_ + tx];
             if (!t) {
                 t = 1;
                 ++marked_;
-                grew = true;
             }
         }
-    return grew;
-}
-
-bool ChangedArea::Reaches(float left, float top, float right, float bottom) const {
-    if (all_) return true;
-    int tx0, ty0, tx1, ty1;
-    if (!TileSpan(left, top, right, bottom, tx0, ty0, tx1, ty1)) return false;
-    for (int ty = ty0; ty < ty1; ++ty)
-        for (int tx = tx0; tx < tx1; ++tx)
-            if (tiles_[static_cast<size_t>(ty) * tilesX_ + tx]) return true;
-    return false;
 }
 
 bool ChangedArea::Whole() const {

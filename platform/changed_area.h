@@ -21,10 +21,7 @@ public:
     // The whole scene changed (nothing of the last picture can be kept).
     void MarkAll();
     // The bounds of a quad that changed, widened by a pixel each way for the rounding of its edges.
-    // True when that marked tiles not marked before.
-    bool Mark(float left, float top, float right, float bottom);
-    // Whether a quad of those bounds (widened in the same way) reaches a marked tile.
-    bool Reaches(float left, float top, float right, float bottom) const;
+    void Mark(float left, float top, float right, float bottom);
 
     bool Empty() const { return !all_ && marked_ == 0; }
     // True when the whole scene is to be drawn again: everything changed, or so much of it that one

@@ -148,7 +148,7 @@ void SdlGraphicsDevice::ChooseScaling() {
         SDL_SetTextureScaleMode(sceneTexture_, scale);
         sceneScale_ = scale;
     }
-    if (sharp_ != wasSharp || keeping_ != wasKeeping) keptValid_ = false;
+    if (sharp_ != wasSharp || keeping_ != wasKeeping) pictureKept_ = false;
     if (!target_) SDL_SetRenderTarget(renderer_, sharp_ ? sceneTexture_ : nullptr);
 }
 
@@ -228,7 +228,7 @@ void SdlGraphicsDevice::CopySurfaceToBackBuffer(const Surface& surface) {
 
 void SdlGraphicsDevice::NoteDeviceReset(bool texturesLost) {
     // The kept scene's pixels went with the targets.
-    keptValid_ = false;
+    pictureKept_ = false;
     needsReset_ = true;
     if (texturesLost) {
         lostFrames_ = 1;
@@ -252,7 +252,7 @@ CooperativeLevel SdlGraphicsDevice::TestCooperativeLevel() {
 bool SdlGraphicsDevice::Reset() {
     needsReset_ = false;
     lostFrames_ = 0;
-    keptValid_ = false;
+    pictureKept_ = false;
     // Textures the renderer dropped cannot be brought back here: the caller makes everything again.
     const bool texturesLost = texturesLost_;
     texturesLost_ = false;
@@ -457,51 +457,99 @@ void SdlGraphicsDevice::DrawItems(const SceneRect* clip) {
     }
 }
 
+namespace {
+
+// The pixels of a draw's bounds inside a rectangle.
+double AreaWithin(float left, float top, float right, float bottom, const SceneRect& r) {
+    const float w = std::min(right, float(r.right)) - std::max(left, float(r.left));
+    const float h = std::min(bottom, float(r.bottom)) - std::max(top, float(r.top));
+    return w > 0 && h > 0 ? double(w) * h : 0;
+}
+
+}  // namespace
+
 // The kept scene is brought up to this frame: only where a draw differs from the last frame's (or
-// came or went) is the scene drawn again, clipped to those places.
+// came or went) is the scene drawn again, clipped to those places. When so much changed that the
+// redraw and the copy to the window cost more than drawing the frame straight to the window, it is
+// drawn there instead (and the kept picture is made whole again once the frames settle).
 void SdlGraphicsDevice::RedrawChanges() {
     ChangedArea changed;
-    if (!keptValid_) {
-        changed.MarkAll();
-    } else {
-        MatchDrawLists(
-            kept_.size(), frame_.size(), [&](size_t i, size_t j) { return SameDraw(kept_[i], *frame_[j]); },
-            [&](size_t i) { changed.Mark(kept_[i].left, kept_[i].top, kept_[i].right, kept_[i].bottom); },
-            [&](size_t j) { changed.Mark(frame_[j]->left, frame_[j]->top, frame_[j]->right, frame_[j]->bottom); });
-        if (copiesRectangles_) {
-            // A stretched rectangle copy that the changes reach is drawn again whole, which may reach
-            // further copies in turn.
-            for (bool grew = true; grew && !changed.Whole();) {
-                grew = false;
-                for (const DrawItem* q : frame_)
-                    if ((q->plain || q->copy) && q->stretched && changed.Reaches(q->left, q->top, q->right, q->bottom))
-                        grew = changed.Mark(q->left, q->top, q->right, q->bottom) || grew;
-            }
-        }
-    }
-    SDL_SetRenderTarget(renderer_, sceneTexture_);
-    if (!changed.Empty()) {
-        const bool whole = changed.Whole();
-        for (const SceneRect& r : changed.Rects()) {
-            const SDL_Rect clip{r.left, r.top, r.right - r.left, r.bottom - r.top};
-            SDL_RenderSetClipRect(renderer_, whole ? nullptr : &clip);
-            // What no draw covers is black (an opaque rectangle over all of it leaves nothing to clear).
-            const bool covered = std::any_of(frame_.begin(), frame_.end(), [&](const DrawItem* q) {
-                return q->covers && q->left <= r.left && q->top <= r.top && q->right >= r.right && q->bottom >= r.bottom;
-            });
-            if (!covered) {
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-                SDL_RenderFillRect(renderer_, &clip);
-            }
-            DrawItems(whole ? nullptr : &r);
-            pixelsRedrawn_ += static_cast<uint64_t>(r.Area());
-        }
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
+    MatchDrawLists(
+        kept_.size(), frame_.size(), [&](size_t i, size_t j) { return SameDraw(kept_[i], *frame_[j]); },
+        [&](size_t i) { changed.Mark(kept_[i].left, kept_[i].top, kept_[i].right, kept_[i].bottom); },
+        [&](size_t j) { changed.Mark(frame_[j]->left, frame_[j]->top, frame_[j]->right, frame_[j]->bottom); });
     kept_.clear();
     for (const DrawItem* q : frame_) kept_.push_back(*q);
-    keptValid_ = true;
+
+    // The cost of each way in pixels filled.
+    const SceneRect scene{0, 0, kSceneWidth, kSceneHeight};
+    double whole = 0;
+    for (const DrawItem* q : frame_) whole += AreaWithin(q->left, q->top, q->right, q->bottom, scene);
+    std::vector<SceneRect> rects = changed.Empty() ? std::vector<SceneRect>() : changed.Rects();
+    bool partial = !changed.Whole();
+    if (copiesRectangles_ && partial && !rects.empty()) {
+        // A stretched rectangle copy cut by the clip samples its texels a little differently: the
+        // changes are redrawn in one rectangle that holds every such copy it reaches whole.
+        SceneRect box = rects.front();
+        for (const SceneRect& r : rects) {
+            box.left = std::min(box.left, r.left);
+            box.top = std::min(box.top, r.top);
+            box.right = std::max(box.right, r.right);
+            box.bottom = std::max(box.bottom, r.bottom);
+        }
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const DrawItem* q : frame_) {
+                if (!(q->plain || q->copy) || !q->stretched || !Reaches(q->left, q->top, q->right, q->bottom, box)) continue;
+                const SceneRect b{std::max(int(std::floor(q->left)) - 1, 0), std::max(int(std::floor(q->top)) - 1, 0),
+                                  std::min(int(std::ceil(q->right)) + 1, kSceneWidth),
+                                  std::min(int(std::ceil(q->bottom)) + 1, kSceneHeight)};
+                if (b.left < box.left || b.top < box.top || b.right > box.right || b.bottom > box.bottom) {
+                    box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+                           std::max(box.bottom, b.bottom)};
+                    grew = true;
+                }
+            }
+        }
+        rects.assign(1, box);
+        partial = box.Area() < kSceneWidth * kSceneHeight;
+    }
+    double redraw = 0;
+    if (partial)
+        for (const SceneRect& r : rects)
+            for (const DrawItem* q : frame_) redraw += AreaWithin(q->left, q->top, q->right, q->bottom, r);
+    else
+        redraw = whole;
+    const double copy = sharp_ ? 0 : double(scene.Area());
+    if (!sharp_ && whole <= redraw + copy) {
+        // Straight to the window; the kept picture falls behind.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        DrawItems(nullptr);
+        pixelsRedrawn_ += static_cast<uint64_t>(scene.Area());
+        pictureKept_ = false;
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, sceneTexture_);
+    const std::vector<SceneRect> all{scene};
+    const bool clipped = pictureKept_ && partial && redraw < whole;
+    for (const SceneRect& r : clipped ? rects : all) {
+        const SDL_Rect clip{r.left, r.top, r.right - r.left, r.bottom - r.top};
+        SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+        // What no draw covers is black (an opaque rectangle over all of it leaves nothing to clear).
+        const bool covered = std::any_of(frame_.begin(), frame_.end(), [&](const DrawItem* q) {
+            return q->covers && q->left <= r.left && q->top <= r.top && q->right >= r.right && q->bottom >= r.bottom;
+        });
+        if (!covered) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderFillRect(renderer_, &clip);
+        }
+        DrawItems(clipped ? &r : nullptr);
+        pixelsRedrawn_ += static_cast<uint64_t>(r.Area());
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    pictureKept_ = true;
+    ShowKeptScene();
 }
 
 void SdlGraphicsDevice::ShowKeptScene() {
@@ -517,11 +565,12 @@ void SdlGraphicsDevice::DrawPending() {
         // Everything since the frame began is matched against the kept scene (so a picture read in the
         // middle of a frame leaves the rest of it right). A frame that has drawn nothing yet shows the
         // picture as it was.
-        if (!pending_.empty() || !keptValid_) {
+        if (!pending_.empty()) {
             SelectShown();
             RedrawChanges();
+        } else if (pictureKept_) {
+            ShowKeptScene();
         }
-        ShowKeptScene();
         return;
     }
     if (pending_.empty()) return;

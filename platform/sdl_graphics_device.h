@@ -102,11 +102,11 @@ private:
     // The kept scene (in `sceneTexture_`) and the draws it shows.
     bool keepScene_ = true;
     // The software renderer copies plain rectangles as pictures, and a stretched copy cut by the clip
-    // samples its texels a little differently: such a copy is drawn again whole or not at all.
+    // samples its texels a little differently: such a copy is never cut.
     bool copiesRectangles_ = false;
     bool keeping_ = false;
-    bool keptValid_ = false;
-    std::vector<DrawItem> kept_;
+    bool pictureKept_ = false;  // whether the picture shows the kept draws (else only the window did)
+    std::vector<DrawItem> kept_;  // the last frame's draws
     bool blend_ = false;
     int lostFrames_ = 0;
     bool needsReset_ = false;

@@ -51,13 +51,14 @@ std::vector<uint32_t> Picture(SdlGraphicsDevice& d) {
 
 TEST(KeptScene, ShowsWhatDrawingEveryFrameWholeShows) {
     testing::TempDir dir;
-    // Two backgrounds (smooth gradients) and a sheet of four frames: opaque, keyed with a soft
+    // Two backgrounds (gradients of the scene's size, copied texel for texel) and a sheet of four frames: opaque, keyed with a soft
     // edge, half transparent, and a checker of opaque and clear texels.
-    std::vector<uint32_t> sky(64 * 48), dusk(64 * 48), sheet(32 * 32);
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x) {
-            sky[static_cast<size_t>(y * 64 + x)] = 0xFF000000u | uint32_t(x * 4) << 8 | uint32_t(y * 5);
-            dusk[static_cast<size_t>(y * 64 + x)] = 0xFF000000u | uint32_t(y * 5) << 16 | uint32_t(x * 3);
+    std::vector<uint32_t> sky(size_t{kSceneWidth} * kSceneHeight), dusk(sky.size()), veil(sky.size()), sheet(32 * 32);
+    for (int y = 0; y < kSceneHeight; ++y)
+        for (int x = 0; x < kSceneWidth; ++x) {
+            sky[static_cast<size_t>(y * kSceneWidth + x)] = 0xFF000000u | uint32_t(x * 2 / 5) << 8 | uint32_t(y / 2);
+            dusk[static_cast<size_t>(y * kSceneWidth + x)] = 0xFF000000u | uint32_t(y / 2) << 16 | uint32_t(x / 3);
+            veil[static_cast<size_t>(y * kSceneWidth + x)] = uint32_t(x / 3) << 24 | 0xC0E0FFu;
         }
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
@@ -70,8 +71,9 @@ TEST(KeptScene, ShowsWhatDrawingEveryFrameWholeShows) {
             else c = (fx + fy) % 2 ? 0xFFFFFFFFu : 0;
             sheet[static_cast<size_t>(y * 32 + x)] = c;
         }
-    ASSERT_TRUE(testing::WritePng(dir.File("sky.png"), 64, 48, sky.data()));
-    ASSERT_TRUE(testing::WritePng(dir.File("dusk.png"), 64, 48, dusk.data()));
+    ASSERT_TRUE(testing::WritePng(dir.File("sky.png"), kSceneWidth, kSceneHeight, sky.data()));
+    ASSERT_TRUE(testing::WritePng(dir.File("dusk.png"), kSceneWidth, kSceneHeight, dusk.data()));
+    ASSERT_TRUE(testing::WritePng(dir.File("veil.png"), kSceneWidth, kSceneHeight, veil.data()));
     ASSERT_TRUE(testing::WritePng(dir.File("sheet.png"), 32, 32, sheet.data()));
 
     auto kept = SdlGraphicsDevice::CreateHeadless();
@@ -79,21 +81,23 @@ TEST(KeptScene, ShowsWhatDrawingEveryFrameWholeShows) {
     ASSERT_TRUE(kept && whole);
     whole->SetKeepScene(false);
     struct Pictures {
-        TextureRef sky, dusk, sheet;
+        TextureRef sky, dusk, veil, sheet;
     };
     auto load = [&](SdlGraphicsDevice& d) {
         return Pictures{d.CreateTextureFromFile(dir.File("sky.png"), false, 0),
                         d.CreateTextureFromFile(dir.File("dusk.png"), false, 0),
+                        d.CreateTextureFromFile(dir.File("veil.png"), false, 0),
                         d.CreateTextureFromFile(dir.File("sheet.png"), false, 0)};
     };
     const Pictures pk = load(*kept), pw = load(*whole);
-    ASSERT_TRUE(pk.sky && pk.dusk && pk.sheet && pw.sky && pw.dusk && pw.sheet);
+    ASSERT_TRUE(pk.sky && pk.dusk && pk.veil && pk.sheet && pw.sky && pw.dusk && pw.veil && pw.sheet);
 
     // Frame f of the sequence, drawn the same on either device.
     auto frame = [](GraphicsDevice& d, const Pictures& p, int f) {
         d.BeginScene();
         // The background changes for a few frames in the middle.
         Draw(d, f >= 20 && f < 24 ? p.dusk : p.sky, {0, 0, 640, 480, 0, 0, 1, 1, 0xFFFFFFFF, false, false});
+        Draw(d, p.veil, {0, 0, 640, 480, 0, 0, 1, 1, 0xFFFFFFFF, true, false});
         // A twinkle: the frame a small sprite shows changes every third frame.
         const float fu = (f / 3) % 2 ? 0.5f : 0;
         Draw(d, p.sheet, {50, 60, 8, 8, fu, 0, fu + 0.5f, 0.5f, 0xFFFFFFFF, true, false});
@@ -102,7 +106,9 @@ TEST(KeptScene, ShowsWhatDrawingEveryFrameWholeShows) {
         Draw(d, p.sheet, {100 + 3.25f * t, 120, 40, 40, 0.5f, 0, 1, 0.5f, 0xFFFFFFFF, true, false});
         Draw(d, p.sheet, {300, 100 + 2.5f * t, 13, 29, 0, 0.5f, 0.5f, 1, 0xFFFFFFFF, true, false});
         Draw(d, p.sheet, {200 - 1.5f * t, 200, 100, 100, 0.5f, 0.5f, 1, 1, 0xFFFFFFFF, true, f % 10 < 5});
-        Draw(d, p.sheet, {420, 300, 64, 48, 0, 0, 0.5f, 0.5f, 0xFF80C0FF, false, f % 7 < 3});
+        // Still, but sampled smoothly now and then; and still and tinted.
+        Draw(d, p.sheet, {420, 300, 64, 48, 0, 0, 0.5f, 0.5f, 0xFFFFFFFF, false, f % 7 < 3});
+        Draw(d, p.sheet, {500, 150, 40, 40, 0.5f, 0, 1, 0.5f, 0xFF80C0FF, true, false});
         // Comes and goes.
         if (f % 4 < 2) Draw(d, p.sheet, {400.5f, 50.5f, 24, 24, 0.5f, 0, 1, 0.5f, 0xFFFFFFFF, true, false});
         // Still, but over things that move.
@@ -129,6 +135,8 @@ TEST(KeptScene, ShowsWhatDrawingEveryFrameWholeShows) {
                                   << std::hex << a[first] << " against " << b[first];
         }
     }
+    // The kept scene was drawn again only in part.
+    EXPECT_LT(kept->PixelsRedrawn(), whole->PixelsRedrawn());
 }
 
 TEST(KeptScene, RedrawsOnlyWhatChanged) {
@@ -138,25 +146,34 @@ TEST(KeptScene, RedrawsOnlyWhatChanged) {
     ASSERT_TRUE(testing::WritePng(dir.File("plain.png"), kSceneWidth, kSceneHeight, sheet.data()));
     auto d = SdlGraphicsDevice::CreateHeadless();
     ASSERT_TRUE(d);
+    std::vector<uint32_t> veil(sheet.size(), 0x80FFE0C0u);
+    ASSERT_TRUE(testing::WritePng(dir.File("veil.png"), kSceneWidth, kSceneHeight, veil.data()));
     const TextureRef t = d->CreateTextureFromFile(dir.File("plain.png"), false, 0);
-    ASSERT_TRUE(t);
+    const TextureRef over = d->CreateTextureFromFile(dir.File("veil.png"), false, 0);
+    ASSERT_TRUE(t && over);
+    // A background and a half-transparent layer over all of it: more to draw whole than one copy of
+    // the scene.
     auto frame = [&](float x) {
         Draw(*d, t, {0, 0, 640, 480, 0, 0, 1, 1, 0xFFFFFFFF, false, false});
+        Draw(*d, over, {0, 0, 640, 480, 0, 0, 1, 1, 0xFFFFFFFF, true, false});
         Draw(*d, t, {x, 100, 10, 10, 0, 0, 10.0f / kSceneWidth, 10.0f / kSceneHeight, 0xFF808080, true, false});
         d->Present();
     };
     const uint64_t scene = uint64_t{kSceneWidth} * kSceneHeight;
+    // The first frame goes straight to the window; the next one, the same, makes the kept picture.
     frame(100);
-    EXPECT_EQ(d->PixelsRedrawn(), scene);  // the first frame draws it all
     frame(100);
-    EXPECT_EQ(d->PixelsRedrawn(), scene);  // the same frame again draws nothing
+    const uint64_t settled = d->PixelsRedrawn();
+    EXPECT_EQ(settled, 2 * scene);
+    frame(100);
+    EXPECT_EQ(d->PixelsRedrawn(), settled);  // the same frame again draws nothing
     frame(104);
-    const uint64_t moved = d->PixelsRedrawn() - scene;
+    const uint64_t moved = d->PixelsRedrawn() - settled;
     EXPECT_GT(moved, 0u);
     EXPECT_LT(moved, scene / 50);  // about the sprite's old and new place
     d->NoteDeviceReset(false);  // the kept scene's pixels may be gone
     frame(104);
-    EXPECT_EQ(d->PixelsRedrawn() - scene - moved, scene);
+    EXPECT_EQ(d->PixelsRedrawn() - settled - moved, scene);
 }
 
 }  // namespace
