@@ -500,7 +500,8 @@ void SdlGraphicsDevice::RedrawChanges() {
         for (bool grew = true; grew;) {
             grew = false;
             for (const DrawItem* q : frame_) {
-                if (!(q->plain || q->copy) || !q->stretched || !Reaches(q->left, q->top, q->right, q->bottom, box)) continue;
+                if (!(q->plain || q->copy) || !q->stretched) continue;
+                if (!Reaches(q->left, q->top, q->right, q->bottom, box)) continue;
                 const SceneRect b{std::max(int(std::floor(q->left)) - 1, 0), std::max(int(std::floor(q->top)) - 1, 0),
                                   std::min(int(std::ceil(q->right)) + 1, kSceneWidth),
                                   std::min(int(std::ceil(q->bottom)) + 1, kSceneHeight)};

@@ -92,21 +92,22 @@ private:
     void DrawItems(const SceneRect* clip);
     void RedrawChanges();
     void ShowKeptScene();
-    std::vector<DrawItem> pending_;
-    std::vector<const DrawItem*> frame_;
+    std::vector<DrawItem> pending_;     // everything drawn since the frame began
+    std::vector<const DrawItem*> frame_;  // those of them that can show
     uint64_t quadsSent_ = 0;
     uint64_t pixelsRedrawn_ = 0;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     std::vector<char> shown_;  // per pending draw: whether it can show (kept between frames)
-    // The kept scene (in `sceneTexture_`) and the draws it shows.
+    // The kept scene (in `sceneTexture_`): asked for, possible on the window as it is now, up to date
+    // with the last frame's draws (else only the window showed them), and those draws.
     bool keepScene_ = true;
+    bool keeping_ = false;
+    bool pictureKept_ = false;
+    std::vector<DrawItem> kept_;
     // The software renderer copies plain rectangles as pictures, and a stretched copy cut by the clip
     // samples its texels a little differently: such a copy is never cut.
     bool copiesRectangles_ = false;
-    bool keeping_ = false;
-    bool pictureKept_ = false;  // whether the picture shows the kept draws (else only the window did)
-    std::vector<DrawItem> kept_;  // the last frame's draws
     bool blend_ = false;
     int lostFrames_ = 0;
     bool needsReset_ = false;

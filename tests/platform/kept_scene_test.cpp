@@ -51,9 +51,11 @@ std::vector<uint32_t> Picture(SdlGraphicsDevice& d) {
 
 TEST(KeptScene, ShowsWhatDrawingEveryFrameWholeShows) {
     testing::TempDir dir;
-    // Two backgrounds (gradients of the scene's size, copied texel for texel) and a sheet of four frames: opaque, keyed with a soft
-    // edge, half transparent, and a checker of opaque and clear texels.
-    std::vector<uint32_t> sky(size_t{kSceneWidth} * kSceneHeight), dusk(sky.size()), veil(sky.size()), sheet(32 * 32);
+    // Two backgrounds and a veil over them (gradients of the scene's size, copied texel for texel), and
+    // a sheet of four frames: opaque, keyed with a soft edge, half transparent, and a checker of opaque
+    // and clear texels.
+    std::vector<uint32_t> sky(size_t{kSceneWidth} * kSceneHeight), dusk(sky.size()), veil(sky.size());
+    std::vector<uint32_t> sheet(32 * 32);
     for (int y = 0; y < kSceneHeight; ++y)
         for (int x = 0; x < kSceneWidth; ++x) {
             sky[static_cast<size_t>(y * kSceneWidth + x)] = 0xFF000000u | uint32_t(x * 2 / 5) << 8 | uint32_t(y / 2);
