@@ -125,8 +125,8 @@ bool frmMain::DrawLoadingStep(int32_t step) {
 
         if (m_surfSplash && m_blnBackBufferHeld) device->CopySurfaceToBackBuffer(*m_surfSplash);
         device->BeginScene();
-        if (m_sprProgress) {
-            cSprite& bar = *m_sprProgress;
+        if (m_objSprites.m_sprProgress) {
+            cSprite& bar = *m_objSprites.m_sprProgress;
             bar.LocationX = 406;
             bar.LocationY = 363;
             bar.Width = static_cast<float>(step) / kLoadingSteps * 211;
