@@ -69,6 +69,8 @@ private:
     double m_dblAccel;          // pixels a frame the hand's speed changes by in a frame at most
     double m_dblGoal = -1;      // where the hand is heading
     double m_dblHand = -1;  // the stack's centre where the hand has put it
+    double m_dblMotorError = 0;  // pixels beside the goal where the present move of the hand ends
+    int32_t m_lngCorrecting = -1;  // frames until a correcting move once the hand has stopped (-1: not stopped)
 };
 
 }  // namespace quelbrin
