@@ -2,7 +2,8 @@
 // A player with a person's limits, for measuring how hard the levels are. It sees the screen late by
 // its reaction time (bombs' places, speeds and colours, and where the target bombers are; never the
 // level's schedule), and its hand speeds up over a fifth of a second, no faster than a hand does, and
-// overshoots a little before it settles. It guesses where a bomb will reach the paddles, the worse the
+// overshoots a little before it settles. A quick move ends off by a share of its length, corrected by a
+// smaller move only once the hand has stopped and the player has seen the paddles. It guesses where a bomb will reach the paddles, the worse the
 // farther the bomb still has to fall, and sees a bounce off a side wall coming only once the bomb is
 // close to that wall. It watches one bomb at a time: the earliest dangerous bomb it can still reach,
 // and after switching to another it takes a moment before the hand follows. It steps aside from a
