@@ -488,32 +488,43 @@ void SdlGraphicsDevice::RedrawChanges() {
     std::vector<SceneRect> rects = changed.Empty() ? std::vector<SceneRect>() : changed.Rects();
     bool partial = !changed.Whole();
     if (copiesRectangles_ && partial && !rects.empty()) {
-        // A stretched rectangle copy cut by the clip samples its texels a little differently: the
-        // changes are redrawn in one rectangle that holds every such copy it reaches whole.
-        SceneRect box = rects.front();
-        for (const SceneRect& r : rects) {
-            box.left = std::min(box.left, r.left);
-            box.top = std::min(box.top, r.top);
-            box.right = std::max(box.right, r.right);
-            box.bottom = std::max(box.bottom, r.bottom);
-        }
+        // A stretched rectangle copy cut by the clip samples its texels a little differently: each
+        // rectangle grows to hold every such copy it reaches whole, and rectangles that then overlap
+        // become one, until no copy is cut and no pixel is drawn twice.
+        const auto overlap = [](const SceneRect& a, const SceneRect& b) {
+            return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        };
+        const auto join = [](SceneRect& a, const SceneRect& b) {
+            a = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                 std::max(a.bottom, b.bottom)};
+        };
         for (bool grew = true; grew;) {
             grew = false;
-            for (const DrawItem* q : frame_) {
-                if (!(q->plain || q->copy) || !q->stretched) continue;
-                if (!Reaches(q->left, q->top, q->right, q->bottom, box)) continue;
-                const SceneRect b{std::max(int(std::floor(q->left)) - 1, 0), std::max(int(std::floor(q->top)) - 1, 0),
-                                  std::min(int(std::ceil(q->right)) + 1, kSceneWidth),
-                                  std::min(int(std::ceil(q->bottom)) + 1, kSceneHeight)};
-                if (b.left < box.left || b.top < box.top || b.right > box.right || b.bottom > box.bottom) {
-                    box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
-                           std::max(box.bottom, b.bottom)};
-                    grew = true;
+            for (SceneRect& r : rects)
+                for (const DrawItem* q : frame_) {
+                    if (!(q->plain || q->copy) || !q->stretched) continue;
+                    if (!Reaches(q->left, q->top, q->right, q->bottom, r)) continue;
+                    const SceneRect b{std::max(int(std::floor(q->left)) - 1, 0),
+                                      std::max(int(std::floor(q->top)) - 1, 0),
+                                      std::min(int(std::ceil(q->right)) + 1, kSceneWidth),
+                                      std::min(int(std::ceil(q->bottom)) + 1, kSceneHeight)};
+                    if (b.left < r.left || b.top < r.top || b.right > r.right || b.bottom > r.bottom) {
+                        join(r, b);
+                        grew = true;
+                    }
                 }
-            }
+            for (size_t i = 0; i < rects.size(); ++i)
+                for (size_t j = i + 1; j < rects.size();) {
+                    if (overlap(rects[i], rects[j])) {
+                        join(rects[i], rects[j]);
+                        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                        grew = true;
+                    } else {
+                        ++j;
+                    }
+                }
         }
-        rects.assign(1, box);
-        partial = box.Area() < kSceneWidth * kSceneHeight;
+        partial = !(rects.size() == 1 && rects.front().Area() == kSceneWidth * kSceneHeight);
     }
     double redraw = 0;
     if (partial)

@@ -77,29 +77,39 @@ TEST(KeptScene, ShowsWhatDrawingEveryFrameWholeShows) {
     ASSERT_TRUE(testing::WritePng(dir.File("dusk.png"), kSceneWidth, kSceneHeight, dusk.data()));
     ASSERT_TRUE(testing::WritePng(dir.File("veil.png"), kSceneWidth, kSceneHeight, veil.data()));
     ASSERT_TRUE(testing::WritePng(dir.File("sheet.png"), 32, 32, sheet.data()));
+    // A small sky, stretched over the scene.
+    std::vector<uint32_t> small(64 * 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            small[static_cast<size_t>(y * 64 + x)] = 0xFF000000u | uint32_t(x * 4) << 8 | uint32_t(y * 5);
+    ASSERT_TRUE(testing::WritePng(dir.File("small.png"), 64, 48, small.data()));
 
     auto kept = SdlGraphicsDevice::CreateHeadless();
     auto whole = SdlGraphicsDevice::CreateHeadless();
     ASSERT_TRUE(kept && whole);
     whole->SetKeepScene(false);
     struct Pictures {
-        TextureRef sky, dusk, veil, sheet;
+        TextureRef sky, dusk, veil, sheet, small;
     };
     auto load = [&](SdlGraphicsDevice& d) {
         return Pictures{d.CreateTextureFromFile(dir.File("sky.png"), false, 0),
                         d.CreateTextureFromFile(dir.File("dusk.png"), false, 0),
                         d.CreateTextureFromFile(dir.File("veil.png"), false, 0),
-                        d.CreateTextureFromFile(dir.File("sheet.png"), false, 0)};
+                        d.CreateTextureFromFile(dir.File("sheet.png"), false, 0),
+                        d.CreateTextureFromFile(dir.File("small.png"), false, 0)};
     };
     const Pictures pk = load(*kept), pw = load(*whole);
-    ASSERT_TRUE(pk.sky && pk.dusk && pk.veil && pk.sheet && pw.sky && pw.dusk && pw.veil && pw.sheet);
+    ASSERT_TRUE(pk.sky && pk.dusk && pk.veil && pk.sheet && pk.small && pw.sky && pw.dusk && pw.veil && pw.sheet &&
+                pw.small);
 
     // Frame f of the sequence, drawn the same on either device.
     auto frame = [](GraphicsDevice& d, const Pictures& p, int f) {
         d.BeginScene();
-        // The background changes for a few frames in the middle.
-        Draw(d, f >= 20 && f < 24 ? p.dusk : p.sky, {0, 0, 640, 480, 0, 0, 1, 1, 0xFFFFFFFF, false, false});
+        // The background changes for a few frames in the middle, and is a small picture stretched at the end.
+        const TextureRef& background = f >= 40 ? p.small : f >= 20 && f < 24 ? p.dusk : p.sky;
+        Draw(d, background, {0, 0, 640, 480, 0, 0, 1, 1, 0xFFFFFFFF, false, false});
         Draw(d, p.veil, {0, 0, 640, 480, 0, 0, 1, 1, 0xFFFFFFFF, true, false});
+        Draw(d, p.veil, {0, 0, 640, 480, 0, 0, 1, 1, 0xFF80FF80, true, false});
         // A twinkle: the frame a small sprite shows changes every third frame.
         const float fu = (f / 3) % 2 ? 0.5f : 0;
         Draw(d, p.sheet, {50, 60, 8, 8, fu, 0, fu + 0.5f, 0.5f, 0xFFFFFFFF, true, false});
@@ -123,7 +133,7 @@ TEST(KeptScene, ShowsWhatDrawingEveryFrameWholeShows) {
         d.EndScene();
         d.Present();
     };
-    for (int f = 0; f < 40; ++f) {
+    for (int f = 0; f < 46; ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
         // The frames before 12 are shown twice: nothing changes the second time.
         for (int again = 0; again < (f < 12 ? 2 : 1); ++again) {
