@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/sdl_relative_mouse.h"
 #include "core/conventions.h"
 
 namespace quelbrin {
@@ -11,9 +10,7 @@ namespace quelbrin {
 
 clsDirectInput8::clsDirectInput8(RelativeMouseFactory factory) : m_factory(std::move(factory)) {}
 
-void clsDirectInput8::Startup(WindowHandle) {
-    m_objDI = m_factory ? m_factory : RelativeMouseFactory(&CreateSdlRelativeMouse);
-}
+void clsDirectInput8::Startup(WindowHandle) { m_objDI = m_factory; }
 
 // --- clsDIMouse8 ---
 
@@ -25,7 +22,7 @@ clsDIMouse8::~clsDIMouse8() {
 }
 
 void clsDIMouse8::Startup(const clsDirectInput8& di, WindowHandle hWindow) {
-    if (!di.DIObj()) throw GameError(kErrObjectMissing, "clsDIMouse8", "Object variable not set");
+    if (!di.DIObj()) throw GameError(kErrObjectMissing, "clsDIMouse8", "Object variable not set (no mouse device)");
     Shutdown();
     std::unique_ptr<RelativeMouse> device = di.DIObj()(hWindow);
     if (!device) throw GameError(kErrObjectMissing, "clsDIMouse8", "no mouse device");
@@ -61,7 +58,6 @@ void clsDIMouse8::Check_Mouse(int32_t lScreenWidth, int32_t lScreenHeight) {
 
     // The handlers run right here; one of them may destroy this wrapper.
     const std::shared_ptr<bool> alive = m_alive;
-    const MouseDeviceState state = m_state;
 
     if (lMouseX != m_lngLastX || lMouseY != m_lngLastY) {
         const int32_t x = RelativeMotion ? m_lngStateX : lMouseX;
@@ -74,8 +70,9 @@ void clsDIMouse8::Check_Mouse(int32_t lScreenWidth, int32_t lScreenHeight) {
         m_lngLastX = lMouseX;
         m_lngLastY = lMouseY;
     }
-    // A button whose byte changes raises its event (a press or release that repeats the last one
-    // reported changes nothing).
+    // The buttons come from the presses and releases alone, never from the state read now: a click
+    // quicker than the polls is a press and a release. One that repeats the last one reported of its
+    // button (a release of a button held when the mouse was taken) changes nothing.
     auto report = [&](int32_t button, uint8_t byte) {
         const uint8_t now = byte != 0 ? 0x80 : 0;
         if (button < 0 || button >= 4 || now == m_abytLastButtons[button]) return true;
@@ -88,9 +85,6 @@ void clsDIMouse8::Check_Mouse(int32_t lScreenWidth, int32_t lScreenHeight) {
     };
     for (const MouseButtonChange& c : changes)
         if (!report(c.button, c.pressed ? 0x80 : 0)) return;
-    // Then the buttons as they are now, in number order, for any change the events did not report.
-    for (int32_t button = 0; button < 4; ++button)
-        if (!report(button, state.rgbButtons[button])) return;
 }
 
 }  // namespace quelbrin

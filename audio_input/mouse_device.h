@@ -12,7 +12,7 @@ namespace quelbrin {
 // Owns the input system the mouse device is created from.
 class clsDirectInput8 {
 public:
-    // `factory` creates the system mouse device; empty means the real one.
+    // `factory` creates the system mouse device (the platform supplies it); empty: there is no mouse.
     explicit clsDirectInput8(RelativeMouseFactory factory = {});
 
     void Startup(WindowHandle lWindowHandle);
@@ -33,7 +33,7 @@ public:
     clsDIMouse8& operator=(const clsDIMouse8&) = delete;
 
     // Events, raised inside Check_Mouse in this order: one move, then every press and release since
-    // the last poll in the order they happened, then any other button change in number order.
+    // the last poll in the order they happened.
     // A handler may change lMouseX / lMouseY, or even destroy this wrapper (no further events
     // are raised then).
     std::function<void(int32_t x, int32_t y)> MouseMove;

@@ -21,7 +21,8 @@ public:
     uint64_t PerformanceFrequency() override;
     uint64_t PerformanceCounter() override;
     int32_t TickCount() override;
-    void PumpMessages(WindowEvents& events) override;
+    void PumpEvents() override;
+    RelativeMouseFactory MouseDevices() override;
     void IdleUntil(uint64_t counter) override;
     void MessageBox(const std::string& text, const std::string& caption) override;
     void Beep() override;

@@ -2,7 +2,11 @@
 // The operating-system services the game uses: clocks, the message pump, the system message box,
 // the beep, the single-instance lock and the program's folder.
 #include <cstdint>
+#include <deque>
 #include <string>
+
+#include "platform/input_event.h"
+#include "platform/relative_mouse.h"
 
 namespace quelbrin {
 
@@ -46,8 +50,17 @@ public:
     // Milliseconds since an arbitrary start, as a signed 32-bit value that wraps.
     virtual int32_t TickCount() = 0;
 
-    // Processes pending window, mouse and keyboard events, calling the handlers.
-    virtual void PumpMessages(WindowEvents& events) = 0;
+    // Collects the pending window, mouse and keyboard events, close and end requests into the event
+    // queue, in the order they happened. No handler runs here: the game takes the queued events at one
+    // point of its loop (NextEvent). Safe to call at any time to keep the window answering.
+    virtual void PumpEvents() = 0;
+    // Takes the oldest queued event; false when none waits.
+    bool NextEvent(InputEvent& e);
+    // Collects the pending events and delivers every queued one to the handlers, in order.
+    void PumpMessages(WindowEvents& events);
+
+    // What makes the captured mouse device for the game's window; empty when the platform has none.
+    virtual RelativeMouseFactory MouseDevices() { return {}; }
 
     // Gives the processor away until the performance counter is about to reach the given count.
     // Returns at once when that count has passed. Used for the idle part of a frame.
@@ -67,6 +80,12 @@ public:
     // The folder for the files the game writes (settings, debug log, lock); the program's folder
     // unless the platform keeps them elsewhere. Empty when there is no place the game may write.
     virtual std::string DataFolder() { return ProgramFolder(); }
+
+protected:
+    void QueueEvent(const InputEvent& e) { events_.push_back(e); }
+
+private:
+    std::deque<InputEvent> events_;
 };
 
 }  // namespace quelbrin

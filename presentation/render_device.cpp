@@ -360,7 +360,7 @@ bool ResetWindowed() {
         }
         SetRenderStates();
         if (g_frmCallback && g_frmCallback->m_platform.system)
-            g_frmCallback->m_platform.system->PumpMessages(*g_frmCallback);
+            g_frmCallback->m_platform.system->PumpEvents();
         return true;
     } catch (const GameError& e) {
         DebugLog().WriteError("Reset Windowed", e.Number(), e.Description());

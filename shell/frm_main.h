@@ -347,7 +347,8 @@ public:
     // Today as a day number (days since 30 December 1899); tests may fix the day.
     std::function<int32_t()> m_fnToday;
 
-    // Hooks for tests and tools: called after every pump of the message queue by a loop.
+    // Hooks for tests and tools: called at the end of every pass of a loop (the main loop's, a message
+    // box's, the loading screen's), after its input and its frame.
     std::function<void()> AfterYield;
 
     // ---- Input dispatch and hit regions -----------------------------------------------------------
@@ -355,7 +356,7 @@ public:
     // which exists from InitMouse to KillMouse.
     std::unique_ptr<clsDirectInput8> m_objDI;
     std::unique_ptr<clsDIMouse8> objMouse;
-    // Where InitMouse takes the mouse from; empty: the system mouse.
+    // Where InitMouse takes the mouse from; empty: the platform's mouse device.
     RelativeMouseFactory m_fnMouseDevice;
     // True while the mouse wrapper holds the mouse.
     bool MouseDeviceHeld() const;
@@ -478,6 +479,10 @@ public:
     bool& m_blnBonusLevel = m_play.m_blnBonusLevel;
     bool& m_blnBonusDue = m_play.m_blnBonusDue;
     int16_t& m_intBombsHandled = m_play.m_intBombsHandled;
+
+    // The one point of a pass where input enters: the platform's queued events go to their handlers in
+    // order, then the mouse device's motion and presses.
+    void DispatchInput();
 
 private:
     void Yield();

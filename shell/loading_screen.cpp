@@ -94,12 +94,13 @@ void frmMain::InitApp() {
 
 void frmMain::ConnectDebugLog() {
     // With the device comes its error texts; every append lets the window's pending messages through
-    // once (but never from inside an append that is already doing so).
+    // once (but never from inside an append that is already doing so): they are queued for the loop's
+    // input point, not handled here.
     DebugLog().ErrorTextLookup = [](int32_t number) { return g_objDevice ? DeviceErrorText(number) : std::string(); };
     DebugLog().AfterAppend = [this, busy = false]() mutable {
         if (busy || !m_platform.system) return;
         busy = true;
-        m_platform.system->PumpMessages(*this);
+        m_platform.system->PumpEvents();
         busy = false;
     };
 }

@@ -2,7 +2,6 @@
 // loading on, in a window during play), the window's own pointer events otherwise.
 #include "audio_input/mouse_device.h"
 #include "persistence/debug_log.h"
-#include "platform/sdl_window.h"
 #include "core/conventions.h"
 #include "shell/frm_main.h"
 
@@ -11,10 +10,7 @@ namespace quelbrin {
 namespace {
 
 // The window as the mouse device knows it (none when the game runs without a window).
-WindowHandle HandleOf(Window* window) {
-    auto* sdl = dynamic_cast<SdlWindow*>(window);
-    return sdl ? static_cast<WindowHandle>(sdl->Handle()) : nullptr;
-}
+WindowHandle HandleOf(const Window* window) { return window ? window->NativeHandle() : nullptr; }
 
 }  // namespace
 
@@ -24,7 +20,9 @@ bool frmMain::InitMouse() {
         const WindowHandle window = HandleOf(m_platform.window);
         line = 1;
         if (!m_objDI) {
-            auto di = std::make_unique<clsDirectInput8>(m_fnMouseDevice);
+            // The platform makes the mouse device, unless one was put in its place.
+            auto di = std::make_unique<clsDirectInput8>(m_fnMouseDevice ? m_fnMouseDevice
+                                                                        : m_platform.system->MouseDevices());
             di->Startup(window);
             m_objDI = std::move(di);
         }
