@@ -42,6 +42,10 @@ public:
     void MouseUp(float x, float y, int button = kButtonLeft) { Push({ScriptedEvent::Kind::MouseUp, button, 0, x, y, 0}); }
     void Click(float x, float y) { MouseDown(x, y); MouseUp(x, y); }
     void KeyDown(int code, int shift = 0) { Push({ScriptedEvent::Kind::KeyDown, 0, shift, 0, 0, code}); }
+    void KeyUp(int code, int shift = 0) { Push({ScriptedEvent::Kind::KeyUp, 0, shift, 0, 0, code}); }
+    // A key pressed and let go.
+    void Key(int code) { KeyDown(code); KeyUp(code); }
+    void Stick(float deflection) { Push({ScriptedEvent::Kind::Stick, 0, 0, deflection, 0, 0}); }
     void KeyPress(int ch) { Push({ScriptedEvent::Kind::KeyPress, 0, 0, 0, 0, ch}); }
     void Close() { Push({ScriptedEvent::Kind::Close, 0, 0, 0, 0, 0}); }
     // The system asks the program to end (an end signal).

@@ -14,6 +14,8 @@ void DeliverEvent(const InputEvent& e, WindowEvents& events) {
         case InputEvent::Kind::Close: events.OnCloseRequest(); break;
         case InputEvent::Kind::End: events.OnEndRequest(); break;
         case InputEvent::Kind::DeviceReset: events.OnDeviceReset(e.code != 0); break;
+        case InputEvent::Kind::KeyUp: events.OnKeyUp(e.code, e.shift); break;
+        case InputEvent::Kind::Stick: events.OnStick(e.x); break;
     }
 }
 

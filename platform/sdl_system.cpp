@@ -154,6 +154,11 @@ void SdlSystem::PumpEvents() {
                     QueueEvent({InputEvent::Kind::KeyPress, 0, 0, 0, 0, code});
                 break;
             }
+            case SDL_KEYUP: {
+                const int code = KeyCodeFromSdl(e.key.keysym.sym);
+                if (code) QueueEvent({InputEvent::Kind::KeyUp, 0, ShiftMaskFromSdl(e.key.keysym.mod), 0, 0, code});
+                break;
+            }
             case SDL_TEXTINPUT: {
                 const int ch = CharCodeFromUtf8(e.text.text);
                 if (ch >= 32) QueueEvent({InputEvent::Kind::KeyPress, 0, 0, 0, 0, ch});

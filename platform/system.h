@@ -22,6 +22,14 @@ inline constexpr int kKeyAlt = 18;
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeySpace = 32;
 inline constexpr int kKeyP = 80;
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyDelete = 46;
+inline constexpr int kKeyA = 65;
+inline constexpr int kKeyD = 68;
 
 // Receives what the message pump delivers. Coordinates are scene pixels (0..639, 0..479).
 class WindowEvents {
@@ -32,6 +40,10 @@ public:
     virtual void OnMouseUp(int button, int shift, float x, float y) = 0;
     virtual void OnKeyDown(int keyCode, int shift) = 0;
     virtual void OnKeyPress(int charCode) = 0;
+    // A key let go (the game's own handlers ignore it; the keyboard's paddle control uses it).
+    virtual void OnKeyUp(int keyCode, int shift) {}
+    // The gamepad's stick across: -1 full left to 1 full right, 0 at rest (also when the pad goes).
+    virtual void OnStick(float deflection) {}
     // The window's close box; the handler decides whether the window may close. One click on the
     // close box is one call.
     virtual void OnCloseRequest() = 0;

@@ -20,6 +20,7 @@
 #include "gameplay/classic_play.h"
 #include "shell/game_state.h"
 #include "shell/game_summary.h"
+#include "shell/paddle_key_drive.h"
 #include "presentation/loss_flash.h"
 
 namespace quelbrin {
@@ -113,6 +114,25 @@ public:
     void OnKeyDown(int keyCode, int shift) override;
     void OnKeyPress(int charCode) override;
     void OnCloseRequest() override;
+    // ---- Keyboard and gamepad controls, beside the mouse (shell/keyboard_controls.cpp) -----------------
+    void OnKeyUp(int keyCode, int shift) override;
+    void OnStick(float deflection) override;
+    // The held direction keys and the stick move the paddles; run once per frame of the main loop.
+    void DriveKeyPaddles();
+    // Menu and message-box focus: the highlight marks the focused button, the pointer rests on it.
+    void MoveFocus(int step);
+    void FocusOn(int region);
+    void PressFocus();
+    int FocusedRegion() const;
+    void ControlKey(int keyCode, int shift, bool repeat);
+    void MessageBoxKey(int keyCode, int shift, bool repeat);
+    // Moves the pointer to a place as a mouse would (the device's position, the system cursor).
+    void PointAt(int32_t x, int32_t y);
+    // Puts the highlight on a region of the open screen or box as hovering does (no-hover regions too).
+    void ShowFocusOn(int region);
+    PaddleKeyDrive m_keyDrive;
+    float m_sngKeyPaddleX = 0;              // the keyboard's pointer x, kept with its fraction
+    std::array<bool, 256> m_ablnKeyHeld{};  // keys down now (a second down is the system's repeat)
 
     void DispatchMouseMove(float x, float y);
     // Presses and releases act at the pointer's position; the button is passed on but never examined.

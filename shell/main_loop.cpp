@@ -78,6 +78,7 @@ bool frmMain::MainLoopPass() {
             lngLine = 4;
             m_lngFrameNumber += 1;
             m_lngFramesShown += 1;
+            DriveKeyPaddles();
             RenderScene();
             lngLine = 5;
             m_lngNextFrameMs = NearestInt(g_dblElapsedMs + kFrameMs);

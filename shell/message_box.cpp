@@ -31,6 +31,8 @@ int16_t frmMain::ShowMessageBox(const std::string& text, int16_t buttons, int16_
         h.Active = true;
         h.SetVertexes();
     }
+    // Keys held when the box opens steer nothing any more (they are pressed again after the box).
+    m_keyDrive.Stop();
     m_blnMsgBoxOpen = true;
     m_intMsgBoxButtons = buttons;
     m_strMsgBoxText = text;
