@@ -118,7 +118,11 @@ void SdlSystem::PumpEvents() {
     SDL_Event e;
     const float maxX = kSceneWidth - 1, maxY = kSceneHeight - 1;
     if (TakeEndSignal()) QueueEvent({InputEvent::Kind::End});
+    // Gamepads once the window's system runs (a pad plugged in already arrives as an added device).
+    if (SDL_WasInit(SDL_INIT_VIDEO)) gamepads_.Start();
+    const auto queue = [this](const InputEvent& event) { QueueEvent(event); };
     while (SDL_PollEvent(&e)) {
+        if (gamepads_.Handle(e, queue)) continue;
         switch (e.type) {
             case SDL_MOUSEMOTION:
                 // While the mouse device holds the mouse, the window gets no pointer events.

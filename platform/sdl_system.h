@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/sdl_gamepads.h"
 #include "platform/system.h"
 
 struct SDL_Window;
@@ -43,6 +44,7 @@ private:
     std::string dataFolder_;
     std::string gameFolder_;
     bool timerSlackSet_ = false;
+    SdlGamepads gamepads_;
 };
 
 // Maps an SDL key to the key code the game's handlers use (0 for keys the game has no code for).

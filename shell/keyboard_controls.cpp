@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "core/conventions.h"
+#include "persistence/settings_catalogue.h"
+#include "persistence/settings_store.h"
 #include "platform/system.h"
 #include "shell/frm_main.h"
+#include "shell/player_names.h"
 
 namespace quelbrin {
 
@@ -33,7 +36,8 @@ bool SteersPaddles(int state) {
 const std::vector<int> kMainMenuOrder{1, 2, 3, 4, 5, 6};
 const std::vector<int> kOptionsOrder{3, 2, 4, 5, 6, 1, 7};
 const std::vector<int> kPlayersOrder{1, 2, 3, 4, 5, 11, 13, 12};
-const std::vector<int> kNewPlayerOrder{2, 3};
+// The name field first: pressed with no name typed it fills in "Player N".
+const std::vector<int> kNewPlayerOrder{1, 2, 3};
 const std::vector<int> kLevelSelectOrder{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 11};
 const std::vector<int> kBoxOkOrder{1};
 const std::vector<int> kBoxYesNoOrder{2, 3};
@@ -206,7 +210,17 @@ void frmMain::PressFocus() {
     const std::vector<int>& order = FocusOrder(*this);
     if (order.empty()) return;
     // Nothing focused yet: the first button (a box's default button is focused when it opens).
-    const int region = FocusedRegion() != 0 ? FocusedRegion() : order.front();
+    int region = FocusedRegion() != 0 ? FocusedRegion() : order.front();
+    if (!m_blnMsgBoxOpen && m_intGameState == NewPlayer && region == 1) {
+        // The name field: a player without a keyboard gets a numbered name; a typed name goes to OK.
+        if (TrimBlanks(m_strNewPlayerName).empty()) {
+            std::vector<SectionEntry> players;
+            g_objDataFile.GetSectionEntries(settings::kPlayers, players);
+            m_strNewPlayerName = NextNumberedPlayerName(players);
+            return;
+        }
+        region = 2;
+    }
     FocusOn(region);
     DispatchMouseDown(kButtonLeft);
     DispatchMouseUp(kButtonLeft);

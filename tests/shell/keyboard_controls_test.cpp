@@ -151,7 +151,7 @@ TEST_F(Keyboard, FocusWalksEveryScreensButtonsInOrder) {
         {MainMenu, {1, 2, 3, 4, 5, 6}},
         {Options, {3, 2, 4, 5, 6, 1, 7}},
         {Players, {1, 2, 3, 4, 5, 11, 13, 12}},
-        {NewPlayer, {2, 3}},
+        {NewPlayer, {1, 2, 3}},
         {LevelSelect, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 11}},
     };
     for (const auto& row : table) {
@@ -212,6 +212,30 @@ TEST_F(Keyboard, EveryMessageBoxCanBeAnsweredAndAHeldKeyDoesNotAnswerIt) {
     g.system.KeyUp(kKeyReturn);
     g.system.Key(kKeyReturn);
     EXPECT_EQ(f.ShowMessageBox("?", kButtonsYesNo), kMsgNo);
+}
+
+TEST_F(Keyboard, TheStickSteersThePaddlesByItsDeflectionAndStopsAtRest) {
+    Enter(GetReady);
+    f.MovePaddles(200, 0);
+    g.system.Stick(0.5f);
+    g.RunFrames(10);
+    EXPECT_NEAR(StackX(), 200 + 10 * 0.5f * PaddleKeyDrive::kFullSpeed, 10 * 0.1);  // frame factors near 1
+    g.system.Stick(0);
+    g.RunFrames(1);
+    const float rest = StackX();
+    g.RunFrames(5);
+    EXPECT_EQ(StackX(), rest);
+}
+
+TEST_F(Keyboard, WithoutAKeyboardTheNameFieldGivesANumberedName) {
+    StorePlayers({"Player 1"});
+    Enter(NewPlayer);
+    f.OnKeyDown(kKeyReturn, 0);  // on the name field (the first in the order)
+    f.OnKeyUp(kKeyReturn, 0);
+    EXPECT_EQ(f.m_strNewPlayerName, "Player 2");
+    f.OnKeyDown(kKeyReturn, 0);  // a name there: Enter is OK
+    f.OnKeyUp(kKeyReturn, 0);
+    EXPECT_EQ(ListedPlayers(), (std::vector<std::string>{"Player 1", "Player 2"}));
 }
 
 TEST_F(Keyboard, LeftAndRightMoveAFocusedVolumeSlider) {
