@@ -1,5 +1,7 @@
 #include "audio_input/mouse_device.h"
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "core/conventions.h"
@@ -51,8 +53,16 @@ void clsDIMouse8::Check_Mouse(int32_t lScreenWidth, int32_t lScreenHeight) {
     if (!m_device || !m_device->ReadState(m_state)) return;
     // Every press and release since the last poll, in order: a click between two polls is not lost.
     const std::vector<MouseButtonChange> changes = m_device->TakeButtonChanges();
-    m_lngStateX = m_state.lX;
-    m_lngStateY = m_state.lY;
+    // The speed scales the motion; what a poll cannot move by (a fraction of a count) waits for the next.
+    auto scaled = [this](int32_t motion, int64_t& rest) {
+        if (MotionPercent == 100 && rest == 0) return motion;
+        const int64_t hundredths = static_cast<int64_t>(motion) * MotionPercent + rest;
+        const int64_t whole = hundredths / 100;
+        rest = hundredths - whole * 100;
+        return static_cast<int32_t>(std::clamp<int64_t>(whole, INT32_MIN, INT32_MAX));
+    };
+    m_lngStateX = scaled(m_state.lX, m_lngRestX);
+    m_lngStateY = scaled(m_state.lY, m_lngRestY);
     lMouseX = ClampToScreen(lMouseX, m_lngStateX, lScreenWidth);
     lMouseY = ClampToScreen(lMouseY, m_lngStateY, lScreenHeight);
 

@@ -45,6 +45,8 @@ public:
     int32_t lMouseY = 0;
     // True: MouseMove reports the relative motion; False: the position.
     bool RelativeMotion = true;
+    // The mouse's speed: a percentage of the motion it reports (fractions carry over to the next poll).
+    int32_t MotionPercent = 100;
 
     // Creates the mouse device on the input system and captures the mouse exclusively (the
     // system cursor is hidden and the window gets no pointer messages while it is held).
@@ -69,6 +71,7 @@ private:
     int32_t m_lngStateY = 0;
     int32_t m_lngLastX = 0;
     int32_t m_lngLastY = 0;
+    int64_t m_lngRestX = 0, m_lngRestY = 0;  // hundredths of a count carried by the speed
     uint8_t m_abytLastButtons[4] = {0, 0, 0, 0};
     // Cleared when the wrapper is destroyed, so a poll knows to stop raising events.
     std::shared_ptr<bool> m_alive;

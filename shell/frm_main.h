@@ -126,6 +126,8 @@ public:
     int FocusedRegion() const;
     void ControlKey(int keyCode, int shift, bool repeat);
     void MessageBoxKey(int keyCode, int shift, bool repeat);
+    // The captured mouse's speed from the settings, a percentage (see shell/pointer_device.cpp).
+    int32_t MouseSpeedSetting() const;
     // Moves the pointer to a place as a mouse would (the device's position, the system cursor).
     void PointAt(int32_t x, int32_t y);
     // Puts the highlight on a region of the open screen or box as hovering does (no-hover regions too).

@@ -125,6 +125,30 @@ TEST_F(MouseDevice, EveryPressAndReleaseBetweenTwoPollsIsReportedInOrder) {
     EXPECT_TRUE(Poll().empty());
 }
 
+TEST_F(MouseDevice, TheSpeedScalesTheMotionCarryingFractions) {
+    const struct {
+        int32_t percent;
+        std::vector<int32_t> motions;
+        int32_t wantX;  // where the pointer ends, from 100
+    } table[] = {
+        {100, {3, 3}, 106}, {200, {3, -1}, 104}, {50, {1, 1, 1}, 101}, {25, {1, 1, 1, 1}, 101}, {400, {-2}, 92},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.percent);
+        m_mouse = std::make_unique<clsDIMouse8>();
+        m_mouse->RelativeMotion = false;
+        m_mouse->Startup(m_di, nullptr);
+        m_mouse->MotionPercent = row.percent;
+        m_mouse->lMouseX = 100;
+        m_mouse->lMouseY = 100;
+        for (int32_t motion : row.motions) {
+            m_hw.Move(motion, 0);
+            m_mouse->Check_Mouse(640, 450);
+        }
+        EXPECT_EQ(m_mouse->lMouseX, row.wantX);
+    }
+}
+
 TEST_F(MouseDevice, RelativeMotionReportsTheMotionInstead) {
     m_mouse->RelativeMotion = true;
     m_mouse->lMouseX = 639;

@@ -238,6 +238,20 @@ TEST_F(Keyboard, WithoutAKeyboardTheNameFieldGivesANumberedName) {
     EXPECT_EQ(ListedPlayers(), (std::vector<std::string>{"Player 1", "Player 2"}));
 }
 
+TEST_F(Keyboard, TheMouseSpeedSettingIsAPercentageFrom25To400) {
+    const struct {
+        const char* stored;
+        int32_t want;
+    } table[] = {{"", 100}, {"100", 100}, {"250", 250}, {"10", 25}, {"1000", 400}, {"fast", 100}, {"-50", 100}};
+    for (const auto& row : table) {
+        g_objDataFile.SaveSetting("Options", "MouseSpeed", Variant::String(row.stored));
+        EXPECT_EQ(f.MouseSpeedSetting(), row.want) << row.stored;
+    }
+    g_objDataFile.SaveSetting("Options", "MouseSpeed", Variant::String("200"));
+    ASSERT_TRUE(f.InitMouse());
+    EXPECT_EQ(f.objMouse->MotionPercent, 200);
+}
+
 TEST_F(Keyboard, LeftAndRightMoveAFocusedVolumeSlider) {
     Enter(Options);
     f.InitVolumeSliders();
