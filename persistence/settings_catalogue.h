@@ -41,6 +41,8 @@ inline constexpr Setting kIntegerScale{kOptions, "IntegerScale", VarType::Boolea
 inline constexpr Setting kMouseSpeed{kOptions, "MouseSpeed", VarType::Integer, VarType::Integer, 100, ""};
 inline constexpr int32_t kMouseSpeedMin = 25;
 inline constexpr int32_t kMouseSpeedMax = 400;
+// The captured mouse follows the system pointer's moves (for pointers that move by absolute positions).
+inline constexpr Setting kAbsolutePointer{kOptions, "AbsolutePointer", VarType::Boolean, VarType::Boolean, 0, ""};
 inline constexpr Setting kVolMusic{kOptions, "VolMusic", VarType::Long, VarType::Integer, -1700, ""};
 inline constexpr Setting kVolEffects{kOptions, "VolEffects", VarType::Long, VarType::Integer, -1700, ""};
 inline constexpr Setting kPlayerIndex{kOptions, "PlayerIndex", VarType::Integer, VarType::Integer, 1, ""};

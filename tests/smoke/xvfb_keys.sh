@@ -2,7 +2,8 @@
 # The keyboard alone against the real game in a window on a virtual display: from the main menu through
 # the players screen and the level choice to a level in play with Enter and Space only (no pointer
 # event is sent at all), then the paddles following held arrow keys, measured on screenshots of the
-# window. Exits 77 (skipped) when the display tools are missing.
+# window. Then in full screen the paddles following a pointer moved by absolute positions. Exits 77
+# (skipped) when the display tools are missing.
 #
 # usage: xvfb_keys.sh GAME_DIR SETTINGS_TOOL
 set -uo pipefail
@@ -116,3 +117,41 @@ x2=$(paddle_x)
 step "after Left held: $x2"
 [ "$x2" -lt $((x1 - 60)) ] || fail "the paddles did not follow Left ($x1 -> $x2)"
 echo "The keyboard walk passed"
+
+# ---- Full screen, the pointer moved by absolute positions --------------------------------------------
+# With "Options"/"AbsolutePointer" = True the captured mouse follows the system pointer's moves, as
+# `xdotool mousemove` makes them (a tablet, a virtual machine or a remote desktop moves it the same way).
+kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; game_pid=""
+"$settings_tool" --file "$work/Quelbrin.Dat" set Options Windowed False >/dev/null
+"$settings_tool" --file "$work/Quelbrin.Dat" set Options AbsolutePointer True >/dev/null
+step "full screen"
+SDL_AUDIODRIVER=dummy "$work/quelbrin" >"$work/game.log" 2>&1 &
+game_pid=$!
+window=""
+for _ in $(seq 1 300); do
+  window=$(xdotool search --name '^Quelbrin$' 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no game window in full screen"
+sleep 8                                           # loading
+key Return; sleep 1.5; key Return; sleep 1.5; key Return; sleep 1.5; key space; sleep 0.5
+# The scene fills the 1024 x 768 screen at 1.6 screen pixels per scene pixel.
+screen_paddle_x() {
+  import -window root -crop 966x26+24+563 +repage "$work/band.png" 2>/dev/null || return 1
+  convert "$work/band.png" -colorspace gray -scale 966x4! -threshold 35% -format '%@' info: 2>/dev/null |
+    sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+.*/\1/' | awk '{ printf "%d\n", $1 / 1.6 + 15 }'
+}
+a0=$(screen_paddle_x) || fail "no screenshot"
+step "paddles at $a0"
+for x in 500 450 400 350 300 250 200; do xdotool mousemove "$x" 400; sleep 0.05; done
+sleep 0.3
+a1=$(screen_paddle_x)
+step "after the pointer went left: $a1"
+[ "$a1" -lt $((a0 - 60)) ] || fail "the paddles did not follow the pointer left ($a0 -> $a1)"
+for x in 600 700 800 900 1000; do xdotool mousemove "$x" 400; sleep 0.05; done
+sleep 0.3
+a2=$(screen_paddle_x)
+step "after the pointer went right: $a2"
+[ "$a2" -gt $((a1 + 60)) ] || fail "the paddles did not follow the pointer right ($a1 -> $a2)"
+echo "The absolute pointer passed"
