@@ -1,8 +1,7 @@
-// Environment effects and the short-lived effect pieces: the drifting attractor, the bobbing and
-// frame cycling of the Modern level objects, sparks and explosion pieces.
+#include "presentation/effects.h"
+
 #include "core/conventions.h"
-#include "gameplay/obstacle_motion.h"
-#include "shell/frm_main.h"
+#include "core/game_globals.h"
 
 namespace quelbrin {
 
@@ -13,16 +12,8 @@ float R() { return static_cast<float>(g_rcPlayfield.right); }
 float B() { return static_cast<float>(g_rcPlayfield.bottom); }
 }  // namespace
 
-void frmMain::UpdateAttractor() { MoveAttractor(m_play, g_sngFrameFactor); }
-
-void frmMain::DrawAttractor() {
-    if (m_intEnvEffect != 0 && !m_blnHideObstacles && m_sprAttractor && m_sprAttractor->Active) m_sprAttractor->Render();
-}
-
-void frmMain::AnimateObstacles() { quelbrin::AnimateObstacles(m_play, g_sngFrameFactor); }
-
-void frmMain::UpdateSparks() {
-    for (cSprite& s : m_colSparks) {
+void UpdateSparks(SpriteCollection& sparks) {
+    for (cSprite& s : sparks) {
         s.LocationX += s.VelocityX;
         s.LocationY += s.VelocityY;
         if (s.LocationX < L() || s.LocationX > R() || s.LocationY < T() || s.LocationY > B()) s.Active = false;
@@ -38,19 +29,18 @@ void frmMain::UpdateSparks() {
     }
 }
 
-void frmMain::DrawSparks() {
-    // From the last to the first; a spark that has ended is drawn once more, then removed.
-    for (size_t pos = m_colSparks.Count(); pos >= 1; --pos) {
-        cSprite* s = m_colSparks.Item1(pos);
+void DrawSparks(SpriteCollection& sparks) {
+    for (size_t pos = sparks.Count(); pos >= 1; --pos) {
+        cSprite* s = sparks.Item1(pos);
         s->Render();
         s->Age();
-        if (!s->Active) m_colSparks.RemoveAt(pos);
+        if (!s->Active) sparks.RemoveAt(pos);
     }
 }
 
-void frmMain::UpdateExplosions() {
+bool UpdateExplosions(SpriteCollection& explosions) {
     try {
-        for (const auto& piece : m_colExplosions.Items()) {
+        for (const auto& piece : explosions.Items()) {
             cSprite& s = *piece;
             s.LocationY -= s.VelocityY;  // a positive velocity moves it up
             s.LocationX += s.VelocityX;
@@ -61,14 +51,15 @@ void frmMain::UpdateExplosions() {
                 if (s.FrameCurrent >= s.FramesTotal) s.FrameCurrent = 0;
                 // A piece's life counts frame steps, not frames.
                 s.Age();
-                if (!s.Active) m_colExplosions.Remove(SpriteKey(s.Index));
+                if (!s.Active) explosions.Remove(SpriteKey(s.Index));
             }
             s.SetVertexes();
-            if (s.LocationY >= B() + 64) m_colExplosions.Remove(SpriteKey(s.Index));
+            if (s.LocationY >= B() + 64) explosions.Remove(SpriteKey(s.Index));
         }
     } catch (const GameError&) {
-        if (m_platform.system) m_platform.system->Beep();
+        return false;
     }
+    return true;
 }
 
 }  // namespace quelbrin

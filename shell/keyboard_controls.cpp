@@ -180,9 +180,9 @@ void frmMain::MessageBoxKey(int keyCode, int shift, bool repeat) {
 // ---- Focus ----------------------------------------------------------------------------------------------
 
 int frmMain::FocusedRegion() const {
-    if (!m_sprHighlight || !m_sprHighlight->Active) return 0;
+    if (!m_objSprites.m_sprHighlight || !m_objSprites.m_sprHighlight->Active) return 0;
     const std::vector<int>& order = FocusOrder(*this);
-    const int region = m_sprHighlight->Region_HighLight;
+    const int region = m_objSprites.m_sprHighlight->Region_HighLight;
     return std::find(order.begin(), order.end(), region) != order.end() ? region : 0;
 }
 

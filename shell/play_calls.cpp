@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "audio_input/sound_effects.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "persistence/debug_log.h"
 #include "persistence/settings_store.h"
 #include "presentation/textures.h"
@@ -123,7 +123,7 @@ void frmMain::ResetGame() {
 }
 
 void frmMain::InitLevel() {
-    if (m_sprGetReady) m_sprGetReady->Active = false;
+    if (m_objSprites.m_sprGetReady) m_objSprites.m_sprGetReady->Active = false;
     // A chain explosion or a drop left due by Classic play has no place in a Modern level.
     m_objClassicState.m_blnChainExplode = false;
     m_colChainMarkers.Clear();

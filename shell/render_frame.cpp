@@ -1,7 +1,7 @@
 // One frame: the device check, the background quad, every layer in its fixed order, the frame rate.
 #include "persistence/debug_log.h"
 #include "core/conventions.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "presentation/info_text.h"
 #include "shell/frm_main.h"
 
@@ -52,7 +52,7 @@ void frmMain::RenderScene() {
 
         lngLine = 3;
         device->BeginScene();
-        device->SetTexture(m_texBackground);
+        device->SetTexture(m_objBackgrounds.m_texBackground);
         device->SetAlphaBlend(false);
         device->DrawQuad(m_aBackgroundQuad);
 
@@ -189,8 +189,8 @@ void frmMain::EndDemo() {
 }
 
 void frmMain::DrawDemoCaption() {
-    if (m_sprPanel) {
-        cSprite& p = *m_sprPanel;
+    if (m_objSprites.m_sprPanel) {
+        cSprite& p = *m_objSprites.m_sprPanel;
         const float width = static_cast<float>(MeasureString(m_strLevelCaption) + 20);
         const float saveX = p.LocationX, saveY = p.LocationY, saveW = p.Width, saveH = p.Height;
         const float saveFrame = p.FrameCurrent;
