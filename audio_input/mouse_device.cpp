@@ -1,8 +1,9 @@
 #include "audio_input/mouse_device.h"
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
-#include "platform/sdl_relative_mouse.h"
 #include "core/conventions.h"
 
 namespace quelbrin {
@@ -11,9 +12,7 @@ namespace quelbrin {
 
 clsDirectInput8::clsDirectInput8(RelativeMouseFactory factory) : m_factory(std::move(factory)) {}
 
-void clsDirectInput8::Startup(WindowHandle) {
-    m_objDI = m_factory ? m_factory : RelativeMouseFactory(&CreateSdlRelativeMouse);
-}
+void clsDirectInput8::Startup(WindowHandle) { m_objDI = m_factory; }
 
 // --- clsDIMouse8 ---
 
@@ -25,7 +24,7 @@ clsDIMouse8::~clsDIMouse8() {
 }
 
 void clsDIMouse8::Startup(const clsDirectInput8& di, WindowHandle hWindow) {
-    if (!di.DIObj()) throw GameError(kErrObjectMissing, "clsDIMouse8", "Object variable not set");
+    if (!di.DIObj()) throw GameError(kErrObjectMissing, "clsDIMouse8", "Object variable not set (no mouse device)");
     Shutdown();
     std::unique_ptr<RelativeMouse> device = di.DIObj()(hWindow);
     if (!device) throw GameError(kErrObjectMissing, "clsDIMouse8", "no mouse device");
@@ -54,14 +53,21 @@ void clsDIMouse8::Check_Mouse(int32_t lScreenWidth, int32_t lScreenHeight) {
     if (!m_device || !m_device->ReadState(m_state)) return;
     // Every press and release since the last poll, in order: a click between two polls is not lost.
     const std::vector<MouseButtonChange> changes = m_device->TakeButtonChanges();
-    m_lngStateX = m_state.lX;
-    m_lngStateY = m_state.lY;
+    // The speed scales the motion; what a poll cannot move by (a fraction of a count) waits for the next.
+    auto scaled = [this](int32_t motion, int64_t& rest) {
+        if (MotionPercent == 100 && rest == 0) return motion;
+        const int64_t hundredths = static_cast<int64_t>(motion) * MotionPercent + rest;
+        const int64_t whole = hundredths / 100;
+        rest = hundredths - whole * 100;
+        return static_cast<int32_t>(std::clamp<int64_t>(whole, INT32_MIN, INT32_MAX));
+    };
+    m_lngStateX = scaled(m_state.lX, m_lngRestX);
+    m_lngStateY = scaled(m_state.lY, m_lngRestY);
     lMouseX = ClampToScreen(lMouseX, m_lngStateX, lScreenWidth);
     lMouseY = ClampToScreen(lMouseY, m_lngStateY, lScreenHeight);
 
     // The handlers run right here; one of them may destroy this wrapper.
     const std::shared_ptr<bool> alive = m_alive;
-    const MouseDeviceState state = m_state;
 
     if (lMouseX != m_lngLastX || lMouseY != m_lngLastY) {
         const int32_t x = RelativeMotion ? m_lngStateX : lMouseX;
@@ -74,8 +80,9 @@ void clsDIMouse8::Check_Mouse(int32_t lScreenWidth, int32_t lScreenHeight) {
         m_lngLastX = lMouseX;
         m_lngLastY = lMouseY;
     }
-    // A button whose byte changes raises its event (a press or release that repeats the last one
-    // reported changes nothing).
+    // The buttons come from the presses and releases alone, never from the state read now: a click
+    // quicker than the polls is a press and a release. One that repeats the last one reported of its
+    // button (a release of a button held when the mouse was taken) changes nothing.
     auto report = [&](int32_t button, uint8_t byte) {
         const uint8_t now = byte != 0 ? 0x80 : 0;
         if (button < 0 || button >= 4 || now == m_abytLastButtons[button]) return true;
@@ -88,9 +95,6 @@ void clsDIMouse8::Check_Mouse(int32_t lScreenWidth, int32_t lScreenHeight) {
     };
     for (const MouseButtonChange& c : changes)
         if (!report(c.button, c.pressed ? 0x80 : 0)) return;
-    // Then the buttons as they are now, in number order, for any change the events did not report.
-    for (int32_t button = 0; button < 4; ++button)
-        if (!report(button, state.rgbButtons[button])) return;
 }
 
 }  // namespace quelbrin

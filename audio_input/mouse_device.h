@@ -12,7 +12,7 @@ namespace quelbrin {
 // Owns the input system the mouse device is created from.
 class clsDirectInput8 {
 public:
-    // `factory` creates the system mouse device; empty means the real one.
+    // `factory` creates the system mouse device (the platform supplies it); empty: there is no mouse.
     explicit clsDirectInput8(RelativeMouseFactory factory = {});
 
     void Startup(WindowHandle lWindowHandle);
@@ -33,7 +33,7 @@ public:
     clsDIMouse8& operator=(const clsDIMouse8&) = delete;
 
     // Events, raised inside Check_Mouse in this order: one move, then every press and release since
-    // the last poll in the order they happened, then any other button change in number order.
+    // the last poll in the order they happened.
     // A handler may change lMouseX / lMouseY, or even destroy this wrapper (no further events
     // are raised then).
     std::function<void(int32_t x, int32_t y)> MouseMove;
@@ -45,6 +45,8 @@ public:
     int32_t lMouseY = 0;
     // True: MouseMove reports the relative motion; False: the position.
     bool RelativeMotion = true;
+    // The mouse's speed: a percentage of the motion it reports (fractions carry over to the next poll).
+    int32_t MotionPercent = 100;
 
     // Creates the mouse device on the input system and captures the mouse exclusively (the
     // system cursor is hidden and the window gets no pointer messages while it is held).
@@ -69,6 +71,7 @@ private:
     int32_t m_lngStateY = 0;
     int32_t m_lngLastX = 0;
     int32_t m_lngLastY = 0;
+    int64_t m_lngRestX = 0, m_lngRestY = 0;  // hundredths of a count carried by the speed
     uint8_t m_abytLastButtons[4] = {0, 0, 0, 0};
     // Cleared when the wrapper is destroyed, so a poll knows to stop raising events.
     std::shared_ptr<bool> m_alive;

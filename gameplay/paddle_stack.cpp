@@ -67,6 +67,15 @@ void cPaddleStack::MovePaddles(int32_t x, int16_t mode, bool demo, bool halted) 
     }
 }
 
+float cPaddleStack::PointerXOfStack(int16_t mode) const {
+    const cSprite* first = Paddle(1);
+    if (!first) return static_cast<float>(g_rcPlayfield.left);
+    const Rect& r = g_rcPlayfield;
+    return (mode == kModeModern && m_blnMirrored)
+               ? static_cast<float>(r.right) - first->Width - (first->LocationX - static_cast<float>(r.left))
+               : first->LocationX;
+}
+
 int cPaddleStack::ActiveCount() const {
     int count = 0;
     for (int p = 1; p <= 3; ++p)

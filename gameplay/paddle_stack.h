@@ -32,6 +32,8 @@ public:
     void SetPaddleOrientation(int16_t mode, PlayHost& host);
     // The stack follows the pointer (not during the demo, and not while the game is halted).
     void MovePaddles(int32_t x, int16_t mode, bool demo, bool halted);
+    // The pointer x that puts the stack where it is now (the inverse of MovePaddles, mirroring included).
+    float PointerXOfStack(int16_t mode) const;
     // Takes the first active paddle of the mode's order away; returns its number (0 when none was
     // active) and sets *last when it was the last of the order.
     int LosePaddle(int16_t mode, bool* last);

@@ -37,6 +37,12 @@ inline constexpr Setting kTest{kOptions, "Test", VarType::Integer, VarType::Empt
 inline constexpr Setting kWindowed{kOptions, "Windowed", VarType::Boolean, VarType::Boolean, 0, ""};
 // Full screen at whole-number scales only (otherwise the scene fills the display's height).
 inline constexpr Setting kIntegerScale{kOptions, "IntegerScale", VarType::Boolean, VarType::Boolean, 0, ""};
+// The captured mouse's speed, a percentage of its motion (25 to 400).
+inline constexpr Setting kMouseSpeed{kOptions, "MouseSpeed", VarType::Integer, VarType::Integer, 100, ""};
+inline constexpr int32_t kMouseSpeedMin = 25;
+inline constexpr int32_t kMouseSpeedMax = 400;
+// The captured mouse follows the system pointer's moves (for pointers that move by absolute positions).
+inline constexpr Setting kAbsolutePointer{kOptions, "AbsolutePointer", VarType::Boolean, VarType::Boolean, 0, ""};
 inline constexpr Setting kVolMusic{kOptions, "VolMusic", VarType::Long, VarType::Integer, -1700, ""};
 inline constexpr Setting kVolEffects{kOptions, "VolEffects", VarType::Long, VarType::Integer, -1700, ""};
 inline constexpr Setting kPlayerIndex{kOptions, "PlayerIndex", VarType::Integer, VarType::Integer, 1, ""};

@@ -2,20 +2,12 @@
 
 namespace quelbrin {
 
-void HeadlessSystem::PumpMessages(WindowEvents& events) {
+void HeadlessSystem::PumpEvents() {
     ++pumps;
     while (!queue_.empty()) {
         auto [e, endOfBatch] = queue_.front();
         queue_.pop_front();
-        switch (e.kind) {
-            case ScriptedEvent::Kind::MouseMove: events.OnMouseMove(e.button, e.shift, e.x, e.y); break;
-            case ScriptedEvent::Kind::MouseDown: events.OnMouseDown(e.button, e.shift, e.x, e.y); break;
-            case ScriptedEvent::Kind::MouseUp: events.OnMouseUp(e.button, e.shift, e.x, e.y); break;
-            case ScriptedEvent::Kind::KeyDown: events.OnKeyDown(e.code, e.shift); break;
-            case ScriptedEvent::Kind::KeyPress: events.OnKeyPress(e.code); break;
-            case ScriptedEvent::Kind::Close: events.OnCloseRequest(); break;
-            case ScriptedEvent::Kind::End: events.OnEndRequest(); break;
-        }
+        QueueEvent(e);
         if (endOfBatch) break;
     }
     if (OnPump) OnPump(*this);

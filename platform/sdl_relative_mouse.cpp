@@ -79,6 +79,8 @@ std::unique_ptr<RelativeMouse> CreateSdlRelativeMouse(WindowHandle window) {
 
 bool SdlRelativeMouseHeld() { return g_intHeldDevices > 0; }
 
+void SdlRelativeMouseFollowsPointer(bool on) { SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, on ? "1" : "0"); }
+
 void SdlRelativeMouseButtonEvent(int sdlButton, bool pressed) {
     int button = -1;
     switch (sdlButton) {

@@ -13,6 +13,12 @@ std::unique_ptr<RelativeMouse> CreateSdlRelativeMouse(WindowHandle window);
 // ignored meanwhile, the way an exclusive capture keeps them from the window.
 bool SdlRelativeMouseHeld();
 
+// True: the captured mouse's motion is read from the system pointer's own moves (kept at the window's
+// centre) rather than from the mouse device, so that a pointer moved by absolute positions (a tablet,
+// a virtual machine with mouse integration, a remote desktop, a program) still moves it. Set before the
+// mouse is taken.
+void SdlRelativeMouseFollowsPointer(bool on);
+
 // Hands a mouse button event of the window (SDL's button number) to the device that holds the mouse;
 // the message pump calls it for every press and release while SdlRelativeMouseHeld().
 void SdlRelativeMouseButtonEvent(int sdlButton, bool pressed);

@@ -114,18 +114,22 @@ int CharCodeFromUtf8(const char* s) {
 
 }  // namespace
 
-void SdlSystem::PumpMessages(WindowEvents& events) {
+void SdlSystem::PumpEvents() {
     SDL_Event e;
     const float maxX = kSceneWidth - 1, maxY = kSceneHeight - 1;
-    if (TakeEndSignal()) events.OnEndRequest();
+    if (TakeEndSignal()) QueueEvent({InputEvent::Kind::End});
+    // Gamepads once the window's system runs (a pad plugged in already arrives as an added device).
+    if (SDL_WasInit(SDL_INIT_VIDEO)) gamepads_.Start();
+    const auto queue = [this](const InputEvent& event) { QueueEvent(event); };
     while (SDL_PollEvent(&e)) {
+        if (gamepads_.Handle(e, queue)) continue;
         switch (e.type) {
             case SDL_MOUSEMOTION:
                 // While the mouse device holds the mouse, the window gets no pointer events.
                 if (SdlRelativeMouseHeld()) break;
-                events.OnMouseMove(ButtonMaskFromSdl(e.motion.state), ShiftMaskFromSdl(SDL_GetModState()),
-                                   Clamp(static_cast<float>(e.motion.x), maxX),
-                                   Clamp(static_cast<float>(e.motion.y), maxY));
+                QueueEvent({InputEvent::Kind::MouseMove, ButtonMaskFromSdl(e.motion.state),
+                            ShiftMaskFromSdl(SDL_GetModState()), Clamp(static_cast<float>(e.motion.x), maxX),
+                            Clamp(static_cast<float>(e.motion.y), maxY)});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -140,22 +144,28 @@ void SdlSystem::PumpMessages(WindowEvents& events) {
                 // held) keeps its negative y: the game ignores such presses and releases.
                 float x = Clamp(static_cast<float>(e.button.x), maxX), y = static_cast<float>(e.button.y);
                 if (y > maxY) y = maxY;
-                int shift = ShiftMaskFromSdl(SDL_GetModState());
-                if (e.type == SDL_MOUSEBUTTONDOWN) events.OnMouseDown(b, shift, x, y);
-                else events.OnMouseUp(b, shift, x, y);
+                const int shift = ShiftMaskFromSdl(SDL_GetModState());
+                QueueEvent({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp,
+                            b, shift, x, y});
                 break;
             }
             case SDL_KEYDOWN: {
-                int code = KeyCodeFromSdl(e.key.keysym.sym);
-                int shift = ShiftMaskFromSdl(e.key.keysym.mod);
-                if (code) events.OnKeyDown(code, shift);
+                const int code = KeyCodeFromSdl(e.key.keysym.sym);
+                const int shift = ShiftMaskFromSdl(e.key.keysym.mod);
+                if (code) QueueEvent({InputEvent::Kind::KeyDown, 0, shift, 0, 0, code});
                 // Keys that produce no text still produce a character for the KeyPress handlers.
-                if (code == kKeyBackspace || code == kKeyReturn || code == kKeyEscape) events.OnKeyPress(code);
+                if (code == kKeyBackspace || code == kKeyReturn || code == kKeyEscape)
+                    QueueEvent({InputEvent::Kind::KeyPress, 0, 0, 0, 0, code});
+                break;
+            }
+            case SDL_KEYUP: {
+                const int code = KeyCodeFromSdl(e.key.keysym.sym);
+                if (code) QueueEvent({InputEvent::Kind::KeyUp, 0, ShiftMaskFromSdl(e.key.keysym.mod), 0, 0, code});
                 break;
             }
             case SDL_TEXTINPUT: {
-                int ch = CharCodeFromUtf8(e.text.text);
-                if (ch >= 32) events.OnKeyPress(ch);
+                const int ch = CharCodeFromUtf8(e.text.text);
+                if (ch >= 32) QueueEvent({InputEvent::Kind::KeyPress, 0, 0, 0, 0, ch});
                 break;
             }
             case SDL_QUIT:
@@ -165,19 +175,19 @@ void SdlSystem::PumpMessages(WindowEvents& events) {
                     closeSeen_ = false;
                     break;
                 }
-                events.OnEndRequest();
+                QueueEvent({InputEvent::Kind::End});
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                     closeSeen_ = true;
                     lastCloseMs_ = e.window.timestamp;
-                    events.OnCloseRequest();
+                    QueueEvent({InputEvent::Kind::Close});
                 }
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET: {
-                bool texturesLost = e.type == SDL_RENDER_DEVICE_RESET;
-                events.OnDeviceReset(texturesLost);
+                const bool texturesLost = e.type == SDL_RENDER_DEVICE_RESET;
+                QueueEvent({InputEvent::Kind::DeviceReset, 0, 0, 0, 0, texturesLost ? 1 : 0});
                 break;
             }
             default:
@@ -185,6 +195,8 @@ void SdlSystem::PumpMessages(WindowEvents& events) {
         }
     }
 }
+
+RelativeMouseFactory SdlSystem::MouseDevices() { return &CreateSdlRelativeMouse; }
 
 void SdlSystem::IdleUntil(uint64_t counter) {
     const uint64_t freq = SDL_GetPerformanceFrequency();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/sdl_gamepads.h"
 #include "platform/system.h"
 
 struct SDL_Window;
@@ -21,7 +22,8 @@ public:
     uint64_t PerformanceFrequency() override;
     uint64_t PerformanceCounter() override;
     int32_t TickCount() override;
-    void PumpMessages(WindowEvents& events) override;
+    void PumpEvents() override;
+    RelativeMouseFactory MouseDevices() override;
     void IdleUntil(uint64_t counter) override;
     void MessageBox(const std::string& text, const std::string& caption) override;
     void Beep() override;
@@ -42,6 +44,7 @@ private:
     std::string dataFolder_;
     std::string gameFolder_;
     bool timerSlackSet_ = false;
+    SdlGamepads gamepads_;
 };
 
 // Maps an SDL key to the key code the game's handlers use (0 for keys the game has no code for).

@@ -35,6 +35,7 @@ public:
     void Show() override;
 
     SDL_Window* Handle() const { return window_; }
+    WindowHandle NativeHandle() const override { return window_; }
 
     // The display format code of an SDL pixel format (0 for formats the game cannot draw in).
     static int FormatCode(uint32_t sdlPixelFormat);

@@ -2,7 +2,11 @@
 // The operating-system services the game uses: clocks, the message pump, the system message box,
 // the beep, the single-instance lock and the program's folder.
 #include <cstdint>
+#include <deque>
 #include <string>
+
+#include "platform/input_event.h"
+#include "platform/relative_mouse.h"
 
 namespace quelbrin {
 
@@ -18,6 +22,14 @@ inline constexpr int kKeyAlt = 18;
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeySpace = 32;
 inline constexpr int kKeyP = 80;
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyDelete = 46;
+inline constexpr int kKeyA = 65;
+inline constexpr int kKeyD = 68;
 
 // Receives what the message pump delivers. Coordinates are scene pixels (0..639, 0..479).
 class WindowEvents {
@@ -28,6 +40,10 @@ public:
     virtual void OnMouseUp(int button, int shift, float x, float y) = 0;
     virtual void OnKeyDown(int keyCode, int shift) = 0;
     virtual void OnKeyPress(int charCode) = 0;
+    // A key let go (the game's own handlers ignore it; the keyboard's paddle control uses it).
+    virtual void OnKeyUp(int keyCode, int shift) {}
+    // The gamepad's stick across: -1 full left to 1 full right, 0 at rest (also when the pad goes).
+    virtual void OnStick(float deflection) {}
     // The window's close box; the handler decides whether the window may close. One click on the
     // close box is one call.
     virtual void OnCloseRequest() = 0;
@@ -46,8 +62,17 @@ public:
     // Milliseconds since an arbitrary start, as a signed 32-bit value that wraps.
     virtual int32_t TickCount() = 0;
 
-    // Processes pending window, mouse and keyboard events, calling the handlers.
-    virtual void PumpMessages(WindowEvents& events) = 0;
+    // Collects the pending window, mouse and keyboard events, close and end requests into the event
+    // queue, in the order they happened. No handler runs here: the game takes the queued events at one
+    // point of its loop (NextEvent). Safe to call at any time to keep the window answering.
+    virtual void PumpEvents() = 0;
+    // Takes the oldest queued event; false when none waits.
+    bool NextEvent(InputEvent& e);
+    // Collects the pending events and delivers every queued one to the handlers, in order.
+    void PumpMessages(WindowEvents& events);
+
+    // What makes the captured mouse device for the game's window; empty when the platform has none.
+    virtual RelativeMouseFactory MouseDevices() { return {}; }
 
     // Gives the processor away until the performance counter is about to reach the given count.
     // Returns at once when that count has passed. Used for the idle part of a frame.
@@ -67,6 +92,12 @@ public:
     // The folder for the files the game writes (settings, debug log, lock); the program's folder
     // unless the platform keeps them elsewhere. Empty when there is no place the game may write.
     virtual std::string DataFolder() { return ProgramFolder(); }
+
+protected:
+    void QueueEvent(const InputEvent& e) { events_.push_back(e); }
+
+private:
+    std::deque<InputEvent> events_;
 };
 
 }  // namespace quelbrin

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window_handle.h"
+
 namespace quelbrin {
 
 struct DisplayMode {
@@ -39,6 +41,8 @@ public:
     virtual void SetTopmost(bool topmost) = 0;
     // Shows the window (it is made hidden, and shown once it has something to show).
     virtual void Show() {}
+    // The window as the platform's devices know it (for the mouse device); none for a window of tests.
+    virtual WindowHandle NativeHandle() const { return nullptr; }
 };
 
 }  // namespace quelbrin

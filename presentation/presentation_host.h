@@ -8,7 +8,7 @@ public:
     virtual ~PresentationHost() = default;
     // The computer's beep (a text with a character the font lacks, a device that cannot be made).
     virtual void Beep() = 0;
-    // Lets the window's pending messages through once.
+    // Lets the window keep answering once (what it delivers waits for the loop's input point).
     virtual void PumpMessages() = 0;
     // Remembers whether the game runs in a window (the device falls back to full screen for good).
     virtual void SaveWindowedSetting(bool windowed) = 0;

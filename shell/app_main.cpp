@@ -15,6 +15,7 @@
 #include "persistence/debug_log.h"
 #include "platform/end_signals.h"
 #include "platform/sdl_graphics_device.h"
+#include "platform/sdl_relative_mouse.h"
 #include "platform/sdl_render_system.h"
 #include "platform/sdl_system.h"
 #include "platform/sdl_window.h"
@@ -118,6 +119,8 @@ int RunGame(int argc, char** argv) {
     LogStarted();
     if (line.windowed >= 0) settings::Save(g_objDataFile, settings::kWindowed, line.windowed ? kTrue : kFalse);
     g_blnWindowed = SettingIsTrue(settings::kWindowed);
+    // Where the system moves the pointer by absolute positions only, the captured mouse follows it.
+    SdlRelativeMouseFollowsPointer(SettingIsTrue(settings::kAbsolutePointer));
 
     if (const std::string unreadable = UnreadableData(folder); !unreadable.empty()) {
         system.MessageBox(ProblemLoading("The game's data could not be read: " + unreadable), kTitle);

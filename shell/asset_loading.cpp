@@ -97,8 +97,9 @@ void frmMain::Beep() {
     if (m_platform.system) m_platform.system->Beep();
 }
 
+// The window keeps answering; what it delivers is queued for the loop's input point, not handled here.
 void frmMain::PumpMessages() {
-    if (m_platform.system) m_platform.system->PumpMessages(*this);
+    if (m_platform.system) m_platform.system->PumpEvents();
 }
 
 void frmMain::SaveWindowedSetting(bool windowed) {

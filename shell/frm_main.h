@@ -20,6 +20,7 @@
 #include "gameplay/classic_play.h"
 #include "shell/game_state.h"
 #include "shell/game_summary.h"
+#include "shell/paddle_key_drive.h"
 #include "presentation/backgrounds.h"
 #include "presentation/bitmap_text.h"
 #include "presentation/loss_flash.h"
@@ -118,6 +119,27 @@ public:
     void OnKeyDown(int keyCode, int shift) override;
     void OnKeyPress(int charCode) override;
     void OnCloseRequest() override;
+    // ---- Keyboard and gamepad controls, beside the mouse (shell/keyboard_controls.cpp) -----------------
+    void OnKeyUp(int keyCode, int shift) override;
+    void OnStick(float deflection) override;
+    // The held direction keys and the stick move the paddles; run once per frame of the main loop.
+    void DriveKeyPaddles();
+    // Menu and message-box focus: the highlight marks the focused button, the pointer rests on it.
+    void MoveFocus(int step);
+    void FocusOn(int region);
+    void PressFocus();
+    int FocusedRegion() const;
+    void ControlKey(int keyCode, int shift, bool repeat);
+    void MessageBoxKey(int keyCode, int shift, bool repeat);
+    // The captured mouse's speed from the settings, a percentage (see shell/pointer_device.cpp).
+    int32_t MouseSpeedSetting() const;
+    // Moves the pointer to a place as a mouse would (the device's position, the system cursor).
+    void PointAt(int32_t x, int32_t y);
+    // Puts the highlight on a region of the open screen or box as hovering does (no-hover regions too).
+    void ShowFocusOn(int region);
+    PaddleKeyDrive m_keyDrive;
+    float m_sngKeyPaddleX = 0;              // the keyboard's pointer x, kept with its fraction
+    std::array<bool, 256> m_ablnKeyHeld{};  // keys down now (a second down is the system's repeat)
 
     void DispatchMouseMove(float x, float y);
     // Presses and releases act at the pointer's position; the button is passed on but never examined.
@@ -348,7 +370,8 @@ public:
     // Today as a day number (days since 30 December 1899); tests may fix the day.
     std::function<int32_t()> m_fnToday;
 
-    // Hooks for tests and tools: called after every pump of the message queue by a loop.
+    // Hooks for tests and tools: called at the end of every pass of a loop (the main loop's, a message
+    // box's, the loading screen's), after its input and its frame.
     std::function<void()> AfterYield;
 
     // ---- Input dispatch and hit regions -----------------------------------------------------------
@@ -356,7 +379,7 @@ public:
     // which exists from InitMouse to KillMouse.
     std::unique_ptr<clsDirectInput8> m_objDI;
     std::unique_ptr<clsDIMouse8> objMouse;
-    // Where InitMouse takes the mouse from; empty: the system mouse.
+    // Where InitMouse takes the mouse from; empty: the platform's mouse device.
     RelativeMouseFactory m_fnMouseDevice;
     // True while the mouse wrapper holds the mouse.
     bool MouseDeviceHeld() const;
@@ -450,6 +473,10 @@ public:
     bool& m_blnBonusLevel = m_play.m_blnBonusLevel;
     bool& m_blnBonusDue = m_play.m_blnBonusDue;
     int16_t& m_intBombsHandled = m_play.m_intBombsHandled;
+
+    // The one point of a pass where input enters: the platform's queued events go to their handlers in
+    // order, then the mouse device's motion and presses.
+    void DispatchInput();
 
 private:
     void Yield();

@@ -214,6 +214,20 @@ void frmMain::MarkLevelGroup(int group) {
     }
 }
 
+void frmMain::ShowFocusOn(int region) {
+    if (!m_objSprites.m_sprHighlight || region == 0) return;
+    const ScreenPattern* p = m_blnMsgBoxOpen ? &MessageBoxPattern(m_intMsgBoxButtons) : MenuPattern(m_intGameState);
+    if (!p) return;
+    cSprite& h = *m_objSprites.m_sprHighlight;
+    if (h.Active && h.Region_HighLight == region) return;
+    PlaceHighlight(h, RegionRect(p->regions, region), p->placement);
+    h.FrameCurrent = p->hoverFrame;
+    PlayEffect(kEffectBeep);
+    h.Region_HighLight = region;
+    h.Active = true;
+    h.SetVertexes();
+}
+
 // ---- Dispatch by state ------------------------------------------------------------------------------
 
 void frmMain::DispatchMouseMove(float x, float y) {

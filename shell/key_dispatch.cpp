@@ -17,13 +17,22 @@ bool OnlyBlanks(const std::string& s) { return s.find_first_not_of(' ') == std::
 
 }  // namespace
 
-// The window's keyboard events (key releases do nothing in the game). While a message box is open
-// the keys are the box's, and the box answers to the pointer alone: nothing under it sees them, and
-// the window mode does not change under it either.
+// The window's keyboard events. While a message box is open the keys are the box's (its focus, see
+// shell/keyboard_controls.cpp): nothing under it sees them, and the window mode does not change under
+// it either. Otherwise the game's keys by state come first; the keyboard's controls (paddles, menu
+// focus) act only on a key that left the screen as it was.
 void frmMain::OnKeyDown(int keyCode, int shift) {
-    if (m_blnMsgBoxOpen) return;
+    const bool repeat = keyCode >= 0 && keyCode < 256 && m_ablnKeyHeld[static_cast<size_t>(keyCode)];
+    if (keyCode >= 0 && keyCode < 256) m_ablnKeyHeld[static_cast<size_t>(keyCode)] = true;
+    if (m_blnMsgBoxOpen) {
+        MessageBoxKey(keyCode, shift, repeat);
+        return;
+    }
     if (WindowModeKey(keyCode, shift)) return;
+    const int16_t state = m_intGameState;
+    const bool passOn = !m_blnShowCongrats && !m_blnDemo;
     DispatchKeyDown(keyCode, shift);
+    if (passOn && m_intGameState == state && !m_blnMsgBoxOpen) ControlKey(keyCode, shift, repeat);
 }
 void frmMain::OnKeyPress(int charCode) { DispatchKeyPress(charCode); }
 

@@ -94,7 +94,8 @@ void frmMain::InitApp() {
 
 void frmMain::ConnectDebugLog() {
     // With the device comes its error texts; every append lets the window's pending messages through
-    // once (but never from inside an append that is already doing so).
+    // once (but never from inside an append that is already doing so): they are queued for the loop's
+    // input point, not handled here.
     DebugLog().ErrorTextLookup = [](int32_t number) { return g_objDevice ? DeviceErrorText(number) : std::string(); };
     DebugLog().AfterAppend = [host = static_cast<PresentationHost*>(this), busy = false]() mutable {
         if (busy) return;

@@ -59,21 +59,26 @@ void frmMain::UpdateFrameRateCount() {
     }
 }
 
+// One pass: the input (events, then their dispatch), the frame's timing, the play step and the drawing
+// when a frame is due, then the drop timers.
 bool frmMain::MainLoopPass() {
     if (!m_blnRunning || m_blnLoopFailed) return false;
-    // The step being run, logged with an error: 1 timing, 2 mouse, 3 game-over question, 4 frame,
-    // 5 frame rate and music, 6 drop timers, 7 messages.
+    // The step being run, logged with an error: 1 input, 2 timing, 3 game-over question, 4 frame,
+    // 5 frame rate and music, 6 drop timers, 7 the end of the pass.
     int32_t lngLine = 1;
     try {
+        DispatchInput();
+        RunPendingClose();
+        if (!m_blnRunning) return false;
+        lngLine = 2;
         if (UpdateFrameTiming()) {
-            lngLine = 2;
-            ReadMouse();
             lngLine = 3;
             if (m_intGameState == GameOver) AskPlayAgain();
             if (m_blnLevelMissing) ReportMissingLevel();
             lngLine = 4;
             m_lngFrameNumber += 1;
             m_lngFramesShown += 1;
+            DriveKeyPaddles();
             RenderScene();
             lngLine = 5;
             m_lngNextFrameMs = NearestInt(g_dblElapsedMs + kFrameMs);
@@ -83,7 +88,7 @@ bool frmMain::MainLoopPass() {
         lngLine = 6;
         RunDropTimers();
         lngLine = 7;
-        Yield();
+        if (AfterYield) AfterYield();
         RunPendingClose();
     } catch (const GameError& e) {
         DebugLog().WriteError("MainLoop", e.Number(), e.Description(), lngLine);
@@ -114,7 +119,8 @@ void frmMain::MainLoop() {
         // Nothing more is drawn; the window stays open until the player closes it.
         m_blnClosing = false;
         while (!m_blnClosing && !m_blnEndRequested) {
-            Yield();
+            m_platform.system->PumpMessages(*this);
+            if (AfterYield) AfterYield();
             m_platform.system->IdleUntil(m_platform.system->PerformanceCounter() +
                                          m_platform.system->PerformanceFrequency() / 30);
         }
@@ -178,8 +184,16 @@ void frmMain::RunDropTimers() {
     }
 }
 
+void frmMain::DispatchInput() {
+    m_platform.system->PumpEvents();
+    InputEvent e;
+    while (m_platform.system->NextEvent(e)) DeliverEvent(e, *this);
+    ReadMouse();
+}
+
+// A loop without passes of its own (the loading screen's) lets the input through and ends its step.
 void frmMain::Yield() {
-    m_platform.system->PumpMessages(*this);
+    DispatchInput();
     if (AfterYield) AfterYield();
 }
 

@@ -31,23 +31,26 @@ int16_t frmMain::ShowMessageBox(const std::string& text, int16_t buttons, int16_
         h.Active = true;
         h.SetVertexes();
     }
+    // Keys held when the box opens steer nothing any more (they are pressed again after the box).
+    m_keyDrive.Stop();
     m_blnMsgBoxOpen = true;
     m_intMsgBoxButtons = buttons;
     m_strMsgBoxText = text;
     m_intMsgBoxResult = 0;
 
-    // A nested copy of the frame loop: timing, mouse, frame, next due time, frame rate and music,
-    // then the yield. No game-over check, no drop timers, no frame number (the demo's clock).
+    // A nested copy of the frame loop: the input, then timing, frame, next due time, frame rate and
+    // music. No game-over check, no drop timers, no frame number (the demo's clock). A box answered by
+    // the input draws no further frame.
     while (m_intMsgBoxResult == 0) {
-        if (UpdateFrameTiming()) {
-            ReadMouse();
+        DispatchInput();
+        if (m_intMsgBoxResult == 0 && UpdateFrameTiming()) {
             m_lngFramesShown += 1;
             RenderScene();
             m_lngNextFrameMs = NearestInt(g_dblElapsedMs + 1000.0 / 61.0);
             UpdateFrameRateCount();
             MusicLoopCheck();
         }
-        Yield();
+        if (AfterYield) AfterYield();
         // A close accepted (or an end asked for) while the box waits ends it; the close itself runs
         // after the box has gone.
         if (m_intMsgBoxResult == 0 && ShutdownPending()) m_intMsgBoxResult = ClosedAnswer(buttons);

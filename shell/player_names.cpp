@@ -33,4 +33,11 @@ NameRefusal CheckNewPlayerName(const std::string& typed, const std::vector<Secti
     return NameRefusal::None;
 }
 
+std::string NextNumberedPlayerName(const std::vector<SectionEntry>& players) {
+    for (int n = 1;; ++n) {
+        std::string name = "Player " + std::to_string(n);
+        if (CheckNewPlayerName(name, players) == NameRefusal::None) return name;
+    }
+}
+
 }  // namespace quelbrin

@@ -23,6 +23,10 @@ enum class NameRefusal {
 // ("Options", "Players", ...) or from a position (a name that reads as a number).
 NameRefusal CheckNewPlayerName(const std::string& typed, const std::vector<SectionEntry>& players);
 
+// "Player N" with the smallest N from 1 that is not a listed player's name (for a player without a
+// keyboard).
+std::string NextNumberedPlayerName(const std::vector<SectionEntry>& players);
+
 // True when the name is one of the store's own sections, without regard to case.
 bool IsReservedSectionName(std::string_view name);
 

@@ -1,9 +1,13 @@
 // Who drives the pointer: the mouse device while the game holds it (in full screen from the end of
 // loading on, in a window during play), the window's own pointer events otherwise.
+#include <algorithm>
+
 #include "audio_input/mouse_device.h"
 #include "persistence/debug_log.h"
-#include "platform/sdl_window.h"
 #include "core/conventions.h"
+#include "level_data/variant.h"
+#include "persistence/settings_catalogue.h"
+#include "persistence/settings_store.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
@@ -11,12 +15,16 @@ namespace quelbrin {
 namespace {
 
 // The window as the mouse device knows it (none when the game runs without a window).
-WindowHandle HandleOf(Window* window) {
-    auto* sdl = dynamic_cast<SdlWindow*>(window);
-    return sdl ? static_cast<WindowHandle>(sdl->Handle()) : nullptr;
-}
+WindowHandle HandleOf(const Window* window) { return window ? window->NativeHandle() : nullptr; }
 
 }  // namespace
+
+// "Options"/"MouseSpeed": a percentage kept within 25 to 400; anything unreadable is 100.
+int32_t frmMain::MouseSpeedSetting() const {
+    const double value = Val(settings::Get(g_objDataFile, settings::kMouseSpeed));
+    if (!(value > 0)) return 100;
+    return std::clamp(NearestInt(value), settings::kMouseSpeedMin, settings::kMouseSpeedMax);
+}
 
 bool frmMain::InitMouse() {
     int line = 0;
@@ -24,7 +32,9 @@ bool frmMain::InitMouse() {
         const WindowHandle window = HandleOf(m_platform.window);
         line = 1;
         if (!m_objDI) {
-            auto di = std::make_unique<clsDirectInput8>(m_fnMouseDevice);
+            // The platform makes the mouse device, unless one was put in its place.
+            auto di = std::make_unique<clsDirectInput8>(m_fnMouseDevice ? m_fnMouseDevice
+                                                                        : m_platform.system->MouseDevices());
             di->Startup(window);
             m_objDI = std::move(di);
         }
@@ -39,6 +49,7 @@ bool frmMain::InitMouse() {
         objMouse->Startup(*m_objDI, window);
         line = 4;
         objMouse->RelativeMotion = false;
+        objMouse->MotionPercent = MouseSpeedSetting();
         // The pointer starts over the paddles, so they do not jump.
         if (m_asprPaddles[1]) objMouse->lMouseX = NearestInt(m_asprPaddles[1]->LocationX);
         m_blnMouseLost = false;

@@ -81,20 +81,20 @@ TEST_F(MouseDevice, FirstPollReportsAPositionTheOwnerSet) {
     EXPECT_TRUE(Poll().empty());
 }
 
-TEST_F(MouseDevice, MoveComesFirstThenButtonsInNumberOrder) {
+TEST_F(MouseDevice, MoveComesFirstThenButtonsInTheOrderPressed) {
     m_hw.Move(4, 2);
-    m_hw.SetButton(1, true);  // the right button
-    m_hw.SetButton(0, true);
-    EXPECT_EQ(Poll(), (Events{"move 4,2", "down 0", "down 1"}));
+    m_hw.ButtonEvent(1, true);  // the right button
+    m_hw.ButtonEvent(0, true);
+    EXPECT_EQ(Poll(), (Events{"move 4,2", "down 1", "down 0"}));
     EXPECT_TRUE(Poll().empty());  // held buttons are not reported again
-    m_hw.SetButton(0, false);
-    m_hw.SetButton(3, true);
+    m_hw.ButtonEvent(0, false);
+    m_hw.ButtonEvent(3, true);
     EXPECT_EQ(Poll(), (Events{"up 0", "down 3"}));
-    m_hw.SetButton(1, false);
-    m_hw.SetButton(3, false);
-    m_hw.SetButton(2, true);
+    m_hw.ButtonEvent(1, false);
+    m_hw.ButtonEvent(3, false);
+    m_hw.ButtonEvent(2, true);
     m_hw.Move(-1, 0);
-    EXPECT_EQ(Poll(), (Events{"move 3,2", "up 1", "down 2", "up 3"}));
+    EXPECT_EQ(Poll(), (Events{"move 3,2", "up 1", "up 3", "down 2"}));
 }
 
 TEST_F(MouseDevice, EveryPressAndReleaseBetweenTwoPollsIsReportedInOrder) {
@@ -117,11 +117,36 @@ TEST_F(MouseDevice, EveryPressAndReleaseBetweenTwoPollsIsReportedInOrder) {
     EXPECT_EQ(Poll(), Events{"down 2"});
     m_hw.ButtonEvent(2, false);
     EXPECT_EQ(Poll(), Events{"up 2"});
-    // What no event reported comes from the state, as before.
+    // The buttons come from the presses and releases alone: a state that no event reported (a button
+    // already held when the mouse was taken) raises nothing, nor does its release.
     m_hw.SetButton(3, true);
-    EXPECT_EQ(Poll(), Events{"down 3"});
+    EXPECT_TRUE(Poll().empty());
     m_hw.ButtonEvent(3, false);
-    EXPECT_EQ(Poll(), Events{"up 3"});
+    EXPECT_TRUE(Poll().empty());
+}
+
+TEST_F(MouseDevice, TheSpeedScalesTheMotionCarryingFractions) {
+    const struct {
+        int32_t percent;
+        std::vector<int32_t> motions;
+        int32_t wantX;  // where the pointer ends, from 100
+    } table[] = {
+        {100, {3, 3}, 106}, {200, {3, -1}, 104}, {50, {1, 1, 1}, 101}, {25, {1, 1, 1, 1}, 101}, {400, {-2}, 92},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.percent);
+        m_mouse = std::make_unique<clsDIMouse8>();
+        m_mouse->RelativeMotion = false;
+        m_mouse->Startup(m_di, nullptr);
+        m_mouse->MotionPercent = row.percent;
+        m_mouse->lMouseX = 100;
+        m_mouse->lMouseY = 100;
+        for (int32_t motion : row.motions) {
+            m_hw.Move(motion, 0);
+            m_mouse->Check_Mouse(640, 450);
+        }
+        EXPECT_EQ(m_mouse->lMouseX, row.wantX);
+    }
 }
 
 TEST_F(MouseDevice, RelativeMotionReportsTheMotionInstead) {
@@ -138,7 +163,7 @@ TEST_F(MouseDevice, HandlersMayMoveThePointerOrDestroyTheWrapper) {
         m_mouse->lMouseX = 300;
         m_mouse->lMouseY = 200;
     };
-    m_hw.SetButton(0, true);
+    m_hw.ButtonEvent(0, true);
     Poll();
     m_hw.Move(1, 1);
     EXPECT_EQ(Poll(), Events{"move 301,201"});
@@ -149,8 +174,8 @@ TEST_F(MouseDevice, HandlersMayMoveThePointerOrDestroyTheWrapper) {
         m_mouse.reset();
     };
     m_hw.Move(1, 0);
-    m_hw.SetButton(0, false);
-    m_hw.SetButton(1, true);
+    m_hw.ButtonEvent(0, false);
+    m_hw.ButtonEvent(1, true);
     m_events.clear();
     m_mouse->Check_Mouse(640, 450);
     EXPECT_EQ(m_events, Events{"move"});
@@ -162,7 +187,7 @@ TEST_F(MouseDevice, UnreadablePollsEndQuietlyAndShutdownGivesTheMouseBack) {
     EXPECT_TRUE(m_hw.Held());
     m_hw.SetLost(true);
     m_hw.Move(10, 10);
-    m_hw.SetButton(0, true);
+    m_hw.ButtonEvent(0, true);
     EXPECT_TRUE(Poll().empty());
     EXPECT_EQ(m_mouse->lMouseX, 0);
     m_hw.SetLost(false);
@@ -181,6 +206,9 @@ TEST(MouseDeviceStartup, FailuresGoToTheCaller) {
     clsDirectInput8 di(hw.Factory());
     clsDIMouse8 mouse;
     EXPECT_THROW(mouse.Startup(di, nullptr), GameError);  // the input system is not started
+    clsDirectInput8 none;  // a platform without a mouse device: there is no mouse
+    none.Startup(nullptr);
+    EXPECT_THROW(mouse.Startup(none, nullptr), GameError);
 
     di.Startup(nullptr);
     hw.SetNoDevice(true);

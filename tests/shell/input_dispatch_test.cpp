@@ -577,9 +577,9 @@ TEST_F(DeviceFixture, HeldMouseDrivesThePointerFromThePaddlesWithinTheScreen) {
 
     // Any of the device's buttons presses and releases.
     Enter(GetReady);
-    mouse.SetButton(2, true);
+    mouse.ButtonEvent(2, true);
     Poll();
-    mouse.SetButton(2, false);
+    mouse.ButtonEvent(2, false);
     Poll();
     EXPECT_EQ(f.m_intGameState, Playing);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_globals.h"
+#include "persistence/debug_log.h"
 #include "support/failing_device.h"
 #include "support/headless_game.h"
 #include "support/log_capture.h"
@@ -96,6 +97,30 @@ TEST_F(LoopFixture, LoopEndsWhenRunningIsCleared) {
     ASSERT_TRUE(PassAt(g, 0.0, origin));
     g.form->m_blnRunning = false;
     EXPECT_FALSE(g.form->MainLoopPass());
+}
+
+// Input enters a pass at one point, before the frame: what the platform queues in the meantime (a log
+// line lets the window's messages through) waits for it, and a click pressed and released between two
+// passes is a click.
+TEST_F(LoopFixture, InputWaitsForThePassAndAnInstantClickIsNotLost) {
+    const bool windowed = g_blnWindowed;
+    g_blnWindowed = true;
+    g.form->m_blnStarting = false;
+    g.form->ConnectDebugLog();
+    g.form->m_intGameState = HighScoreList;
+    ASSERT_TRUE(PassAt(g, 0.0, origin));
+    g.system.MouseDown(300, 200);
+    g.system.MouseUp(300, 200);
+    ASSERT_TRUE(DebugLog().AfterAppend);
+    DebugLog().AfterAppend();  // as after a line written to the log in the middle of a pass
+    EXPECT_FALSE(g.system.Pending());  // taken from the system...
+    EXPECT_EQ(g.form->m_intGameState, HighScoreList);  // ...but not handled there
+    int stateWhenDrawn = -1;
+    g.form->AfterYield = [&] { stateWhenDrawn = g.form->m_intGameState; };
+    ASSERT_TRUE(PassAt(g, 16.0, origin));
+    g.form->AfterYield = nullptr;
+    EXPECT_EQ(stateWhenDrawn, MainMenu);  // the release acted before the frame of this pass
+    g_blnWindowed = windowed;
 }
 
 TEST_F(LoopFixture, AFailureWhileDrawingCostsOnlyThatFrame) {

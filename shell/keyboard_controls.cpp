@@ -1,0 +1,238 @@
+// The keyboard and the gamepad beside the mouse: arrows (and A/D) move the paddles, Space or Enter
+// does what a click does during play; in the menus and message boxes the arrows and Tab move a focus
+// (the button highlight, with the pointer resting on the focused button) and Enter or Space presses it.
+// Everything goes through the same pointer handlers a mouse uses.
+#include <algorithm>
+#include <vector>
+
+#include "core/conventions.h"
+#include "persistence/settings_catalogue.h"
+#include "persistence/settings_store.h"
+#include "platform/system.h"
+#include "shell/frm_main.h"
+#include "shell/player_names.h"
+
+namespace quelbrin {
+
+namespace {
+
+// -1 left, +1 right, 0 for a key that does not steer. Mirrored levels mirror it as they mirror the mouse,
+// since the keys move the pointer's place, not the stack itself.
+int PaddleDirection(int keyCode) {
+    switch (keyCode) {
+        case kKeyLeft:
+        case kKeyA: return -1;
+        case kKeyRight:
+        case kKeyD: return 1;
+        default: return 0;
+    }
+}
+
+bool SteersPaddles(int state) {
+    return state == Playing || state == GetReady || state == BonusSummary || state == LevelComplete;
+}
+
+// The focus order of each screen's buttons: top to bottom, left to right, the way back before the way on.
+const std::vector<int> kMainMenuOrder{1, 2, 3, 4, 5, 6};
+const std::vector<int> kOptionsOrder{3, 2, 4, 5, 6, 1, 7};
+const std::vector<int> kPlayersOrder{1, 2, 3, 4, 5, 11, 13, 12};
+// The name field first: pressed with no name typed it fills in "Player N".
+const std::vector<int> kNewPlayerOrder{1, 2, 3};
+const std::vector<int> kLevelSelectOrder{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 11};
+const std::vector<int> kBoxOkOrder{1};
+const std::vector<int> kBoxYesNoOrder{2, 3};
+const std::vector<int> kBoxYesNoCancelOrder{5, 6, 7};
+const std::vector<int> kNoOrder{};
+
+// Pixels a volume knob moves for one press of Left or Right.
+constexpr int32_t kSliderStep = 7;
+
+}  // namespace
+
+static const std::vector<int>& FocusOrder(const frmMain& f) {
+    if (f.m_blnMsgBoxOpen) {
+        switch (f.m_intMsgBoxButtons) {
+            case kButtonsYesNo: return kBoxYesNoOrder;
+            case kButtonsYesNoCancel: return kBoxYesNoCancelOrder;
+            default: return kBoxOkOrder;
+        }
+    }
+    switch (f.m_intGameState) {
+        case MainMenu: return kMainMenuOrder;
+        case Options: return kOptionsOrder;
+        case Players: return kPlayersOrder;
+        case NewPlayer: return kNewPlayerOrder;
+        case LevelSelect: return kLevelSelectOrder;
+        default: return kNoOrder;
+    }
+}
+
+static int RegionSlot(const frmMain& f) { return f.m_blnMsgBoxOpen ? frmMain::kRegionsMessageBox : f.m_intGameState; }
+
+// ---- The paddles --------------------------------------------------------------------------------------
+
+void frmMain::OnKeyUp(int keyCode, int) {
+    if (keyCode >= 0 && keyCode < 256) m_ablnKeyHeld[static_cast<size_t>(keyCode)] = false;
+    if (const int direction = PaddleDirection(keyCode)) m_keyDrive.Release(direction);
+}
+
+void frmMain::OnStick(float deflection) { m_keyDrive.Stick(deflection); }
+
+void frmMain::DriveKeyPaddles() {
+    if (!SteersPaddles(m_intGameState) || m_blnDemo || m_blnMsgBoxOpen) {
+        // Keys held into a menu or the demo do not steer once play comes back: they are pressed again.
+        if (!SteersPaddles(m_intGameState) || m_blnDemo) m_keyDrive.Stop();
+        return;
+    }
+    if (!m_keyDrive.Active() || m_blnPaused || m_blnSuspended || !m_asprPaddles[1]) return;
+    const float move = m_keyDrive.Step(g_sngFrameFactor);
+    const float stackX = m_play.Paddles.PointerXOfStack(g_intMode);
+    // The mouse moved the stack since: the keys go on from where it is.
+    if (NearestInt(m_sngKeyPaddleX) != NearestInt(stackX)) m_sngKeyPaddleX = stackX;
+    const float lowest = static_cast<float>(g_rcPlayfield.left);
+    const float highest = static_cast<float>(g_rcPlayfield.right) - m_asprPaddles[1]->Width;
+    m_sngKeyPaddleX = std::clamp(m_sngKeyPaddleX + move, lowest, std::max(lowest, highest));
+    const int32_t x = NearestInt(m_sngKeyPaddleX);
+    MovePaddles(x, 0);
+    // The mouse goes on from here too (its next move drives from the stack's place, without a jump).
+    if (objMouse) objMouse->lMouseX = x;
+}
+
+// ---- Keys by screen -------------------------------------------------------------------------------------
+
+void frmMain::ControlKey(int keyCode, int shift, bool repeat) {
+    if (m_blnStarting || m_blnLoading) return;
+    const int state = m_intGameState;
+    if (SteersPaddles(state)) {
+        if (const int direction = PaddleDirection(keyCode)) {
+            m_keyDrive.Press(direction);
+            return;
+        }
+        // Space or Enter is a click: start the level, leave the level-complete and bonus boxes.
+        if ((keyCode == kKeySpace || keyCode == kKeyReturn) && !repeat && state != Playing)
+            DispatchMouseUp(kButtonLeft);
+        return;
+    }
+    if (FocusOrder(*this).empty()) return;
+    switch (keyCode) {
+        case kKeyUp: MoveFocus(-1); break;
+        case kKeyDown: MoveFocus(1); break;
+        case kKeyTab: MoveFocus((shift & 1) ? -1 : 1); break;
+        case kKeyLeft:
+        case kKeyRight: {
+            const int direction = keyCode == kKeyLeft ? -1 : 1;
+            const int focus = FocusedRegion();
+            if (state == Options && (focus == 4 || focus == 5)) {
+                // A focused volume slider: its knob is dragged one step, as by the mouse.
+                const Rect& knob = RegionRect(Options, focus + 4);
+                const int32_t x = NearestInt(knob.left + (knob.right - knob.left) / 2.0);
+                const int32_t y = NearestInt(knob.top + (knob.bottom - knob.top) / 2.0);
+                PointAt(x, y);
+                DispatchMouseDown(kButtonLeft);
+                PointAt(x + direction * kSliderStep, y);
+                DispatchMouseUp(kButtonLeft);
+                ShowFocusOn(focus);
+            } else {
+                MoveFocus(direction);
+            }
+            break;
+        }
+        case kKeyDelete:
+            // The focused player's delete box.
+            if (state == Players && FocusedRegion() >= 1 && FocusedRegion() <= 5) {
+                const int row = FocusedRegion();
+                const Rect& r = RegionRect(Players, row + 5);
+                PointAt(NearestInt(r.left + (r.right - r.left) / 2.0), NearestInt(r.top + (r.bottom - r.top) / 2.0));
+                DispatchMouseDown(kButtonLeft);
+                DispatchMouseUp(kButtonLeft);
+            }
+            break;
+        case kKeySpace:
+            // On the new-player screen a blank belongs to the name.
+            if (state == NewPlayer || repeat) break;
+            PressFocus();
+            break;
+        case kKeyReturn:
+            if (!repeat && (shift & 4) == 0) PressFocus();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmMain::MessageBoxKey(int keyCode, int shift, bool repeat) {
+    switch (keyCode) {
+        case kKeyUp:
+        case kKeyLeft: MoveFocus(-1); break;
+        case kKeyDown:
+        case kKeyRight: MoveFocus(1); break;
+        case kKeyTab: MoveFocus((shift & 1) ? -1 : 1); break;
+        case kKeySpace:
+        case kKeyReturn:
+            // A key already held when the box opened repeats: it never answers the box.
+            if (!repeat && (shift & 4) == 0) PressFocus();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Focus ----------------------------------------------------------------------------------------------
+
+int frmMain::FocusedRegion() const {
+    if (!m_objSprites.m_sprHighlight || !m_objSprites.m_sprHighlight->Active) return 0;
+    const std::vector<int>& order = FocusOrder(*this);
+    const int region = m_objSprites.m_sprHighlight->Region_HighLight;
+    return std::find(order.begin(), order.end(), region) != order.end() ? region : 0;
+}
+
+void frmMain::MoveFocus(int step) {
+    const std::vector<int>& order = FocusOrder(*this);
+    if (order.empty()) return;
+    const int n = static_cast<int>(order.size());
+    const auto at = std::find(order.begin(), order.end(), FocusedRegion());
+    int next;
+    if (FocusedRegion() == 0 || at == order.end()) {
+        next = step > 0 ? 0 : n - 1;
+    } else {
+        next = ((static_cast<int>(at - order.begin()) + step) % n + n) % n;
+    }
+    FocusOn(order[static_cast<size_t>(next)]);
+}
+
+void frmMain::FocusOn(int region) {
+    const Rect& r = RegionRect(RegionSlot(*this), region);
+    PointAt(NearestInt(r.left + (r.right - r.left) / 2.0), NearestInt(r.top + (r.bottom - r.top) / 2.0));
+    ShowFocusOn(region);
+}
+
+void frmMain::PressFocus() {
+    const std::vector<int>& order = FocusOrder(*this);
+    if (order.empty()) return;
+    // Nothing focused yet: the first button (a box's default button is focused when it opens).
+    int region = FocusedRegion() != 0 ? FocusedRegion() : order.front();
+    if (!m_blnMsgBoxOpen && m_intGameState == NewPlayer && region == 1) {
+        // The name field: a player without a keyboard gets a numbered name; a typed name goes to OK.
+        if (TrimBlanks(m_strNewPlayerName).empty()) {
+            std::vector<SectionEntry> players;
+            g_objDataFile.GetSectionEntries(settings::kPlayers, players);
+            m_strNewPlayerName = NextNumberedPlayerName(players);
+            return;
+        }
+        region = 2;
+    }
+    FocusOn(region);
+    DispatchMouseDown(kButtonLeft);
+    DispatchMouseUp(kButtonLeft);
+}
+
+void frmMain::PointAt(int32_t x, int32_t y) {
+    if (objMouse) {
+        objMouse->lMouseX = x;
+        objMouse->lMouseY = y;
+    }
+    if (g_blnWindowed && m_platform.window && !MouseDeviceHeld()) m_platform.window->WarpPointer(x, y);
+    DispatchMouseMove(static_cast<float>(x), static_cast<float>(y));
+}
+
+}  // namespace quelbrin

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The keyboard alone against the real game in a window on a virtual display: from the main menu through
+# the players screen and the level choice to a level in play with Enter and Space only (no pointer
+# event is sent at all), then the paddles following held arrow keys, measured on screenshots of the
+# window. Then in full screen the paddles following a pointer moved by absolute positions. Exits 77
+# (skipped) when the display tools are missing.
+#
+# usage: xvfb_keys.sh GAME_DIR SETTINGS_TOOL
+set -uo pipefail
+
+game_dir=$1
+settings_tool=$2
+last_step="none"
+step() { last_step=$*; echo "$(date +%T) $*"; }
+skip() { echo "SKIP: $*"; exit 77; }
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/game.log" ] && { echo "--- the game's output:"; tail -40 "$work/game.log"; }
+  exit 1
+}
+
+command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+command -v xdotool >/dev/null || skip "xdotool is not installed"
+command -v import >/dev/null && command -v convert >/dev/null || skip "ImageMagick is not installed"
+[ -x "$game_dir/quelbrin" ] || skip "no game in $game_dir"
+[ -f "$game_dir/Levels.dat" ] && [ -d "$game_dir/Images" ] || skip "no game data in $game_dir"
+
+step "start"
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  local code=$?
+  [ "$code" -ne 0 ] && [ "$code" -ne 77 ] && echo "ended with code $code after: $last_step"
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp -r "$game_dir/quelbrin" "$game_dir/Images" "$game_dir/Levels.dat" "$work/"
+[ -d "$game_dir/Sounds" ] && cp -r "$game_dir/Sounds" "$work/"
+"$settings_tool" --file "$work/Quelbrin.Dat" set Options Windowed True >/dev/null || fail "cannot write the settings file"
+
+mkfifo "$work/display"
+exec {fd}<>"$work/display"
+Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=""
+read -r -t 60 display <&"$fd" || true
+[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$display"
+step "display :$display"
+
+SDL_AUDIODRIVER=dummy "$work/quelbrin" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window=""
+for _ in $(seq 1 300); do
+  window=$(xdotool search --name '^Quelbrin$' 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start-up"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no game window"
+step "window $window"
+
+wait_for() {
+  local tenths=$1; shift
+  for _ in $(seq 1 "$tenths"); do
+    "$@" >/dev/null 2>&1 && return 0
+    kill -0 "$game_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+# Where the game itself puts the pointer (each screen rests it on its main button).
+pointer_on() {  # scene x, y
+  local X Y MX MY
+  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(X|Y)=')"
+  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^(X|Y)=' | sed 's/^/M/')"
+  [ "${MX:-}" = $((X + $1)) ] && [ "${MY:-}" = $((Y + $2)) ]
+}
+key() { last_step="key $*"; xdotool key --window "$window" "$@"; }
+
+wait_for 600 pointer_on 320 120 || fail "the main menu did not open"
+sleep 0.5
+key Return                                        # Play (focused where the menu rests the pointer)
+wait_for 100 pointer_on 392 293 || fail "the players screen did not open"
+sleep 0.5
+key Return                                        # OK: the Guest plays
+wait_for 100 pointer_on 390 283 || fail "the level choice did not open"
+sleep 0.5
+key Return                                        # Start
+sleep 1.5
+key space                                         # get ready: the level starts
+sleep 0.5
+
+# The paddles' left edge: the top paddle's row of the window (scene rows 352 to 367), averaged down the
+# row so that a star does not count, the first bright column.
+paddle_x() {
+  import -window "$window" -crop 604x16+15+352 +repage "$work/band.png" 2>/dev/null || return 1
+  convert "$work/band.png" -colorspace gray -scale 604x4! -threshold 35% -format '%@' info: 2>/dev/null |
+    sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+.*/\1/' | awk '{ print $1 + 15 }'
+}
+x0=$(paddle_x) || fail "no screenshot"
+step "paddles at $x0"
+xdotool keydown --window "$window" Right; sleep 0.4; xdotool keyup --window "$window" Right
+sleep 0.3
+x1=$(paddle_x)
+step "after Right held: $x1"
+[ "$x1" -gt $((x0 + 60)) ] || fail "the paddles did not follow Right ($x0 -> $x1)"
+xdotool keydown --window "$window" Left; sleep 0.4; xdotool keyup --window "$window" Left
+sleep 0.3
+x2=$(paddle_x)
+step "after Left held: $x2"
+[ "$x2" -lt $((x1 - 60)) ] || fail "the paddles did not follow Left ($x1 -> $x2)"
+echo "The keyboard walk passed"
+
+# ---- Full screen, the pointer moved by absolute positions --------------------------------------------
+# With "Options"/"AbsolutePointer" = True the captured mouse follows the system pointer's moves, as
+# `xdotool mousemove` makes them (a tablet, a virtual machine or a remote desktop moves it the same way).
+kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; game_pid=""
+"$settings_tool" --file "$work/Quelbrin.Dat" set Options Windowed False >/dev/null
+"$settings_tool" --file "$work/Quelbrin.Dat" set Options AbsolutePointer True >/dev/null
+step "full screen"
+SDL_AUDIODRIVER=dummy "$work/quelbrin" >"$work/game.log" 2>&1 &
+game_pid=$!
+window=""
+for _ in $(seq 1 300); do
+  window=$(xdotool search --name '^Quelbrin$' 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no game window in full screen"
+sleep 8                                           # loading
+key Return; sleep 1.5; key Return; sleep 1.5; key Return; sleep 1.5; key space; sleep 0.5
+# The scene fills the 1024 x 768 screen at 1.6 screen pixels per scene pixel.
+screen_paddle_x() {
+  import -window root -crop 966x26+24+563 +repage "$work/band.png" 2>/dev/null || return 1
+  convert "$work/band.png" -colorspace gray -scale 966x4! -threshold 35% -format '%@' info: 2>/dev/null |
+    sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+.*/\1/' | awk '{ printf "%d\n", $1 / 1.6 + 15 }'
+}
+a0=$(screen_paddle_x) || fail "no screenshot"
+step "paddles at $a0"
+for x in 500 450 400 350 300 250 200; do xdotool mousemove "$x" 400; sleep 0.05; done
+sleep 0.3
+a1=$(screen_paddle_x)
+step "after the pointer went left: $a1"
+[ "$a1" -lt $((a0 - 60)) ] || fail "the paddles did not follow the pointer left ($a0 -> $a1)"
+for x in 600 700 800 900 1000; do xdotool mousemove "$x" 400; sleep 0.05; done
+sleep 0.3
+a2=$(screen_paddle_x)
+step "after the pointer went right: $a2"
+[ "$a2" -gt $((a1 + 60)) ] || fail "the paddles did not follow the pointer right ($a1 -> $a2)"
+echo "The absolute pointer passed"
