@@ -113,7 +113,7 @@ void cPlay::SplitterStep(cDropper& d, cSprite& b) {
         d.AddActiveBomb(n, b, direction, Host);
         if (cSprite* copy = d.ActiveBombs.Get(SpriteKey(n))) {
             copy->Split = true;
-            if (g_intLevel < 15) copy->VelocityY -= 1;
+            if (Progress.Level < 15) copy->VelocityY -= 1;
         }
         if (b.Dangerous) d.BombsToCatch += 1;
         else d.BombsToAvoid += 1;

@@ -74,7 +74,7 @@ void cPlay::EndLevel(bool demo) {
         m_blnLevelEnding = true;
         return;
     }
-    if (g_intLevel == 50) {
+    if (Progress.Level == 50) {
         if (!Host.BeginCongratulations()) return;
         Effects.SpawnExplosion(RandomInteger(15, 619, false), RandomInteger(17, 415, false),
                                RandomInteger(1, 2, false), Host);
@@ -86,7 +86,7 @@ void cPlay::EndLevel(bool demo) {
     m_blnLevelEnding = false;
     if (m_blnBonusLevel) {
         Host.EndPlay(PlayEnd::BonusSummary);
-        g_intLevel = static_cast<int16_t>(g_intLevel - 1);
+        Progress.Level = static_cast<int16_t>(Progress.Level - 1);
         m_blnBonusDue = false;
     } else {
         Host.EndPlay(PlayEnd::LevelComplete);

@@ -5,6 +5,12 @@
 
 namespace quelbrin {
 
+// How far the game in progress has come. The level is the one being played, or after a level the
+// one just played (a click on the get-ready screen goes on to the next).
+struct GameProgress {
+    int16_t Level = 0;
+};
+
 // What setting up a Modern level records of the player's progress.
 struct LevelProgress {
     bool saveLevelGroup = false;  // the player's stored group is raised to `group`

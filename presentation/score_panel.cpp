@@ -86,8 +86,8 @@ void frmMain::DrawScore(int32_t score) {
 }
 
 void frmMain::DrawLevelNumber() {
-    if (!m_sprDigit || m_blnBonusLevel || g_intLevel < 0) return;
-    const int32_t level = g_intLevel + (m_blnHalveBombs ? 1 : 0);
+    if (!m_sprDigit || m_session.Play().m_blnBonusLevel || m_session.Level() < 0) return;
+    const int32_t level = m_session.Level() + (m_session.Classic().m_blnHalveBombs ? 1 : 0);
     DrawPanelNumber(*m_sprDigit, ZeroPadded(level, 2), 375);
 }
 
@@ -95,26 +95,26 @@ void frmMain::DrawBombCount() {
     if (!m_sprDigit) return;
     int32_t count = 0;
     if (g_intMode == kModeModern) {
-        count = m_intBombsHandled;
+        count = m_session.Play().m_intBombsHandled;
     } else {
-        const auto bombs = static_cast<int32_t>(m_colClassicBombs.Count());
-        count = bombs == 0 || m_intClassicCaught == 0 ? 0 : bombs - m_intClassicCaught;
+        const auto bombs = static_cast<int32_t>(m_session.Classic().m_colClassicBombs.Count());
+        count = bombs == 0 || m_session.Classic().m_intClassicCaught == 0 ? 0 : bombs - m_session.Classic().m_intClassicCaught;
     }
     if (count < 0) return;
     DrawPanelNumber(*m_sprDigit, ZeroPadded(count, 3), 522);
 }
 
 void frmMain::ZoomLevelIn() {
-    if (!m_blnZoomIn || m_blnBonusDue || m_blnBonusLevel || !m_sprZoomDigit) return;
+    if (!m_blnZoomIn || m_session.Play().m_blnBonusDue || m_session.Play().m_blnBonusLevel || !m_sprZoomDigit) return;
     cSprite& digit = *m_sprZoomDigit;
     if (g_intMode == kModeClassic) {
         // The number is fixed when the zoom starts.
         if (!digit.Active) {
-            m_strZoomInText = std::to_string(g_intLevel + 1);
+            m_strZoomInText = std::to_string(m_session.Level() + 1);
             digit.Active = true;
         }
     } else {
-        m_strZoomInText = std::to_string(g_intLevel);
+        m_strZoomInText = std::to_string(m_session.Level());
     }
     if (m_intZoomSize > 800) {
         m_intZoomSize = 8;
@@ -130,7 +130,7 @@ void frmMain::ZoomLevelOut() {
     if (!m_blnZoomOut || !m_sprZoomDigit) return;
     cSprite& digit = *m_sprZoomDigit;
     if (!digit.Active) {
-        m_strZoomOutText = std::to_string(g_intLevel + 1);
+        m_strZoomOutText = std::to_string(m_session.Level() + 1);
         if (m_strZoomOutText == "0") m_strZoomOutText = "1";
         digit.Active = true;
     }

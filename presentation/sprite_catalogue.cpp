@@ -53,7 +53,7 @@ void frmMain::CreateLockMarkSprite() {
     m_sprLockMark = BuildSprite({28, 1, 1, 1, 0, 32, 32, 0, 0, 1, true, false});
 }
 
-void frmMain::CreateAttractorSprite() { MakeAttractor(m_play); }
+void frmMain::CreateAttractorSprite() { MakeAttractor(m_session.Play()); }
 
 void frmMain::CreateMenuSprites() {
     const float top = CentredY(128), lower = CentredY(64);
@@ -110,7 +110,7 @@ void frmMain::CreatePaddleSprites() {
         p->EndFrame = 15;
         p->AnimSpeed = 0.25f;
         p->SetVertexes();
-        m_asprPaddles[static_cast<size_t>(b.index)] = std::move(p);
+        m_session.Paddles().Sprites[static_cast<size_t>(b.index)] = std::move(p);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace quelbrin {
 
 void frmMain::DrawClassicBombs() {
-    for (cSprite& s : m_colClassicFalling) s.Render();
+    for (cSprite& s : m_session.Classic().m_colClassicFalling) s.Render();
 }
 
 void frmMain::DrawClassicBomber() {
@@ -17,24 +17,24 @@ void frmMain::DrawClassicBomber() {
 
 void frmMain::DrawObstacles() {
     if (m_blnHideObstacles) return;
-    for (cSprite& s : m_colPegSprites) s.Render();
-    for (cSprite& s : m_colSplitterSprites) s.Render();
-    for (cSprite& s : m_colShieldSprites) s.Render();
+    for (cSprite& s : m_session.Play().m_colPegSprites) s.Render();
+    for (cSprite& s : m_session.Play().m_colSplitterSprites) s.Render();
+    for (cSprite& s : m_session.Play().m_colShieldSprites) s.Render();
 }
 
 void frmMain::DrawPaddles() {
     if (!m_blnShowPaddles) return;
     for (size_t i = 1; i <= 3; ++i)
-        if (m_asprPaddles[i] && m_asprPaddles[i]->Active) m_asprPaddles[i]->Render();
+        if (m_session.Paddles().Sprites[i] && m_session.Paddles().Sprites[i]->Active) m_session.Paddles().Sprites[i]->Render();
 }
 
 void frmMain::DrawSplash() {
-    for (cSprite& s : m_colSplash)
+    for (cSprite& s : m_session.Effects().m_colSplash)
         if (s.Active) s.Render();
 }
 
 void frmMain::DrawExplosions() {
-    for (cSprite& s : m_colExplosions) s.Render();
+    for (cSprite& s : m_session.Effects().m_colExplosions) s.Render();
 }
 
 void frmMain::DrawGameOver() {

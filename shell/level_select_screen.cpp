@@ -23,9 +23,9 @@ void frmMain::OnReleaseLevelSelect(int region) {
                 ShowMessageBox("You have not progressed far enough in the game to start at this level.", kButtonsOk);
                 break;
             }
-            g_intLevel = FirstLevelOfGroup(static_cast<int16_t>(group));
-            g_intStartLevel = g_intLevel;
-            g_intLevelGroup = GroupOfLevel(g_intLevel);
+            m_session.Progress().Level = FirstLevelOfGroup(static_cast<int16_t>(group));
+            g_intStartLevel = m_session.Level();
+            g_intLevelGroup = GroupOfLevel(m_session.Level());
             g_lngStartScore = 0;
             InitLevel();
             SetGameState(GetReady);

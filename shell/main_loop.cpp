@@ -27,7 +27,7 @@ void frmMain::BeginMainLoop() {
     m_lngFpsTick = m_platform.system->TickCount();
     m_lngFrameRate = 61;
     m_lngNextFrameMs = 0;
-    m_dblClassicDropMs = 0;
+    m_session.Classic().m_dblClassicDropMs = 0;
 }
 
 bool frmMain::UpdateFrameTiming() {
@@ -133,7 +133,7 @@ void frmMain::NoticeSetAsideSettings() {
 void frmMain::ReadMouse() {
     if (!HasMouseDevice()) return;
     if (m_blnMouseLost) InitMouse();
-    const float paddleHeight = m_asprPaddles[1] ? m_asprPaddles[1]->Height : 0.0f;
+    const float paddleHeight = m_session.Paddles().Sprites[1] ? m_session.Paddles().Sprites[1]->Height : 0.0f;
     CheckMouse(640, 480 - NearestInt(paddleHeight));
 }
 
@@ -149,7 +149,7 @@ void frmMain::AskPlayAgain() {
         if (g_intMode == kModeClassic) {
             SetGameState(GetReady);
         } else {
-            g_intLevel = restart.level;
+            m_session.Progress().Level = restart.level;
             g_lngScore = restart.score;
             InitLevel();
             SetGameState(GetReady);
@@ -163,20 +163,15 @@ GameOverFigures frmMain::CurrentGameOverFigures() const {
     const settings::Setting& today = g_intMode == kModeClassic ? settings::kTodayClassic : settings::kTodayModern;
     GameOverFigures figures;
     figures.mode = g_intMode;
-    figures.level = g_intLevel;
+    figures.level = m_session.Level();
     figures.score = g_lngScore;
     figures.todayBest = static_cast<int32_t>(Val(settings::Get(g_objDataFile, today)));
     figures.place = m_intHighScorePlace;
     return figures;
 }
 
-void frmMain::RunDropTimers() {
-    if (g_intMode == kModeModern) {
-        if (m_blnRoundActive) ModernDropSchedule();
-    } else if (g_intMode == kModeClassic) {
-        ClassicDropTimer();
-    }
-}
+// The Modern drop schedule while a level is in play, the Classic drop timer in every state.
+void frmMain::RunDropTimers() { m_session.RunDropTimers(g_intMode, m_blnRoundActive, g_dblElapsedMs); }
 
 void frmMain::Yield() {
     m_platform.system->PumpMessages(*this);

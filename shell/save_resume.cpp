@@ -26,13 +26,13 @@ void frmMain::SaveGamePrompt() {
     int16_t level = 0;
     int32_t score = 0;
     if (m_blnSuspended) {
-        level = g_intLevel;
-        score = m_lngLevelStartScore;
+        level = m_session.Level();
+        score = m_session.Play().m_lngLevelStartScore;
     } else if (m_intLastLevelState == LevelComplete) {
-        level = std::min<int16_t>(static_cast<int16_t>(g_intLevel + 1), kLastLevel);
+        level = std::min<int16_t>(static_cast<int16_t>(m_session.Level() + 1), kLastLevel);
         score = g_lngScore;
     } else if (m_intLastLevelState == GetReady) {
-        level = std::min<int16_t>(g_intLevel, kLastLevel);
+        level = std::min<int16_t>(m_session.Level(), kLastLevel);
         score = g_lngScore;
     } else if (m_platform.system) {
         m_platform.system->Beep();
@@ -58,9 +58,9 @@ void frmMain::ResumeSavedGame() {
         MovePointerToRegionCentre(kRegionsMessageBox, 5);
         const int16_t answer = ShowMessageBox("Resume Saved Game?", kButtonsYesNoCancel);
         if (answer == kMsgYes) {
-            g_intLevel = ToLevel(Val(SavedLevel()));
-            g_intStartLevel = g_intLevel;
-            g_intLevelGroup = GroupOfLevel(g_intLevel);
+            m_session.Progress().Level = ToLevel(Val(SavedLevel()));
+            g_intStartLevel = m_session.Level();
+            g_intLevelGroup = GroupOfLevel(m_session.Level());
             const double score =
                 Val(settings::Get(g_objDataFile, settings::kSavedGameScore, g_strPlayerSection));
             g_lngScore = NearestInt(std::clamp(score, -2147483648.0, 2147483647.0));

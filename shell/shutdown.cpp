@@ -66,20 +66,20 @@ bool frmMain::QueryUnload(bool byPlayer) {
 
 void frmMain::ReleaseSprites() {
     for (auto* s : {&m_sprFont, &m_sprLockMark, &m_sprZoomDigit, &m_sprDigit, &m_sprProgress, &m_sprPointer,
-                    &m_sprClassicBomber, &m_sprCheck, &m_sprGetReady, &m_sprGameOver, &m_sprAttractor,
+                    &m_sprClassicBomber, &m_sprCheck, &m_sprGetReady, &m_sprGameOver, &m_session.Play().m_sprAttractor,
                     &m_sprMenuStartup, &m_sprOverlayStartup, &m_sprMenuOptions, &m_sprOverlayOptions,
                     &m_sprMenuPlayers, &m_sprOverlayPlayers, &m_sprMenuLevels, &m_sprOverlayLevels,
                     &m_sprMenuNewPlayer, &m_sprOverlayNewPlayer, &m_sprMessageBox, &m_sprHighlight, &m_sprPanel,
                     &m_sprLabels})
         s->reset();
-    for (auto& s : m_asprPaddles) s.reset();
+    for (auto& s : m_session.Paddles().Sprites) s.reset();
     for (auto& s : m_asprSliderKnobs) s.reset();
     for (auto& s : m_asprSliderBars) s.reset();
     for (auto& s : m_asprMsgBoxParts) s.reset();
     for (auto& s : m_asprCities) s.reset();
-    for (auto* c : {&m_colStars, &m_colAsteroids, &m_colBubbles, &m_colSharks, &m_colJunk, &m_colSparks,
-                    &m_colExplosions, &m_colSplash, &m_colClassicBombs, &m_colClassicFalling, &m_colChainMarkers,
-                    &m_colPegSprites, &m_colShieldSprites, &m_colSplitterSprites})
+    for (auto* c : {&m_colStars, &m_colAsteroids, &m_colBubbles, &m_colSharks, &m_colJunk, &m_session.Effects().m_colSparks,
+                    &m_session.Effects().m_colExplosions, &m_session.Effects().m_colSplash, &m_session.Classic().m_colClassicBombs, &m_session.Classic().m_colClassicFalling, &m_session.Classic().m_colChainMarkers,
+                    &m_session.Play().m_colPegSprites, &m_session.Play().m_colShieldSprites, &m_session.Play().m_colSplitterSprites})
         c->Clear();
     m_texBackground.reset();
     m_surfSplash.reset();

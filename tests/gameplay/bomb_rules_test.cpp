@@ -64,7 +64,7 @@ TEST(ModernBombs, BonusLevelMissesCostNothingAndTheBonusIsPlayedOnce) {
     PlayRig rig;
     OneBomber(rig, {{1, true}}, {}, {{"BonusLevel", N(1)}});
     rig.play.m_blnBonusDue = true;
-    g_intLevel = 16;
+    rig.play.Progress.Level = 16;
     rig.play.m_aintNextBomb[1] = 99;
     rig.Bomb(500, 413, 0, 4, true);
     rig.play.UpdateModerBombs(false);
@@ -74,7 +74,7 @@ TEST(ModernBombs, BonusLevelMissesCostNothingAndTheBonusIsPlayedOnce) {
     for (int p = 1; p <= 3; ++p) EXPECT_TRUE(rig.Paddle(p).Active);
     ASSERT_EQ(rig.host.ends.size(), 1u);
     EXPECT_EQ(rig.host.ends[0], PlayEnd::BonusSummary);
-    EXPECT_EQ(g_intLevel, 15);
+    EXPECT_EQ(rig.play.Progress.Level, 15);
     EXPECT_FALSE(rig.play.m_blnBonusDue);
 }
 

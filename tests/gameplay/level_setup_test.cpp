@@ -265,7 +265,7 @@ TEST(LevelSetup, ProgressIsSavedOutsideTheDemoOnly) {
         PlayRig rig;
         rig.levels.Level(12);
         g_intLevelGroup = 1;
-        g_intLevel = 12;
+        rig.play.Progress.Level = 12;
         g_lngScore = 500;
         ASSERT_TRUE(rig.play.InitLevel(demo, 2));
         EXPECT_EQ(rig.host.settings.count("Player1/LevelGroup"), demo ? 0u : 1u);

@@ -55,7 +55,7 @@ TEST_F(GameMenus, OptionsButtonsActByModeAndGameInProgress) {
         f.m_blnGameInProgress = c.inProgress;
         f.m_blnSuspended = c.suspended;
         f.m_intLastLevelState = GetReady;
-        g_intLevel = 3;
+        f.m_session.Progress().Level = 3;
         driver.asked.clear();
         driver.Answer(c.replies);
         driver.Click(Options, c.button);
@@ -104,7 +104,7 @@ TEST_F(GameMenus, LevelChoiceStartsAtTheMarkedGroupWithinThePlayersProgress) {
         g_objDataFile.DeleteSection("Ann");
         g_strPlayerSection = "Ann";
         if (c.levelGroup) g_objDataFile.SaveSetting("Ann", "LevelGroup", Variant::Integer(static_cast<int16_t>(c.levelGroup)));
-        g_intLevel = 0;
+        f.m_session.Progress().Level = 0;
         g_intLevelGroup = 0;
         g_lngStartScore = 77;
         f.SetGameState(LevelSelect);
@@ -115,7 +115,7 @@ TEST_F(GameMenus, LevelChoiceStartsAtTheMarkedGroupWithinThePlayersProgress) {
         driver.Click(LevelSelect, 11);
         EXPECT_EQ(driver.asked, c.asked) << c.group;
         EXPECT_EQ(f.m_intGameState, c.state) << c.group;
-        EXPECT_EQ(g_intLevel, c.level) << c.group;
+        EXPECT_EQ(f.m_session.Progress().Level, c.level) << c.group;
         if (c.state == GetReady) {
             EXPECT_EQ(g_intStartLevel, c.level);
             EXPECT_EQ(g_intLevelGroup, c.levelGroup_);
@@ -187,9 +187,9 @@ TEST_F(GameMenus, SaveGamePromptStoresTheLevelToComeBackTo) {
         f.m_blnDemo = c.demo;
         f.m_blnSuspended = c.suspended;
         f.m_intLastLevelState = c.lastState;
-        g_intLevel = c.level;
+        f.m_session.Progress().Level = c.level;
         g_lngScore = 1500;
-        f.m_lngLevelStartScore = 1000;
+        f.m_session.Play().m_lngLevelStartScore = 1000;
         driver.asked.clear();
         driver.Answer(c.replies);
         f.SaveGamePrompt();
@@ -226,7 +226,7 @@ TEST_F(GameMenus, ResumeAsksUntilTheSavedGameIsResumedKeptOrDeleted) {
             g_objDataFile.SaveSetting("Ann", "SavedGameLevel", Variant::Long(std::stoi(c.saved)));
             g_objDataFile.SaveSetting("Ann", "SavedGameScore", Variant::Long(4000));
         }
-        g_intLevel = 0;
+        f.m_session.Progress().Level = 0;
         g_lngScore = 0;
         f.SetGameState(Players);
         driver.asked.clear();
@@ -234,7 +234,7 @@ TEST_F(GameMenus, ResumeAsksUntilTheSavedGameIsResumedKeptOrDeleted) {
         f.ResumeSavedGame();
         EXPECT_EQ(driver.asked, c.asked) << c.what;
         EXPECT_EQ(f.m_intGameState, c.state) << c.what;
-        EXPECT_EQ(g_intLevel, c.level) << c.what;
+        EXPECT_EQ(f.m_session.Progress().Level, c.level) << c.what;
         EXPECT_EQ(g_lngScore, c.score) << c.what;
         if (c.state == GetReady) {
             EXPECT_EQ(g_intStartLevel, c.level);

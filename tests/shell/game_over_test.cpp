@@ -20,7 +20,7 @@ TEST(GameOver, TheHighScoreCheckRunsOncePerGame) {
         g_strPlayerSection = "Ann";
         g_blnScoreRecorded = false;
         g_lngScore = 500000;
-        g_intLevel = 9;
+        f.m_session.Progress().Level = 9;
         f.SetGameState(GameOver);
         EXPECT_TRUE(g_blnScoreRecorded);
         const int64_t writes = g_objDataFile.Writes();

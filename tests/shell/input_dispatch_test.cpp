@@ -24,13 +24,13 @@ struct InputFixture : ::testing::Test {
     void SetUp() override {
         g_blnWindowed = true;
         g_intMode = kModeModern;
-        g_intLevel = 4;
+        f.m_session.Progress().Level = 4;
         f.m_sprPointer = Make();
         f.m_sprHighlight = Make();
         f.m_sprPanel = Make();
         f.m_sprGetReady = Make();
         f.m_sprGameOver = Make();
-        for (int i = 1; i <= 3; ++i) f.m_asprPaddles[static_cast<size_t>(i)] = Make(100, 400, 64, 16);
+        for (int i = 1; i <= 3; ++i) f.m_session.Paddles().Sprites[static_cast<size_t>(i)] = Make(100, 400, 64, 16);
         f.m_sprMenuStartup = Make(189, 88, 256, 256);
         f.m_sprMenuOptions = Make(189, 88, 256, 256);
         f.m_sprMenuPlayers = Make(189, 88, 256, 256);
@@ -348,10 +348,10 @@ TEST_F(InputFixture, ReleaseByState) {
     }
     for (int16_t from : {LevelComplete, BonusSummary}) {
         Enter(from);
-        g_intLevel = 7;
+        f.m_session.Progress().Level = 7;
         f.m_blnZoomIn = false;
         Up();
-        EXPECT_EQ(g_intLevel, 8);
+        EXPECT_EQ(f.m_session.Progress().Level, 8);
         EXPECT_TRUE(f.m_blnZoomIn);
         EXPECT_EQ(f.m_intZoomSize, 8);
         EXPECT_EQ(f.m_intGameState, GetReady);
@@ -542,7 +542,7 @@ struct DeviceFixture : InputFixture {
     void SetUp() override {
         InputFixture::SetUp();
         f.m_fnMouseDevice = mouse.Factory();
-        f.m_asprPaddles[1]->LocationX = 288;
+        f.m_session.Paddles().Sprites[1]->LocationX = 288;
     }
     void Poll() { f.ReadMouse(); }
 };

@@ -128,7 +128,7 @@ TEST_F(LoopFixture, PlayAgainQuestionRestartsOrLeavesForTheMenu) {
     static testing::LevelFileBuilder levels;
     if (levels.file.Levels().Count() == 0)
         for (int n : {11, 14}) levels.Level(n);
-    g.form->m_play.LevelFile = &levels.file;
+    g.form->m_session.Play().LevelFile = &levels.file;
     double t = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,14 +144,14 @@ TEST_F(LoopFixture, PlayAgainQuestionRestartsOrLeavesForTheMenu) {
             asked = g.form->m_intMsgBoxButtons == kButtonsYesNo && g.form->m_strMsgBoxText.empty();
             g.form->m_intMsgBoxResult = c.answer;
         };
-        g_intLevel = -1;
+        g.form->m_session.Progress().Level = -1;
         t += 1000;
         PassAt(g, t, origin);
         g.system.OnPump = nullptr;
         EXPECT_TRUE(asked);
         EXPECT_EQ(g.form->m_intGameState, c.state);
         if (c.mode == kModeModern && c.answer == kMsgYes) {
-            EXPECT_EQ(g_intLevel, c.level);
+            EXPECT_EQ(g.form->m_session.Progress().Level, c.level);
             EXPECT_EQ(g_lngScore, 1234);
         }
     }
@@ -169,18 +169,18 @@ TEST_F(LoopFixture, DemoShowsEachLevelForFiveSecondsOfFramesThenEnds) {
     g.form->m_colDemoLevels = {0, 21, 22, 23, 24, 25, 26, 27};
     g.form->m_intDemoIndex = 1;
     g.form->m_lngFrameRate = 10;  // a measured rate of 10: a new level every 50 frames
-    g_intLevel = 21;
+    g.form->m_session.Progress().Level = 21;
     std::vector<int> changes;  // frame numbers at which the level changed
     double t = 0;
     for (int frame = 0; frame < 400 && g.form->m_blnDemo; ++frame, t += 17) {
-        const int16_t before = g_intLevel;
+        const int16_t before = g.form->m_session.Progress().Level;
         g.form->m_lngFpsTick = static_cast<int32_t>(g.system.TickCount() + t);  // the window never closes
         ASSERT_TRUE(PassAt(g, t, origin));
-        if (g_intLevel != before) changes.push_back(g.form->m_lngFrameNumber);
+        if (g.form->m_session.Progress().Level != before) changes.push_back(g.form->m_lngFrameNumber);
     }
     // The last change is the end of the demo, whose game reset sets the level to 0.
     EXPECT_EQ(changes, (std::vector<int>{50, 100, 150, 200, 250, 300, 350}));
-    EXPECT_EQ(g_intLevel, 0);
+    EXPECT_EQ(g.form->m_session.Progress().Level, 0);
     EXPECT_FALSE(g.form->m_blnDemo);
     EXPECT_EQ(g.form->m_lngFrameNumber, 350);
     EXPECT_EQ(g_intMode, kModeClassic);  // the player's own mode again

@@ -26,7 +26,7 @@ struct MenuFixture : ::testing::Test {
         g_objDataFile.Open(dir.File("Quelbrin.Dat"));
         g_blnWindowed = true;
         g_intMode = kModeModern;
-        g_intLevel = 0;
+        f.m_session.Progress().Level = 0;
         g_lngScore = 0;
         g_strPlayerSection.clear();
         f.m_fnMouseDevice = mouse.Factory();
@@ -52,7 +52,6 @@ struct MenuFixture : ::testing::Test {
     void TearDown() override {
         g_strPlayerSection.clear();
         g_intMode = kModeModern;
-        g_intLevel = 0;
         g_lngScore = 0;
         g_objDataFile.Open(dir.File("unused.Dat"));
     }
