@@ -25,7 +25,7 @@ void PlaySession::Frame(const PlayFrame& f) {
         m_play.ShrinkLeftoverBombs();
     }
     m_play.Effects.UpdateSplash(m_play.Paddles.m_intOrientation, f.factor);
-    m_play.Effects.UpdateExplosions(f.factor, m_host);
+    if (f.burstsFly) m_play.Effects.UpdateExplosions(f.factor, m_host);
     m_classic.ChainExplode();  // ChainExplodeBombs
 }
 

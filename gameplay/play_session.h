@@ -21,6 +21,10 @@ struct PlayFrame {
     bool demo = false;         // the attract demo plays
     bool suspended = false;    // play stands still (the scenery goes on)
     float factor = 1.0f;       // the frame's length in 1/61 s
+    // The explosion pieces fly and age. The simulator, which shows none, leaves them where they were
+    // spawned, as it always has: its figures stay comparable from one version to the next (at the
+    // burst cap this changes the draws, see the note in simulation.cpp).
+    bool burstsFly = true;
 };
 
 // Returned by NextDropMs when no drop timer needs the loop to wake.

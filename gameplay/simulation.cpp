@@ -47,11 +47,17 @@ public:
     }
     void NewGame(int32_t, int16_t paddles) override { m_session.ResetGame(m_mode, paddles); }
     // The frame of play the game's frame runs, with the scenery's drift of the attractor before it.
+    // The explosion pieces stay put: nothing shows them here. Note that a burst is not spawned while
+    // too many pieces are about, and a burst's pieces draw from play's random stream, so on a level
+    // where the bomber is hit often (level 14) the game, whose pieces fly off and age, draws more
+    // than the simulator; so does a level with many sparks, which age only as the game draws them.
     void Frame(double elapsedMs) override {
         PlayRandom play;
         m_host.elapsedMs = elapsedMs;
         m_session.MoveAttractor(m_host.factor);
-        m_session.Frame({m_mode, m_host.roundActive, false, false, m_host.factor});
+        PlayFrame frame{m_mode, m_host.roundActive, false, false, m_host.factor};
+        frame.burstsFly = false;
+        m_session.Frame(frame);
     }
     void Pass(double elapsedMs) override { m_session.RunDropTimers(m_mode, m_host.roundActive, elapsedMs); }
     double NextDropMs(double nowMs) const override { return m_session.NextDropMs(m_mode, m_host.roundActive, nowMs); }
