@@ -68,7 +68,7 @@ void cPlay::ShieldStep(cSprite& b) {
         b.Peg = 0;
         const int32_t cx = NearestInt(s.CenterX()), cy = NearestInt(s.CenterY());
         Effects.SpawnSparks(cx, cy, Factor(), Host);
-        g_lngScore += s.Score;
+        Progress.Score += s.Score;
         m_lngLevelPoints += s.Score;
         b.VelocityY = -b.VelocityY;
         if (s.HitCount == s.Hits) {

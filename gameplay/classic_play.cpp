@@ -214,7 +214,7 @@ void ClassicPlay::CatchBy(cSprite& b, int paddle) {
     s.m_intClassicCaught += 1;
     s.m_tally.caught += 1;
     const int32_t points = ClassicCatchPoints(Level());
-    g_lngScore += points;
+    m_play.Progress.Score += points;
     m_play.m_lngRegainPoints += points;
     if (m_play.m_lngRegainPoints > 99999) {
         m_play.m_lngRegainPoints = 0;

@@ -51,7 +51,7 @@ void PlaySession::MovePointer(int32_t x, int16_t mode, bool demo, bool frozen) {
 }
 
 void PlaySession::ResetGame(int16_t mode, int16_t paddles) {
-    g_lngScore = 0;
+    m_play.Progress.Score = 0;
     m_play.Progress.Level = 0;
     m_play.m_lngLevelPoints = 0;
     m_play.m_lngRegainPoints = 0;

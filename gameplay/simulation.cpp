@@ -68,6 +68,7 @@ public:
         return last == HeadlessScreen::GameOver || last == HeadlessScreen::Congratulations;
     }
     int32_t NextLevel() const override { return std::max<int32_t>(1, m_session.Level() + 1); }
+    int32_t Score() const override { return m_session.Progress().Score; }
 
 protected:
     int16_t ActivePaddles() const {
@@ -99,15 +100,15 @@ public:
         m_host.roundActive = true;
         progress.Level = static_cast<int16_t>(progress.Level + 1);
         m_session.InitClassicLevel();
-        m_lngStartScore = g_lngScore;
+        m_lngStartScore = m_session.Progress().Score;
         m_lngLevel = m_session.Level();
         return true;
     }
     bool Won() const override { return m_host.zoomsIn > 0; }
     int32_t LevelPlayed() const override { return m_lngLevel; }
     void Tally(LevelReport& r) const override {
-        r.score = g_lngScore;
-        r.levelPoints = g_lngScore - m_lngStartScore;
+        r.score = m_session.Progress().Score;
+        r.levelPoints = m_session.Progress().Score - m_lngStartScore;
         r.paddles = ActivePaddles();
         r.caught = m_session.Classic().m_tally.caught;
         r.missed = m_session.Classic().m_tally.missed;
@@ -152,7 +153,7 @@ public:
     int32_t LevelPlayed() const override { return m_session.Play().LevelToPlayNumber(); }
     void Tally(LevelReport& r) const override {
         const cPlay& play = m_session.Play();
-        r.score = g_lngScore;
+        r.score = m_session.Progress().Score;
         r.levelPoints = play.m_lngLevelPoints;
         r.paddles = ActivePaddles();
         r.caught = play.m_tally.caught;
@@ -271,12 +272,12 @@ bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, con
             ++m_lngFrames;
             if (record) {
                 record->x.push_back(x);
-                record->score.push_back(g_lngScore);
+                record->score.push_back(play->Score());
             }
-            if (replay && replay->score[static_cast<size_t>(m_lngFrames - 1)] != g_lngScore) {
+            if (replay && replay->score[static_cast<size_t>(m_lngFrames - 1)] != play->Score()) {
                 if (divergence)
                     *divergence = "the replay departs from the recording at frame " + std::to_string(m_lngFrames) +
-                                  ": score " + std::to_string(g_lngScore) + ", recorded " +
+                                  ": score " + std::to_string(play->Score()) + ", recorded " +
                                   std::to_string(replay->score[static_cast<size_t>(m_lngFrames - 1)]);
                 return true;
             }

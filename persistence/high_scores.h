@@ -12,7 +12,7 @@ namespace quelbrin {
 // The game a score comes from. The shell fills it from its own state when a game ends or is abandoned.
 struct HighScoreGame {
     int16_t intMode = 0;             // g_intMode: 0 Classic, 1 Modern
-    int32_t lngScore = 0;            // g_lngScore
+    int32_t lngScore = 0;            // the game's score
     int16_t intLevel = 0;            // the level reached
     std::string strPlayerSection;    // g_strPlayerSection, the player's name
     bool blnScoreRecorded = false;   // g_blnScoreRecorded: set once the score is in a table

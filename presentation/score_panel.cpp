@@ -98,7 +98,8 @@ void frmMain::DrawBombCount() {
         count = m_session.Play().m_intBombsHandled;
     } else {
         const auto bombs = static_cast<int32_t>(m_session.Classic().m_colClassicBombs.Count());
-        count = bombs == 0 || m_session.Classic().m_intClassicCaught == 0 ? 0 : bombs - m_session.Classic().m_intClassicCaught;
+        const int32_t caught = m_session.Classic().m_intClassicCaught;
+        count = bombs == 0 || caught == 0 ? 0 : bombs - caught;
     }
     if (count < 0) return;
     DrawPanelNumber(*m_sprDigit, ZeroPadded(count, 3), 522);

@@ -25,7 +25,7 @@ void frmMain::DrawObstacles() {
 void frmMain::DrawPaddles() {
     if (!m_blnShowPaddles) return;
     for (size_t i = 1; i <= 3; ++i)
-        if (m_session.Paddles().Sprites[i] && m_session.Paddles().Sprites[i]->Active) m_session.Paddles().Sprites[i]->Render();
+        if (cSprite* paddle = m_session.Paddles().Sprites[i].get(); paddle && paddle->Active) paddle->Render();
 }
 
 void frmMain::DrawSplash() {

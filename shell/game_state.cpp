@@ -27,7 +27,7 @@ void frmMain::ResetHighlightAndPanel() {
 
 void frmMain::HidePaddles() {
     for (int i = 1; i <= 3; ++i)
-        if (m_session.Paddles().Sprites[static_cast<size_t>(i)]) m_session.Paddles().Sprites[static_cast<size_t>(i)]->Active = false;
+        if (cSprite* paddle = m_session.Paddles().Paddle(i)) paddle->Active = false;
 }
 
 void frmMain::MovePointerToRegionCentre(int screen, int number) {

@@ -24,9 +24,9 @@ void frmMain::OnReleaseLevelSelect(int region) {
                 break;
             }
             m_session.Progress().Level = FirstLevelOfGroup(static_cast<int16_t>(group));
-            g_intStartLevel = m_session.Level();
-            g_intLevelGroup = GroupOfLevel(m_session.Level());
-            g_lngStartScore = 0;
+            m_session.Progress().StartLevel = m_session.Level();
+            m_session.Progress().LevelGroup = GroupOfLevel(m_session.Level());
+            m_session.Progress().StartScore = 0;
             InitLevel();
             SetGameState(GetReady);
             break;

@@ -144,13 +144,15 @@ void frmMain::AskPlayAgain() {
     m_astrMsgBoxSummary.clear();
     if (answer == kMsgYes) {
         // The restart point is read before ResetGame clears the game.
-        const RestartPoint restart = PlayAgainFrom(g_intMode, g_intStartLevel, g_lngStartScore, g_intLevelGroup);
+        const GameProgress& progress = m_session.Progress();
+        const RestartPoint restart =
+            PlayAgainFrom(g_intMode, progress.StartLevel, progress.StartScore, progress.LevelGroup);
         ResetGame();
         if (g_intMode == kModeClassic) {
             SetGameState(GetReady);
         } else {
             m_session.Progress().Level = restart.level;
-            g_lngScore = restart.score;
+            m_session.Progress().Score = restart.score;
             InitLevel();
             SetGameState(GetReady);
         }
@@ -164,7 +166,7 @@ GameOverFigures frmMain::CurrentGameOverFigures() const {
     GameOverFigures figures;
     figures.mode = g_intMode;
     figures.level = m_session.Level();
-    figures.score = g_lngScore;
+    figures.score = m_session.Progress().Score;
     figures.todayBest = static_cast<int32_t>(Val(settings::Get(g_objDataFile, today)));
     figures.place = m_intHighScorePlace;
     return figures;

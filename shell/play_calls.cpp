@@ -139,7 +139,9 @@ void frmMain::StartDemo() {
 }
 
 void frmMain::SetPaddleOrientation() { m_session.SetPaddleOrientation(g_intMode); }
-void frmMain::MovePaddles(int32_t x, int32_t) { m_session.MovePointer(x, g_intMode, m_blnDemo, m_blnPaused || m_blnSuspended); }
+void frmMain::MovePaddles(int32_t x, int32_t) {
+    m_session.MovePointer(x, g_intMode, m_blnDemo, m_blnPaused || m_blnSuspended);
+}
 bool frmMain::LevelHasShields() const { return !m_session.Play().m_colShieldSprites.Empty(); }
 
 double frmMain::NextWakeMs() const {

@@ -137,7 +137,7 @@ void frmMain::RenderSprites() {
         UpdateLossFlash();
         DrawLossFlash();
         DrawSplash();
-        DrawScore(g_lngScore);
+        DrawScore(m_session.Progress().Score);
         DrawLevelNumber();
         DrawBombCount();
         DrawGetReady();
@@ -171,7 +171,7 @@ void frmMain::EndDemo() {
     ResetGame();
     m_blnDemo = false;
     g_intMode = m_intSavedMode;
-    g_lngScore = 0;
+    m_session.Progress().Score = 0;
     SetGameState(GameOver);
     SetGameState(MainMenu);
 }

@@ -30,10 +30,10 @@ void frmMain::SaveGamePrompt() {
         score = m_session.Play().m_lngLevelStartScore;
     } else if (m_intLastLevelState == LevelComplete) {
         level = std::min<int16_t>(static_cast<int16_t>(m_session.Level() + 1), kLastLevel);
-        score = g_lngScore;
+        score = m_session.Progress().Score;
     } else if (m_intLastLevelState == GetReady) {
         level = std::min<int16_t>(m_session.Level(), kLastLevel);
-        score = g_lngScore;
+        score = m_session.Progress().Score;
     } else if (m_platform.system) {
         m_platform.system->Beep();
     }
@@ -59,12 +59,12 @@ void frmMain::ResumeSavedGame() {
         const int16_t answer = ShowMessageBox("Resume Saved Game?", kButtonsYesNoCancel);
         if (answer == kMsgYes) {
             m_session.Progress().Level = ToLevel(Val(SavedLevel()));
-            g_intStartLevel = m_session.Level();
-            g_intLevelGroup = GroupOfLevel(m_session.Level());
+            m_session.Progress().StartLevel = m_session.Level();
+            m_session.Progress().LevelGroup = GroupOfLevel(m_session.Level());
             const double score =
                 Val(settings::Get(g_objDataFile, settings::kSavedGameScore, g_strPlayerSection));
-            g_lngScore = NearestInt(std::clamp(score, -2147483648.0, 2147483647.0));
-            g_lngStartScore = g_lngScore;
+            m_session.Progress().Score = NearestInt(std::clamp(score, -2147483648.0, 2147483647.0));
+            m_session.Progress().StartScore = m_session.Progress().Score;
             InitLevel();
             SetGameState(GetReady);
             return;

@@ -77,9 +77,13 @@ void frmMain::ReleaseSprites() {
     for (auto& s : m_asprSliderBars) s.reset();
     for (auto& s : m_asprMsgBoxParts) s.reset();
     for (auto& s : m_asprCities) s.reset();
-    for (auto* c : {&m_colStars, &m_colAsteroids, &m_colBubbles, &m_colSharks, &m_colJunk, &m_session.Effects().m_colSparks,
-                    &m_session.Effects().m_colExplosions, &m_session.Effects().m_colSplash, &m_session.Classic().m_colClassicBombs, &m_session.Classic().m_colClassicFalling, &m_session.Classic().m_colChainMarkers,
-                    &m_session.Play().m_colPegSprites, &m_session.Play().m_colShieldSprites, &m_session.Play().m_colSplitterSprites})
+    cEffectBursts& effects = m_session.Effects();
+    ClassicState& classic = m_session.Classic();
+    cPlay& play = m_session.Play();
+    for (auto* c : {&m_colStars, &m_colAsteroids, &m_colBubbles, &m_colSharks, &m_colJunk, &effects.m_colSparks,
+                    &effects.m_colExplosions, &effects.m_colSplash, &classic.m_colClassicBombs,
+                    &classic.m_colClassicFalling, &classic.m_colChainMarkers, &play.m_colPegSprites,
+                    &play.m_colShieldSprites, &play.m_colSplitterSprites})
         c->Clear();
     m_texBackground.reset();
     m_surfSplash.reset();

@@ -28,7 +28,7 @@ protected:
     void TearDown() override {
         g_intMode = kModeClassic;
         f.m_session.Progress().Level = 0;
-        g_lngScore = 0;
+        f.m_session.Progress().Score = 0;
         g.form.reset();
         ReleaseTextures();
     }

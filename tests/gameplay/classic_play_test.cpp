@@ -38,7 +38,7 @@ struct ClassicPlayFixture : ::testing::Test {
         modern.SetPaddleOrientation(kModeClassic);
         SetUpClassicBomber(bomber, host);
         play.AttachBomber(&bomber);
-        g_lngScore = 0;
+        modern.Progress.Score = 0;
         g_sngFrameFactor = 1;
     }
 
@@ -141,12 +141,12 @@ TEST_F(ClassicPlayFixture, CatchesScoreByLevelAndRegainAPaddlePast99999) {
         SetActive(c.active);
         modern.m_lngRegainPoints = c.before;
         host.ClearRecord();
-        g_lngScore = 1000;
+        modern.Progress.Score = 1000;
         cSprite& b = Release(300);
         b.LocationY = 340;
         play.UpdateBombs();
         ASSERT_EQ(state.m_intClassicCaught, 1) << "level " << c.level;
-        EXPECT_EQ(g_lngScore, 1000 + c.level * 100) << "level " << c.level;
+        EXPECT_EQ(modern.Progress.Score, 1000 + c.level * 100) << "level " << c.level;
         EXPECT_EQ(modern.m_lngRegainPoints, c.after) << "level " << c.level << " from " << c.before;
         const bool bucket = std::count(host.effectsPlayed.begin(), host.effectsPlayed.end(), kEffectBonusBucket) > 0;
         EXPECT_EQ(bucket, c.regained) << "level " << c.level << " from " << c.before;
@@ -231,7 +231,7 @@ TEST_F(ClassicPlayFixture, ALevelIsCompleteOnlyWhenItsLastBombIsCaught) {
     }
     EXPECT_EQ(caughtAtEnd, 10);
     EXPECT_EQ(state.m_intClassicCaught, 10);
-    EXPECT_EQ(g_lngScore, 1000);
+    EXPECT_EQ(modern.Progress.Score, 1000);
     EXPECT_EQ(host.LastScreen(), HeadlessScreen::GetReady);
     EXPECT_EQ(host.zoomsIn, 1);
     EXPECT_EQ(host.scenes.back(), *ClassicSceneOf(2));

@@ -113,13 +113,13 @@ struct PlayRig {
         }
         play.Paddles.SetPaddleOrientation(kModeModern, host);
         play.Progress.Level = 1;
-        g_lngScore = 0;
+        play.Progress.Score = 0;
         g_intMode = kModeModern;
         g_strPlayerSection = "Player1";
     }
     ~PlayRig() {
-        g_lngScore = 0;
-        g_intLevelGroup = 1;
+        play.Progress.Score = 0;
+        play.Progress.LevelGroup = 1;
         g_intMode = kModeClassic;
     }
     bool Build(int level) {

@@ -18,7 +18,6 @@ struct SessionRig {
 
     SessionRig() {
         SeedRandom(5);
-        g_lngScore = 0;
         host.play = &session.Play();
         session.Play().LevelFile = &levels.file;
         for (size_t p = 1; p <= 3; ++p) {
@@ -35,7 +34,6 @@ struct SessionRig {
         SetUpClassicBomber(bomber, host);
         session.AttachClassicBomber(&bomber);
     }
-    ~SessionRig() { g_lngScore = 0; }
 
     // Modern level 1 with one bomber, built, and one bomb of it falling in the middle of the field.
     cSprite& ModernBomb() {
@@ -125,7 +123,7 @@ TEST(PlaySession, ANewGameStartsFromNothing) {
         rig.ModernBomb();
         cPlay& play = rig.session.Play();
         rig.session.Progress().Level = 17;
-        g_lngScore = 4200;
+        rig.session.Progress().Score = 4200;
         play.m_lngLevelPoints = play.m_lngRegainPoints = play.m_lngBombsCaught = play.m_lngBombsMissed = 3;
         play.m_lngBonusPoints = play.m_lngPointsMissed = 3;
         play.m_levelFigures.caught = 3;
@@ -145,7 +143,7 @@ TEST(PlaySession, ANewGameStartsFromNothing) {
         rig.session.ResetGame(kModeModern, paddles);
 
         EXPECT_EQ(rig.session.Level(), 0);
-        EXPECT_EQ(g_lngScore, 0);
+        EXPECT_EQ(rig.session.Progress().Score, 0);
         EXPECT_EQ(play.m_lngLevelPoints + play.m_lngRegainPoints + play.m_lngBombsCaught + play.m_lngBombsMissed +
                       play.m_lngBonusPoints + play.m_lngPointsMissed + play.m_levelFigures.caught,
                   0);

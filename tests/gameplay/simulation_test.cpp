@@ -138,7 +138,7 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameClassicGame) {
     f.AfterYield = [&] {
         if (f.m_intGameState == GetReady && !f.m_blnRoundActive &&
             levelEndScores.size() < static_cast<size_t>(levelsStarted)) {
-            levelEndScores.push_back(g_lngScore);
+            levelEndScores.push_back(f.m_session.Progress().Score);
             levelEndFrames.push_back(f.m_lngFrameNumber);
             if (levelsStarted < o.count) startLevel();
         }
@@ -215,7 +215,7 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameModernLevels) {
         const bool ended = f.m_intGameState == LevelComplete || f.m_intGameState == BonusSummary ||
                            f.m_intGameState == GameOver;
         if (ended && endScores.size() < static_cast<size_t>(started)) {
-            endScores.push_back(g_lngScore);
+            endScores.push_back(f.m_session.Progress().Score);
             endFrames.push_back(f.m_lngFrameNumber);
             if (started < o.count && f.m_intGameState != GameOver) startLevel(static_cast<int16_t>(f.m_session.Progress().Level + 1));
         }

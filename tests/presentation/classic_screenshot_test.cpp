@@ -65,7 +65,6 @@ TEST(ClassicScreenshot, PlayToAMissAndThroughTheChainExplosion) {
     }
     g_intMode = oldMode;
     g_blnWindowed = oldWindowed;
-    g_lngScore = 0;
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         g_intMode = oldMode;
         g_blnWindowed = oldWindowed;
         f.m_session.Progress().Level = 0;
-        g_lngScore = 0;
+        f.m_session.Progress().Score = 0;
         g.form.reset();
         ReleaseTextures();
     }
@@ -95,7 +95,7 @@ TEST_F(PresentationScreenshot, EachBackgroundWithItsScenery) {
     f.m_intGameState = Playing;
     f.m_session.Play().m_intEnvEffect = 1;
     f.m_session.Progress().Level = 7;
-    g_lngScore = 1234;
+    f.m_session.Progress().Score = 1234;
     f.m_session.Play().m_intBombsHandled = 15;
     for (int16_t background = 1; background <= 3; ++background) {
         f.m_intBackground = background;

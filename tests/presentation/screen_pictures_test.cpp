@@ -39,7 +39,7 @@ protected:
     void TearDown() override {
         g_intMode = kModeModern;
         f.m_session.Progress().Level = 0;
-        g_lngScore = 0;
+        f.m_session.Progress().Score = 0;
         g_strPlayerSection.clear();
         g.form.reset();
         ReleaseTextures();
@@ -201,7 +201,7 @@ TEST_F(ScreenPictures, GameOverSummaries) {
     g_intMode = kModeClassic;
     for (const Case& c : cases) {
         g_blnScoreRecorded = false;
-        g_lngScore = c.score;
+        f.m_session.Progress().Score = c.score;
         f.m_session.Progress().Level = c.level;
         f.SetGameState(GameOver);
         f.m_astrMsgBoxSummary = GameOverSummary(f.CurrentGameOverFigures());

@@ -105,8 +105,8 @@ TEST_F(GameMenus, LevelChoiceStartsAtTheMarkedGroupWithinThePlayersProgress) {
         g_strPlayerSection = "Ann";
         if (c.levelGroup) g_objDataFile.SaveSetting("Ann", "LevelGroup", Variant::Integer(static_cast<int16_t>(c.levelGroup)));
         f.m_session.Progress().Level = 0;
-        g_intLevelGroup = 0;
-        g_lngStartScore = 77;
+        f.m_session.Progress().LevelGroup = 0;
+        f.m_session.Progress().StartScore = 77;
         f.SetGameState(LevelSelect);
         if (c.group > 0) driver.Click(LevelSelect, c.group);
         if (c.group < 0) f.m_sprPanel->Active = false;
@@ -117,9 +117,9 @@ TEST_F(GameMenus, LevelChoiceStartsAtTheMarkedGroupWithinThePlayersProgress) {
         EXPECT_EQ(f.m_intGameState, c.state) << c.group;
         EXPECT_EQ(f.m_session.Progress().Level, c.level) << c.group;
         if (c.state == GetReady) {
-            EXPECT_EQ(g_intStartLevel, c.level);
-            EXPECT_EQ(g_intLevelGroup, c.levelGroup_);
-            EXPECT_EQ(g_lngStartScore, 0);
+            EXPECT_EQ(f.m_session.Progress().StartLevel, c.level);
+            EXPECT_EQ(f.m_session.Progress().LevelGroup, c.levelGroup_);
+            EXPECT_EQ(f.m_session.Progress().StartScore, 0);
         }
     }
     f.SetGameState(LevelSelect);
@@ -188,7 +188,7 @@ TEST_F(GameMenus, SaveGamePromptStoresTheLevelToComeBackTo) {
         f.m_blnSuspended = c.suspended;
         f.m_intLastLevelState = c.lastState;
         f.m_session.Progress().Level = c.level;
-        g_lngScore = 1500;
+        f.m_session.Progress().Score = 1500;
         f.m_session.Play().m_lngLevelStartScore = 1000;
         driver.asked.clear();
         driver.Answer(c.replies);
@@ -227,7 +227,7 @@ TEST_F(GameMenus, ResumeAsksUntilTheSavedGameIsResumedKeptOrDeleted) {
             g_objDataFile.SaveSetting("Ann", "SavedGameScore", Variant::Long(4000));
         }
         f.m_session.Progress().Level = 0;
-        g_lngScore = 0;
+        f.m_session.Progress().Score = 0;
         f.SetGameState(Players);
         driver.asked.clear();
         driver.Answer(c.replies);
@@ -235,11 +235,11 @@ TEST_F(GameMenus, ResumeAsksUntilTheSavedGameIsResumedKeptOrDeleted) {
         EXPECT_EQ(driver.asked, c.asked) << c.what;
         EXPECT_EQ(f.m_intGameState, c.state) << c.what;
         EXPECT_EQ(f.m_session.Progress().Level, c.level) << c.what;
-        EXPECT_EQ(g_lngScore, c.score) << c.what;
+        EXPECT_EQ(f.m_session.Progress().Score, c.score) << c.what;
         if (c.state == GetReady) {
-            EXPECT_EQ(g_intStartLevel, c.level);
-            EXPECT_EQ(g_lngStartScore, c.score);
-            EXPECT_EQ(g_intLevelGroup, 3);
+            EXPECT_EQ(f.m_session.Progress().StartLevel, c.level);
+            EXPECT_EQ(f.m_session.Progress().StartScore, c.score);
+            EXPECT_EQ(f.m_session.Progress().LevelGroup, 3);
         }
         EXPECT_EQ(Stored("Ann", "SavedGameLevel") == c.saved && !c.saved.empty(), c.savedAfter) << c.what;
     }

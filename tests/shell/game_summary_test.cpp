@@ -45,7 +45,7 @@ TEST(GameSummary, ThePlayAgainQuestionShowsTheGameJustEnded) {
         g_blnWindowed = false;
         g_strPlayerSection = "Ann";
         g_blnScoreRecorded = false;
-        g_lngScore = c.score;
+        f.m_session.Progress().Score = c.score;
         f.m_session.Progress().Level = 9;
         f.BeginMainLoop();  // the question waits on the loop's clock, as in the game
         f.SetGameState(GameOver);

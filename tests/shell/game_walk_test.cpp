@@ -64,7 +64,7 @@ TEST_F(GameWalk, NewPlayerSavesAGameAndResumesItNextTime) {
         EXPECT_EQ(run.driver.asked, std::vector<std::string>{"Resume Saved Game?"});
         EXPECT_EQ(g_strPlayerSection, "Ada");
         EXPECT_EQ(run.f.m_session.Progress().Level, 1);
-        EXPECT_EQ(g_intStartLevel, 1);
+        EXPECT_EQ(run.f.m_session.Progress().StartLevel, 1);
     }
 }
 

@@ -375,11 +375,11 @@ TEST_F(InputFixture, AClickOrAKeyEndsTheDemoAndRestoresTheMode) {
         f.m_intSavedMode = kModeClassic;
         Enter(Playing);
         f.m_blnDemo = true;
-        g_lngScore = 1234;
+        f.m_session.Progress().Score = 1234;
         if (byKey) f.OnKeyDown(kKeyP, 0); else Up();
         EXPECT_FALSE(f.m_blnDemo);
         EXPECT_EQ(g_intMode, kModeClassic);
-        EXPECT_EQ(g_lngScore, 0);
+        EXPECT_EQ(f.m_session.Progress().Score, 0);
         EXPECT_EQ(f.m_intGameState, MainMenu);
         EXPECT_FALSE(f.m_blnPaused);
     }

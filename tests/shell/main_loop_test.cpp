@@ -133,10 +133,10 @@ TEST_F(LoopFixture, PlayAgainQuestionRestartsOrLeavesForTheMenu) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_intMode = c.mode;
-        g_intStartLevel = c.startLevel;
-        g_intLevelGroup = c.group;
-        g_lngStartScore = 1234;
-        g_lngScore = 5678;
+        g.form->m_session.Progress().StartLevel = c.startLevel;
+        g.form->m_session.Progress().LevelGroup = c.group;
+        g.form->m_session.Progress().StartScore = 1234;
+        g.form->m_session.Progress().Score = 5678;
         g.form->m_intGameState = GameOver;
         bool asked = false;
         g.system.OnPump = [&](HeadlessSystem&) {
@@ -152,13 +152,13 @@ TEST_F(LoopFixture, PlayAgainQuestionRestartsOrLeavesForTheMenu) {
         EXPECT_EQ(g.form->m_intGameState, c.state);
         if (c.mode == kModeModern && c.answer == kMsgYes) {
             EXPECT_EQ(g.form->m_session.Progress().Level, c.level);
-            EXPECT_EQ(g_lngScore, 1234);
+            EXPECT_EQ(g.form->m_session.Progress().Score, 1234);
         }
     }
     g_intMode = kModeClassic;
-    g_intStartLevel = 0;
-    g_intLevelGroup = 1;
-    g_lngStartScore = g_lngScore = 0;
+    g.form->m_session.Progress().StartLevel = 0;
+    g.form->m_session.Progress().LevelGroup = 1;
+    g.form->m_session.Progress().StartScore = g.form->m_session.Progress().Score = 0;
 }
 
 TEST_F(LoopFixture, DemoShowsEachLevelForFiveSecondsOfFramesThenEnds) {
@@ -185,7 +185,7 @@ TEST_F(LoopFixture, DemoShowsEachLevelForFiveSecondsOfFramesThenEnds) {
     EXPECT_EQ(g.form->m_lngFrameNumber, 350);
     EXPECT_EQ(g_intMode, kModeClassic);  // the player's own mode again
     EXPECT_EQ(g.form->m_intGameState, MainMenu);
-    EXPECT_EQ(g_lngScore, 0);
+    EXPECT_EQ(g.form->m_session.Progress().Score, 0);
 }
 
 TEST(MessageBox, KeepsDrawingAndHandlingInputUntilAnswered) {
