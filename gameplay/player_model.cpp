@@ -20,6 +20,8 @@ constexpr double kOvershoot = 1.15;    // how much later than it should the hand
 constexpr double kBounceSight = 72;    // how close to a side wall a bomb is before its bounce is foreseen
 constexpr double kGuessSpread = 0.2;   // pixels of error in a landing guess per frame the bomb still falls
 constexpr double kSwitchMs = 120;      // the least time the hand waits after the eye changes bombs
+constexpr double kMotorSpread = 0.1;   // a quick move ends off by this share of its length (standard deviation)
+constexpr double kSettled = 3;         // pixels from where it was heading at which the hand counts as stopped
 
 // Where a bomb moving sideways by `dx` from `x` (its left edge) ends, bouncing off the side walls.
 double Bounced(double x, double dx, double left, double right) {
@@ -48,6 +50,8 @@ void HumanPlayer::Reset() {
     m_lngSwitching = 0;
     m_dblVelocity = 0;
     m_dblGoal = -1;
+    m_dblMotorError = 0;
+    m_lngCorrecting = -1;
 }
 
 double HumanPlayer::Estimate(double x, double dx, double frames) const {
@@ -127,8 +131,10 @@ float HumanPlayer::Step(const cPaddleStack& stack, const Sight& now, bool mirror
             break;
         }
     }
+    bool newTarget = false;
     if (aim && aim->bomb->id != m_target) {
         // The eye moves to another bomb; the hand carries on a moment before it follows.
+        newTarget = true;
         const bool first = m_target == nullptr;
         m_target = aim->bomb->id;
         m_dblAimError = Gaussian();
@@ -201,7 +207,22 @@ float HumanPlayer::Step(const cPaddleStack& stack, const Sight& now, bool mirror
             }
         }
     }
-    goal = std::clamp(goal, lowest, highest);
+    // A quick move does not end exactly where it was meant to: the hand lands off by a share of the way
+    // it went, and only once it has stopped and the player has seen where the paddles are does a smaller
+    // second move correct it.
+    if (newTarget) {
+        m_dblMotorError = Gaussian() * kMotorSpread * std::fabs(goal - hand);
+        m_lngCorrecting = -1;
+    }
+    if (!aim) m_dblMotorError = 0;
+    goal = std::clamp(goal + m_dblMotorError, lowest, highest);
+    if (m_lngCorrecting < 0 && std::fabs(goal - hand) < kSettled && std::fabs(m_dblVelocity) < kSettled) {
+        m_lngCorrecting = m_lngDelayFrames;
+    } else if (m_lngCorrecting == 0) {
+        m_dblMotorError = Gaussian() * kMotorSpread * std::fabs(m_dblMotorError);
+        m_lngCorrecting = -1;
+    }
+    if (m_lngCorrecting > 0) --m_lngCorrecting;
 
     // While the eye has just changed bombs the hand still heads where it was going.
     if (m_lngSwitching > 0) {

@@ -2,7 +2,8 @@
 // A player with a person's limits, for measuring how hard the levels are. It sees the screen late by
 // its reaction time (bombs' places, speeds and colours, and where the target bombers are; never the
 // level's schedule), and its hand speeds up over a fifth of a second, no faster than a hand does, and
-// overshoots a little before it settles. It guesses where a bomb will reach the paddles, the worse the
+// overshoots a little before it settles. A quick move ends off by a share of its length, corrected by a
+// smaller move only once the hand has stopped and the player has seen the paddles. It guesses where a bomb will reach the paddles, the worse the
 // farther the bomb still has to fall, and sees a bounce off a side wall coming only once the bomb is
 // close to that wall. It watches one bomb at a time: the earliest dangerous bomb it can still reach,
 // and after switching to another it takes a moment before the hand follows. It steps aside from a
@@ -69,6 +70,8 @@ private:
     double m_dblAccel;          // pixels a frame the hand's speed changes by in a frame at most
     double m_dblGoal = -1;      // where the hand is heading
     double m_dblHand = -1;  // the stack's centre where the hand has put it
+    double m_dblMotorError = 0;  // pixels beside the goal where the present move of the hand ends
+    int32_t m_lngCorrecting = -1;  // frames until a correcting move once the hand has stopped (-1: not stopped)
 };
 
 }  // namespace quelbrin

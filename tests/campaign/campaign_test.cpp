@@ -82,13 +82,13 @@ TEST_F(Campaign, EveryLevelIsWonByPlayAndLostByWaiting) {
     }
 }
 
-// The curve a person climbs, from a fresh run of the simulator's human player on seeds 1 to 20 (the
-// difficulty report uses 50; the margins below allow for the smaller sample): chapter 1 is won nearly
-// always; a breather is no harder than the levels beside it; the final battle is won by about a third to
-// a half of the players; no regular level is won by fewer than a fifth; and no level is much harder than
-// the one before it, unless that one was a breather or it opens a chapter with a new idea.
+// The curve a person climbs, from a fresh run of the simulator's human player on seeds 1 to 50 (the same
+// games as the difficulty report): chapter 1 is won nearly always; each chapter is harder on average than
+// the one before; a breather is no harder than the levels beside it; the final battle is won by a third to
+// a half of the players; no regular level is won by fewer than a fifth; and no level is won by more than 25
+// points fewer than the one before it, unless that one was a breather or it opens a chapter with a new idea.
 TEST_F(Campaign, TheHumanPlayersCurveHasNoCliffs) {
-    constexpr int kSeeds = 20;
+    constexpr int kSeeds = 50;
     const std::set<int> breathers = {9, 29, 34, 38, 43, 48};
     std::map<int, double> rate;
     for (int level = 1; level <= 50; ++level) {
@@ -120,8 +120,13 @@ TEST_F(Campaign, TheHumanPlayersCurveHasNoCliffs) {
         }
         const bool opensChapter = level % 5 == 1;
         if (level > 1 && !opensChapter && !breathers.count(level - 1)) {
-            EXPECT_LE(rate[level - 1] - rate[level], 35);
+            EXPECT_LE(rate[level - 1] - rate[level], 25);
         }
+    }
+    std::map<int, double> chapter;  // the average over its five levels
+    for (int level = 1; level <= 50; ++level) chapter[(level - 1) / 5 + 1] += rate[level] / 5;
+    for (int c = 2; c <= 10; ++c) {
+        EXPECT_LT(chapter[c], chapter[c - 1]) << "chapter " << c << " against chapter " << c - 1;
     }
     EXPECT_GE(rate[50], 30);
     EXPECT_LE(rate[50], 50);

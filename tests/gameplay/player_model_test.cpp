@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +112,42 @@ TEST(HumanPlayerModel, SeesLateMovesNoFasterThanAHandAndGoesUnderDangerousBombsO
         EXPECT_GE(centre, c.lo);
         EXPECT_LE(centre, c.hi);
     }
+}
+
+// Where the stack's centre is after each frame while the player, with the stack's centre at 560, watches
+// one dangerous bomb fall straight down with its centre at 80.
+std::vector<float> Path(uint32_t seed, float bombY, float bombVy, int frames) {
+    static int id = 0;
+    cPaddleStack stack = Stack(560, 1);
+    HumanPlayer player({200, 1800, 0}, seed, 1.0f);
+    SeenBomb bomb{&id, 64, bombY, 0, bombVy, true, false};
+    std::vector<float> path;
+    for (int f = 0; f < frames; ++f) {
+        Sight now;
+        now.bombs.push_back(bomb);
+        const float left = player.Step(stack, now, false);
+        for (int p = 1; p <= 3; ++p) stack.Paddle(p)->LocationX = left;
+        path.push_back(left + 32);
+        bomb.y += bomb.vy;
+    }
+    return path;
+}
+
+// A long quick move ends off target, by a different amount from one player to the next, where a guess of
+// the landing alone would put them all within a few pixels of each other; when the bomb leaves time for it, a second
+// move still brings the paddles under it.
+TEST(HumanPlayerModel, ALongQuickMoveEndsOffTargetAndIsCorrectedWhenThereIsTime) {
+    float lo = 1e9f, hi = -1e9f;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        // A bomb a little over a second up: where the hand is once the first move is over.
+        const float afterFirstMove = Path(seed, 166, 3, 40).back();
+        lo = std::min(lo, afterFirstMove);
+        hi = std::max(hi, afterFirstMove);
+        // A bomb three seconds up: the paddles end close enough under it to catch it.
+        EXPECT_NEAR(Path(seed, 166, 1, 200).back(), 80, 40);
+    }
+    EXPECT_GT(hi - lo, 15);
 }
 
 TEST_F(HumanModel, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
