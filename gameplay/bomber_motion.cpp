@@ -5,7 +5,7 @@
 
 #include "audio_input/sound_effects.h"
 #include "gameplay/modern_play.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 
 namespace quelbrin {
 

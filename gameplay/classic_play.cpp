@@ -6,7 +6,7 @@
 #include "audio_input/sound_effects.h"
 #include "core/conventions.h"
 #include "core/game_globals.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 
 namespace quelbrin {
 namespace {

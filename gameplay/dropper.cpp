@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "audio_input/sound_effects.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 
 namespace quelbrin {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gameplay/random.h"
+#include "core/random.h"
 
 namespace quelbrin {
 

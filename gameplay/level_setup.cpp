@@ -8,7 +8,7 @@
 #include "gameplay/game_helpers.h"
 #include "gameplay/modern_play.h"
 #include "gameplay/progression.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "level_data/keyed_collection.h"
 
 namespace quelbrin {

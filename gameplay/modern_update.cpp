@@ -6,7 +6,7 @@
 #include "core/game_globals.h"
 #include "gameplay/contact.h"
 #include "gameplay/modern_play.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 
 namespace quelbrin {
 

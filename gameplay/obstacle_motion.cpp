@@ -1,7 +1,7 @@
 #include "gameplay/obstacle_motion.h"
 
 #include "core/game_globals.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 
 namespace quelbrin {
 

@@ -2,7 +2,7 @@
 
 #include "audio_input/sound_effects.h"
 #include "core/game_globals.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 
 namespace quelbrin {
 

@@ -3,7 +3,7 @@
 // real game; tests and the simulator implement it with small stand-ins, so a level can be played
 // without a window, a renderer or a sound device.
 //
-// Random decisions go through the game's one generator (gameplay/random.h), which callers seed.
+// Random decisions go through the game's one generator (core/random.h), which callers seed.
 #include <cstdint>
 #include <string>
 

@@ -4,7 +4,7 @@
 
 #include "core/game_globals.h"
 #include "gameplay/obstacle_motion.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 
 namespace quelbrin {
 

@@ -10,7 +10,7 @@
 #include "gameplay/modern_play.h"
 #include "gameplay/player_model.h"
 #include "gameplay/play_session.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 
 namespace quelbrin {
 namespace {

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "level_data/archive.h"
-#include "persistence/debug_log.h"
+#include "core/log_sink.h"
 
 namespace quelbrin {
 
@@ -125,13 +125,13 @@ bool LoadLevelFile(const std::string& p_strPath, cLevelFile& p_objLevelFile, std
     try {
         p_objLevelFile.DeSerialize(stream);
     } catch (const GameError& e) {
-        DebugLog().WriteError("InitLevelFile", e.Number(), e.Description());
+        LogError("InitLevelFile", e.Number(), e.Description());
         if (p_strWhy)
             *p_strWhy = kLevelFileLoadStops + std::string(" after ") + std::to_string(p_objLevelFile.Levels().Count()) +
                         " level(s): error " + std::to_string(e.Number()) + " (" + e.Description() + ")";
         return false;
     } catch (const std::bad_alloc&) {
-        DebugLog().WriteError("InitLevelFile", 7, "Out of memory");
+        LogError("InitLevelFile", 7, "Out of memory");
         if (p_strWhy) *p_strWhy = "out of memory";
         return false;
     }
@@ -141,7 +141,7 @@ bool LoadLevelFile(const std::string& p_strPath, cLevelFile& p_objLevelFile, std
 cLevelFile g_objLevelFile;
 
 bool InitLevelFile(const std::string& p_strGameFolder, cLevelFile& p_objLevelFile) {
-    DebugLog().WriteToLog("Init Level File");
+    LogLine("Init Level File");
     std::string why;
     const bool loaded =
         LoadLevelFile((std::filesystem::path(p_strGameFolder) / kLevelFileName).string(), p_objLevelFile, &why);
@@ -149,7 +149,7 @@ bool InitLevelFile(const std::string& p_strGameFolder, cLevelFile& p_objLevelFil
     // (An error while rebuilding the levels is logged as an error where it happens.)
     if (!loaded && why != DescribeFileRead(FileRead::Missing) && why != kLevelFileEmpty &&
         why.rfind(kLevelFileLoadStops, 0) != 0)
-        DebugLog().WriteToLog(std::string(kLevelFileName) + " not loaded: " + why);
+        LogLine(std::string(kLevelFileName) + " not loaded: " + why);
     return loaded;
 }
 

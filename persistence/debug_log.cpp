@@ -19,6 +19,11 @@ cDebugLog& DebugLog() {
 }
 
 namespace {
+// The game's log is the one the lower layers write to from the start.
+[[maybe_unused]] const bool g_blnLogRegistered = (SetLogSink(&DebugLog()), true);
+}  // namespace
+
+namespace {
 
 // Opens the log for appending without ever waiting: a pipe, a device or a folder under its name gives -1
 // (a pipe with no reader would hold the open for ever, one with a reader would take the game's lines).

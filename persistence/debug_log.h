@@ -8,13 +8,21 @@
 #include <optional>
 #include <string>
 
+#include "core/log_sink.h"
+
 namespace quelbrin {
 
 // The "Logging" option as read at start-up; the switch for every log operation.
 extern bool g_blnLogging;
 
-class cDebugLog {
+class cDebugLog : public LogSink {
 public:
+    // The lower layers' log lines and errors (see core/log_sink.h) come here.
+    void Line(const std::string& text) override { WriteToLog(text); }
+    void Error(const std::string& location, int32_t number, const std::string& description) override {
+        WriteError(location, number, description);
+    }
+
     // The file the log appends to (the game sets it to DebugLog.txt in its folder at start-up).
     void SetFilePath(std::string path) { m_strPath = std::move(path); }
     const std::string& FilePath() const { return m_strPath; }

@@ -1,15 +1,14 @@
-// The three backgrounds and their scenery: space with twinkling stars, drifting asteroids and a city
-// skyline rising from below the playfield; underwater with rising bubbles and swimming sharks; and
-// drifting junk. Also the score-panel labels, drawn with the scenery.
+#include "presentation/backgrounds.h"
+
 #include <algorithm>
 #include <vector>
 
-#include "gameplay/random.h"
 #include "persistence/debug_log.h"
 #include "presentation/sprite_builder.h"
 #include "presentation/textures.h"
 #include "core/conventions.h"
-#include "shell/frm_main.h"
+#include "core/game_globals.h"
+#include "core/random.h"
 
 namespace quelbrin {
 
@@ -60,7 +59,7 @@ void RenderAll(const SpriteCollection& set) {
 
 }  // namespace
 
-void frmMain::InitBackGround(int16_t background) {
+void Backgrounds::InitBackGround(int16_t background) {
     try {
         switch (background) {
             case 1: m_texBackground = TextureOf(4); break;
@@ -73,7 +72,25 @@ void frmMain::InitBackGround(int16_t background) {
     }
 }
 
-void frmMain::CreateStars() {
+void Backgrounds::CreateBackgroundScenery(int16_t background) {
+    switch (background) {
+        case 1:
+            CreateStars();
+            CreateAsteroids();
+            break;
+        case 2:
+            CreateBubbles();
+            CreateSharks();
+            break;
+        case 3:
+            CreateJunk();
+            break;
+        default:
+            break;
+    }
+}
+
+void Backgrounds::CreateStars() {
     m_colStars.Clear();
     for (int i = 1; i <= 10; ++i) {
         const float size = RandomInteger(4, 8, false);
@@ -87,7 +104,7 @@ void frmMain::CreateStars() {
     }
 }
 
-void frmMain::CreateAsteroids() {
+void Backgrounds::CreateAsteroids() {
     m_colAsteroids.Clear();
     const std::vector<int> sizes = SortedDraws(10, {8, 16, 32});
     const std::vector<float> speeds = SortedSpeeds(sizes, [](int size) {
@@ -106,7 +123,7 @@ void frmMain::CreateAsteroids() {
     }
 }
 
-void frmMain::CreateBubbles() {
+void Backgrounds::CreateBubbles() {
     m_colBubbles.Clear();
     const std::vector<int> sizes = SortedDraws(30, {2, 4, 8, 16});
     const std::vector<float> speeds = SortedSpeeds(sizes, [](int size) {
@@ -125,7 +142,7 @@ void frmMain::CreateBubbles() {
     }
 }
 
-void frmMain::CreateSharks() {
+void Backgrounds::CreateSharks() {
     m_colSharks.Clear();
     const std::vector<int> sizes = SortedDraws(15, {16, 32, 64});
     const std::vector<float> speeds =
@@ -146,7 +163,7 @@ void frmMain::CreateSharks() {
     }
 }
 
-void frmMain::CreateJunk() {
+void Backgrounds::CreateJunk() {
     m_colJunk.Clear();
     const std::vector<int> sizes = SortedDraws(10, {8, 16, 32});
     const std::vector<float> speeds =
@@ -167,7 +184,7 @@ void frmMain::CreateJunk() {
     }
 }
 
-void frmMain::CreateCityRow(int16_t style) {
+void Backgrounds::CreateCityRow(int16_t style) {
     m_intCityStyle = style;
     const float y = B() + 10;
     const float xs[3] = {L(), L() + 256 - 1, L() + 512 - 2};
@@ -181,7 +198,7 @@ void frmMain::CreateCityRow(int16_t style) {
     m_sprLabels = BuildSprite({24, 2, 4, 0.5f, 0, 64, 64, 0, 0, 0, false, false});
 }
 
-void frmMain::UpdateStars() {
+void Backgrounds::UpdateStars() {
     for (cSprite& s : m_colStars) {
         if (!s.Active) continue;
         AnimateSprite(s, g_sngFrameFactor);
@@ -189,7 +206,7 @@ void frmMain::UpdateStars() {
     }
 }
 
-void frmMain::UpdateAsteroids() {
+void Backgrounds::UpdateAsteroids() {
     for (cSprite& s : m_colAsteroids) {
         if (!s.Active) continue;
         s.LocationX += s.VelocityX * g_sngFrameFactor;
@@ -202,7 +219,7 @@ void frmMain::UpdateAsteroids() {
     }
 }
 
-void frmMain::UpdateBubbles() {
+void Backgrounds::UpdateBubbles() {
     for (cSprite& s : m_colBubbles) {
         if (!s.Active) continue;
         s.LocationY += s.VelocityY * g_sngFrameFactor;
@@ -238,12 +255,12 @@ void SwimAcross(SpriteCollection& set) {
 
 }  // namespace
 
-void frmMain::UpdateSharks() { SwimAcross(m_colSharks); }
-void frmMain::UpdateJunk() { SwimAcross(m_colJunk); }
+void Backgrounds::UpdateSharks() { SwimAcross(m_colSharks); }
+void Backgrounds::UpdateJunk() { SwimAcross(m_colJunk); }
 
-void frmMain::DrawStars() { RenderAll(m_colStars); }
-void frmMain::DrawAsteroids() {
-    if (!m_blnShowPaddles) {
+void Backgrounds::DrawStars() { RenderAll(m_colStars); }
+void Backgrounds::DrawAsteroids(bool paddlesShown) {
+    if (!paddlesShown) {
         RenderAll(m_colAsteroids);
         return;
     }
@@ -266,11 +283,11 @@ void frmMain::DrawAsteroids() {
         s.SetVertexes();
     }
 }
-void frmMain::DrawBubbles() { RenderAll(m_colBubbles); }
-void frmMain::DrawSharks() { RenderAll(m_colSharks); }
-void frmMain::DrawJunk() { RenderAll(m_colJunk); }
+void Backgrounds::DrawBubbles() { RenderAll(m_colBubbles); }
+void Backgrounds::DrawSharks() { RenderAll(m_colSharks); }
+void Backgrounds::DrawJunk() { RenderAll(m_colJunk); }
 
-void frmMain::RaiseCityRow() {
+void Backgrounds::RaiseCityRow() {
     // Climbs 3 pixels a frame whatever the frame rate, then rests 60 pixels above the playfield bottom.
     const float rest = B() - 60;
     for (size_t i = 1; i <= 3; ++i) {
@@ -283,7 +300,7 @@ void frmMain::RaiseCityRow() {
     }
 }
 
-void frmMain::DrawLabels() {
+void Backgrounds::DrawLabels() {
     if (!m_sprLabels) return;
     cSprite& s = *m_sprLabels;
     const float xs[3] = {5, 312, 450};
@@ -296,35 +313,35 @@ void frmMain::DrawLabels() {
     }
 }
 
-void frmMain::UpdateBackground() {
-    switch (m_intBackground) {
+void Backgrounds::UpdateBackground(int16_t background) {
+    switch (background) {
         case 1:
             UpdateStars();
             UpdateAsteroids();
-            UpdateAttractor();
             break;
         case 2:
             UpdateBubbles();
             UpdateSharks();
-            UpdateAttractor();
             break;
         case 3:
             UpdateJunk();
-            UpdateAttractor();
             break;
         default:
             break;
     }
 }
 
-void frmMain::DrawBackgroundLayers() {
-    switch (m_intBackground) {
+void Backgrounds::DrawBackgroundLayers(int16_t background, cSprite* attractor, bool paddlesShown) {
+    const auto DrawAttractor = [attractor] {
+        if (attractor) attractor->Render();
+    };
+    switch (background) {
         case 1:
             DrawAttractor();
             DrawStars();
             RaiseCityRow();
             DrawLabels();
-            DrawAsteroids();
+            DrawAsteroids(paddlesShown);
             break;
         case 2:
             DrawLabels();
@@ -340,6 +357,13 @@ void frmMain::DrawBackgroundLayers() {
         default:
             break;
     }
+}
+
+void Backgrounds::Release() {
+    for (auto& s : m_asprCities) s.reset();
+    m_sprLabels.reset();
+    for (auto* c : {&m_colStars, &m_colAsteroids, &m_colBubbles, &m_colSharks, &m_colJunk}) c->Clear();
+    m_texBackground.reset();
 }
 
 }  // namespace quelbrin

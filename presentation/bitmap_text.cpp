@@ -1,6 +1,5 @@
-// All text in the scene: one proportional bitmap font of 16 x 16 glyph cells with a table of the
-// visible width of every glyph. Text is measured, laid out on one line or wrapped into the message
-// box's text area, and drawn one glyph at a time with the shared glyph sprite.
+#include "presentation/bitmap_text.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,7 +8,6 @@
 #include "presentation/sprite_builder.h"
 #include "presentation/textures.h"
 #include "core/conventions.h"
-#include "shell/frm_main.h"
 
 namespace quelbrin {
 
@@ -51,7 +49,7 @@ std::vector<std::string> SplitWords(const std::string& text) {
 
 }  // namespace
 
-void frmMain::InitFont() {
+void BitmapText::InitFont() {
     m_sprFont = BuildSprite({18, 16, 255, 0.0625f, 0, 16, 16, 50, 50, 1, false, true});
     m_sprFont->SetVertexes();
     m_alngCharWidth.fill(0);
@@ -66,7 +64,7 @@ void frmMain::InitFont() {
     }
 }
 
-int16_t frmMain::MeasureString(const std::string& text) {
+int16_t BitmapText::MeasureString(const std::string& text) {
     const std::vector<int> codes = AnsiCodes(text);
     int32_t width = 0;
     for (int code : codes) {
@@ -99,25 +97,26 @@ float PlaceGlyph(cSprite& font, const std::array<int32_t, 256>& widths, int code
 
 }  // namespace
 
-void frmMain::DrawString(const std::string& text, float x, float y, int16_t alignment, uint32_t color, bool wrap) {
+void BitmapText::DrawString(const std::string& text, float x, float y, int16_t alignment, uint32_t color, bool wrap,
+                            const Rect& wrapArea) {
     if (!m_sprFont) return;
     // A character without a glyph met while measuring stops the text with a beep, like one met
     // while drawing; it does not end the rest of the frame.
     try {
-        DrawStringLines(text, x, y, alignment, color, wrap);
+        DrawStringLines(text, x, y, alignment, color, wrap, wrapArea);
     } catch (const GameError&) {
-        if (m_platform.system) m_platform.system->Beep();
+        m_host.Beep();
     }
 }
 
-void frmMain::DrawStringLines(const std::string& text, float x, float y, int16_t alignment, uint32_t color,
-                              bool wrap) {
+void BitmapText::DrawStringLines(const std::string& text, float x, float y, int16_t alignment, uint32_t color,
+                                 bool wrap, const Rect& wrapArea) {
     cSprite& font = *m_sprFont;
     // Draws a line's glyphs from the pen on; false when it met a character without a glyph.
     auto drawLine = [&](const std::string& line, float pen, float top) {
         for (int code : AnsiCodes(line)) {
             if (code < 32) {
-                if (m_platform.system) m_platform.system->Beep();
+                m_host.Beep();
                 return false;
             }
             pen = PlaceGlyph(font, m_alngCharWidth, code, pen, top, color);
@@ -137,7 +136,7 @@ void frmMain::DrawStringLines(const std::string& text, float x, float y, int16_t
         return;
     }
 
-    const Rect& area = RegionRect(kRegionsMessageBox, 4);
+    const Rect& area = wrapArea;
     const int32_t areaWidth = area.right - area.left, areaHeight = area.bottom - area.top;
     // Lay out the lines, each measured as it will be drawn: its words with one space between each
     // two, a space taking its glyph and the pixel on each side. A line takes words while it fits the

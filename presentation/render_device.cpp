@@ -7,7 +7,6 @@
 #include "presentation/graphics_globals.h"
 #include "presentation/textures.h"
 #include "core/conventions.h"
-#include "shell/frm_main.h"
 #include "core/game_globals.h"
 
 namespace quelbrin {
@@ -29,8 +28,8 @@ namespace {
 
 // The device made by this module; g_objDevice points at it.
 std::unique_ptr<GraphicsDevice> g_ownedDevice;
-// The form that asked for the device (kept from BuildAdapterList on).
-frmMain* g_frmCallback = nullptr;
+// What asked for the device (kept from BuildAdapterList on).
+PresentationHost* g_host = nullptr;
 
 void Log(const std::string& text) { DebugLog().WriteToLog(text); }
 
@@ -72,7 +71,7 @@ void SaveClientAndWindow() {
     g_rcSavedWindow = g_hWndFocus->OuterRect();
 }
 
-void BuildFormatList(int32_t adapter, int32_t deviceType, frmMain* callbackForm) {
+void BuildFormatList(int32_t adapter, int32_t deviceType, PresentationHost* host) {
     D3DAdapterRecord& a = Adapter(adapter);
     D3DDeviceRecord& d = DeviceRecord(a, deviceType);
     const int32_t modes = g_objD3D->AdapterModeCount(adapter);
@@ -87,7 +86,7 @@ void BuildFormatList(int32_t adapter, int32_t deviceType, frmMain* callbackForm)
         a.Caps = g_objD3D->GetDeviceCaps(adapter, deviceType);
         g_Caps = a.Caps;
         int32_t behavior = kBehaviorSoftwareVertexProcessing;
-        if (callbackForm && (a.Caps.DevCaps & kDevCapsHwTransformAndLight) != 0)
+        if (host && (a.Caps.DevCaps & kDevCapsHwTransformAndLight) != 0)
             behavior = kBehaviorHardwareVertexProcessing;
         d.Formats.push_back(D3DFormatRecord{m.Format, behavior, fullScreen, windowed});
     }
@@ -116,13 +115,13 @@ bool Is16BitFormat(int32_t f) { return f == 23 || f == 24 || f == 25 || f == 29 
 
 }  // namespace
 
-bool D3DUtil_Init(Window* window, int32_t adapter, int32_t deviceType, frmMain* callbackForm) {
+bool D3DUtil_Init(Window* window, int32_t adapter, int32_t deviceType, PresentationHost* host) {
     try {
         Log("In D3DUtil_Init");
         for (;;) {
             EnsureRenderSystem();
             Log("Building Adapter List");
-            BuildAdapterList(callbackForm);
+            BuildAdapterList(host);
             if (!g_blnWindowed) {
                 if (g_lngMode32 != -1) return InitFullScreen(window, adapter, g_lngMode32, deviceType, true);
                 if (g_lngMode16 != -1) return InitFullScreen(window, adapter, g_lngMode16, deviceType, true);
@@ -137,7 +136,7 @@ bool D3DUtil_Init(Window* window, int32_t adapter, int32_t deviceType, frmMain* 
             }
             // No device in a window: full screen from now on, and remembered so.
             g_blnWindowed = false;
-            if (callbackForm) callbackForm->SaveWindowedSetting(false);
+            if (host) host->SaveWindowedSetting(false);
         }
     } catch (const GameError& e) {
         DebugLog().WriteError("D3DUtil_Init", e.Number(), e.Description());
@@ -145,17 +144,17 @@ bool D3DUtil_Init(Window* window, int32_t adapter, int32_t deviceType, frmMain* 
     }
 }
 
-bool BuildAdapterList(frmMain* callbackForm) {
+bool BuildAdapterList(PresentationHost* host) {
     try {
-        g_frmCallback = nullptr;
+        g_host = nullptr;
         g_aAdapters.clear();
         EnsureRenderSystem();
-        g_frmCallback = callbackForm;
+        g_host = host;
 
         g_aAdapters.resize(static_cast<size_t>(g_objD3D->AdapterCount()));
         for (int32_t i = 0; i < static_cast<int32_t>(g_aAdapters.size()); ++i) {
-            BuildFormatList(i, kDeviceTypeHardware, callbackForm);
-            BuildFormatList(i, kDeviceTypeReference, callbackForm);
+            BuildFormatList(i, kDeviceTypeHardware, host);
+            BuildFormatList(i, kDeviceTypeReference, host);
             BuildModeList(i, kDeviceTypeHardware);
             BuildModeList(i, kDeviceTypeReference);
         }
@@ -279,7 +278,7 @@ bool InitFullScreen(Window* window, int32_t adapter, int32_t modeIndex, int32_t 
 
         bool made = CreateDevice(adapter, deviceType, behavior, params);
         if (!made) {
-            if (g_frmCallback && g_frmCallback->m_platform.system) g_frmCallback->m_platform.system->Beep();
+            if (g_host) g_host->Beep();
         } else {
             Log("Sucessfully create device!");
         }
@@ -359,8 +358,7 @@ bool ResetWindowed() {
             g_hWndFocus->SetTopmost(false);
         }
         SetRenderStates();
-        if (g_frmCallback && g_frmCallback->m_platform.system)
-            g_frmCallback->m_platform.system->PumpMessages(*g_frmCallback);
+        if (g_host) g_host->PumpMessages();
         return true;
     } catch (const GameError& e) {
         DebugLog().WriteError("Reset Windowed", e.Number(), e.Description());
@@ -390,7 +388,7 @@ bool ResetFullScreen() {
         return true;
     } catch (const GameError& e) {
         DebugLog().WriteError("ResetFullScreen", e.Number(), e.Description());
-        if (g_frmCallback && g_frmCallback->m_platform.system) g_frmCallback->m_platform.system->Beep();
+        if (g_host) g_host->Beep();
         return false;
     }
 }
@@ -415,7 +413,7 @@ void SetRenderStates() {
 void ReleaseRenderDevice() {
     // Textures belong to the device: they go first.
     ReleaseTextures();
-    g_frmCallback = nullptr;
+    g_host = nullptr;
     g_objDevice = nullptr;
     g_ownedDevice.reset();
     g_objD3D.reset();

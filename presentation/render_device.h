@@ -11,10 +11,9 @@
 
 #include "platform/render_system.h"
 #include "platform/window.h"
+#include "presentation/presentation_host.h"
 
 namespace quelbrin {
-
-class frmMain;
 
 struct D3DFormatRecord {
     int32_t Format = 0;
@@ -60,8 +59,9 @@ extern ScreenRect g_rcSavedWindow;
 // tests set their own).
 extern std::function<std::unique_ptr<RenderSystem>()> g_fnCreateRenderSystem;
 
-bool D3DUtil_Init(Window* window, int32_t adapter, int32_t deviceType, frmMain* callbackForm);
-bool BuildAdapterList(frmMain* callbackForm);
+// The host (the form) beeps, lets messages through and keeps the window setting; null for none.
+bool D3DUtil_Init(Window* window, int32_t adapter, int32_t deviceType, PresentationHost* host);
+bool BuildAdapterList(PresentationHost* host);
 bool InitWindowed(Window* window, int32_t adapter, int32_t deviceType, bool allowReference);
 bool InitFullScreen(Window* window, int32_t adapter, int32_t modeIndex, int32_t deviceType, bool allowReference);
 void ResizeWindowedForm();

@@ -1,11 +1,12 @@
-// The three numbers of the score panel below the playfield (score, level, bombs) and the large level
-// number that zooms in or out over the playfield when a level starts or is dropped back.
+#include "presentation/score_panel.h"
+
 #include <cstdio>
 #include <string>
 
 #include "core/conventions.h"
+#include "core/game_globals.h"
 #include "presentation/graphics_globals.h"
-#include "shell/frm_main.h"
+#include "presentation/sprite_builder.h"
 
 namespace quelbrin {
 
@@ -80,42 +81,50 @@ void DrawZoomText(cSprite& digit, const std::string& text, int16_t size) {
 
 }  // namespace
 
-void frmMain::DrawScore(int32_t score) {
+void ScorePanel::CreateDigitSprite() {
+    m_sprDigit = BuildSprite({12, 4, 10, 0.25f, 0, 32, 32, 0, 0, 1, true, false});
+}
+
+void ScorePanel::CreateZoomDigitSprite() {
+    // Clipped to the playfield: at its largest the number must not cover the score panel.
+    m_sprZoomDigit = BuildSprite({12, 4, 10, 0.25f, 0, 32, 32, 0, 0, 1, false, true});
+}
+
+void ScorePanel::DrawScore(int32_t score) {
     if (!m_sprDigit) return;
     DrawPanelNumber(*m_sprDigit, ZeroPadded(score, 7), 74);
 }
 
-void frmMain::DrawLevelNumber() {
-    if (!m_sprDigit || m_session.Play().m_blnBonusLevel || m_session.Level() < 0) return;
-    const int32_t level = m_session.Level() + (m_session.Classic().m_blnHalveBombs ? 1 : 0);
+void ScorePanel::DrawLevelNumber(const PanelFigures& figures) {
+    if (!m_sprDigit || figures.bonusLevel || figures.level < 0) return;
+    const int32_t level = figures.level + (figures.halveBombs ? 1 : 0);
     DrawPanelNumber(*m_sprDigit, ZeroPadded(level, 2), 375);
 }
 
-void frmMain::DrawBombCount() {
+void ScorePanel::DrawBombCount(const PanelFigures& figures) {
     if (!m_sprDigit) return;
     int32_t count = 0;
-    if (g_intMode == kModeModern) {
-        count = m_session.Play().m_intBombsHandled;
+    if (figures.mode == kModeModern) {
+        count = figures.bombsHandled;
     } else {
-        const auto bombs = static_cast<int32_t>(m_session.Classic().m_colClassicBombs.Count());
-        const int32_t caught = m_session.Classic().m_intClassicCaught;
-        count = bombs == 0 || caught == 0 ? 0 : bombs - caught;
+        const int32_t bombs = figures.classicBombs;
+        count = bombs == 0 || figures.classicCaught == 0 ? 0 : bombs - figures.classicCaught;
     }
     if (count < 0) return;
     DrawPanelNumber(*m_sprDigit, ZeroPadded(count, 3), 522);
 }
 
-void frmMain::ZoomLevelIn() {
-    if (!m_blnZoomIn || m_session.Play().m_blnBonusDue || m_session.Play().m_blnBonusLevel || !m_sprZoomDigit) return;
+void ScorePanel::ZoomLevelIn(const PanelFigures& figures) {
+    if (!m_blnZoomIn || figures.bonusDue || figures.bonusLevel || !m_sprZoomDigit) return;
     cSprite& digit = *m_sprZoomDigit;
-    if (g_intMode == kModeClassic) {
+    if (figures.mode == kModeClassic) {
         // The number is fixed when the zoom starts.
         if (!digit.Active) {
-            m_strZoomInText = std::to_string(m_session.Level() + 1);
+            m_strZoomInText = std::to_string(figures.level + 1);
             digit.Active = true;
         }
     } else {
-        m_strZoomInText = std::to_string(m_session.Level());
+        m_strZoomInText = std::to_string(figures.level);
     }
     if (m_intZoomSize > 800) {
         m_intZoomSize = 8;
@@ -127,11 +136,11 @@ void frmMain::ZoomLevelIn() {
     DrawZoomText(digit, m_strZoomInText, m_intZoomSize);
 }
 
-void frmMain::ZoomLevelOut() {
+void ScorePanel::ZoomLevelOut(const PanelFigures& figures) {
     if (!m_blnZoomOut || !m_sprZoomDigit) return;
     cSprite& digit = *m_sprZoomDigit;
     if (!digit.Active) {
-        m_strZoomOutText = std::to_string(m_session.Level() + 1);
+        m_strZoomOutText = std::to_string(figures.level + 1);
         if (m_strZoomOutText == "0") m_strZoomOutText = "1";
         digit.Active = true;
     }
@@ -143,6 +152,11 @@ void frmMain::ZoomLevelOut() {
     }
     m_intZoomSize = static_cast<int16_t>(Nearest(m_intZoomSize - 24.0 * g_sngFrameFactor));
     DrawZoomText(digit, m_strZoomOutText, m_intZoomSize);
+}
+
+void ScorePanel::Release() {
+    m_sprDigit.reset();
+    m_sprZoomDigit.reset();
 }
 
 }  // namespace quelbrin

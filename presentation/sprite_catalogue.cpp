@@ -1,11 +1,11 @@
-// The sprites that live for the whole run: each builder makes its sprite anew with the catalogue's
-// values, in the one order every sprite is set up in (texture, frame layout, size, position,
-// velocity, frame, colour, active, clipping, then the vertices when the builder builds them).
-#include "gameplay/obstacle_motion.h"
-#include "gameplay/random.h"
+// Every sprite is set up in the one order: texture, frame layout, size, position, velocity, frame,
+// colour, active, clipping, then the vertices when the builder builds them.
+#include "presentation/sprite_catalogue.h"
+
+#include "core/game_globals.h"
+#include "core/random.h"
 #include "presentation/sprite_builder.h"
 #include "presentation/textures.h"
-#include "shell/frm_main.h"
 
 namespace quelbrin {
 
@@ -49,13 +49,11 @@ std::unique_ptr<cSprite> Screen(int slot, float y) {
 
 }  // namespace
 
-void frmMain::CreateLockMarkSprite() {
+void SpriteCatalogue::CreateLockMarkSprite() {
     m_sprLockMark = BuildSprite({28, 1, 1, 1, 0, 32, 32, 0, 0, 1, true, false});
 }
 
-void frmMain::CreateAttractorSprite() { MakeAttractor(m_session.Play()); }
-
-void frmMain::CreateMenuSprites() {
+void SpriteCatalogue::CreateMenuSprites() {
     const float top = CentredY(128), lower = CentredY(64);
     m_sprMenuStartup = Screen(38, top);
     m_sprOverlayStartup = Screen(45, top);
@@ -89,18 +87,17 @@ void frmMain::CreateMenuSprites() {
     m_sprPanel->SetVertexes();
 }
 
-void frmMain::CreateCheckSprite() {
+void SpriteCatalogue::CreateCheckSprite() {
     m_sprCheck = BuildSprite({5, 2, 2, 0.5f, 0, 16, 16, 0, 0, 0, true, true});
     m_sprCheck->AnimSpeed = 0.15f;
 }
 
-void frmMain::CreateClassicBomberSprite() {
+void SpriteCatalogue::CreateClassicBomberSprite() {
     m_sprClassicBomber = BuildSprite({17, 4, 15, 0.25f, 0, 64, 64, 200, 25, 0, true, true});
     m_sprClassicBomber->AnimSpeed = 0.3f;
 }
 
-void frmMain::CreatePaddleSprites() {
-    // Bottom paddle first; each shows a random frame of its own band of the sheet.
+void CreatePaddleSprites(std::array<std::unique_ptr<cSprite>, 4>& paddles) {
     struct Band { int index; float y; int16_t lo, hi; };
     const float bottom = static_cast<float>(g_rcPlayfield.bottom);
     const Band bands[3] = {{3, bottom - 21, 11, 15}, {2, bottom - 42, 6, 10}, {1, bottom - 63, 0, 5}};
@@ -110,20 +107,11 @@ void frmMain::CreatePaddleSprites() {
         p->EndFrame = 15;
         p->AnimSpeed = 0.25f;
         p->SetVertexes();
-        m_session.Paddles().Sprites[static_cast<size_t>(b.index)] = std::move(p);
+        paddles[static_cast<size_t>(b.index)] = std::move(p);
     }
 }
 
-void frmMain::CreateDigitSprite() {
-    m_sprDigit = BuildSprite({12, 4, 10, 0.25f, 0, 32, 32, 0, 0, 1, true, false});
-}
-
-void frmMain::CreateZoomDigitSprite() {
-    // Clipped to the playfield: at its largest the number must not cover the score panel.
-    m_sprZoomDigit = BuildSprite({12, 4, 10, 0.25f, 0, 32, 32, 0, 0, 1, false, true});
-}
-
-void frmMain::CreateGetReadySprite() {
+void SpriteCatalogue::CreateGetReadySprite() {
     const Rect& r = g_rcPlayfield;
     const float x = static_cast<float>(r.left + (r.right - r.left) / 2 - 128);
     const float y = static_cast<float>((r.bottom - r.top) / 2 - 128);  // the playfield top is not added
@@ -131,7 +119,7 @@ void frmMain::CreateGetReadySprite() {
     m_sprGetReady->SetVertexes();
 }
 
-void frmMain::CreateGameOverSprite() {
+void SpriteCatalogue::CreateGameOverSprite() {
     const Rect& r = g_rcPlayfield;
     const float x = static_cast<float>((r.right - r.left) / 2 - 128 + 15);
     const float y = static_cast<float>((r.bottom - r.top) / 2 - 128 - 10);
@@ -139,12 +127,23 @@ void frmMain::CreateGameOverSprite() {
     m_sprGameOver->SetVertexes();
 }
 
-void frmMain::CreatePointerSprite() {
+void SpriteCatalogue::CreatePointerSprite() {
     m_sprPointer = BuildSprite({11, 1, 1, 1, 0, 32, 32, 0, 0, 1, true, false});
 }
 
-void frmMain::CreateProgressBar() {
+void SpriteCatalogue::CreateProgressBar() {
     m_sprProgress = BuildSprite({3, 1, 1, 1, 0, 140, 16, 0, 0, 1, true, false});
+}
+
+void SpriteCatalogue::Release() {
+    for (auto* s : {&m_sprLockMark, &m_sprProgress, &m_sprPointer, &m_sprClassicBomber, &m_sprCheck, &m_sprGetReady,
+                    &m_sprGameOver, &m_sprMenuStartup, &m_sprOverlayStartup, &m_sprMenuOptions, &m_sprOverlayOptions,
+                    &m_sprMenuPlayers, &m_sprOverlayPlayers, &m_sprMenuLevels, &m_sprOverlayLevels,
+                    &m_sprMenuNewPlayer, &m_sprOverlayNewPlayer, &m_sprMessageBox, &m_sprHighlight, &m_sprPanel})
+        s->reset();
+    for (auto& s : m_asprSliderKnobs) s.reset();
+    for (auto& s : m_asprSliderBars) s.reset();
+    for (auto& s : m_asprMsgBoxParts) s.reset();
 }
 
 }  // namespace quelbrin

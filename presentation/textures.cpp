@@ -142,4 +142,27 @@ void ReleaseTextures() {
     g_aTextureBytes.fill(0);
 }
 
+namespace {
+
+// The texture slot a loading step loads (0 for the steps that load no texture).
+int TextureSlotOfStep(int32_t step) {
+    static const int kSteps3to6[] = {28, 5, 9, 10};
+    static const int kSteps8to11[] = {11, 12, 13, 24};
+    static const int kSteps13to25[] = {16, 17, 6, 7, 1, 19, 20, 23, 33, 31, 32, 34, 35};
+    static const int kSteps26to41[] = {38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 53, 54, 55};
+    static const int kSteps42to44[] = {4, 29, 30};
+    if (step == 1) return 18;
+    if (step == 2) return 2;
+    if (step >= 3 && step <= 6) return kSteps3to6[step - 3];
+    if (step >= 8 && step <= 11) return kSteps8to11[step - 8];
+    if (step >= 13 && step <= 25) return kSteps13to25[step - 13];
+    if (step >= 26 && step <= 41) return kSteps26to41[step - 26];
+    if (step >= 42 && step <= 44) return kSteps42to44[step - 42];
+    return 0;
+}
+
+}  // namespace
+
+int32_t LoadingStepTextureSlot(int32_t step) { return TextureSlotOfStep(step); }
+
 }  // namespace quelbrin

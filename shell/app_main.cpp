@@ -10,7 +10,7 @@
 #include <fstream>
 #include <memory>
 
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "persistence/atomic_file.h"
 #include "persistence/debug_log.h"
 #include "platform/end_signals.h"

@@ -1,7 +1,7 @@
 // Classic play as the form reaches it: thin calls into gameplay/classic_play, and the form's side of
 // what Classic play needs beyond the common play interface (the round flag, the screens, the scene,
 // the zooms and the mouse).
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
@@ -37,7 +37,7 @@ public:
             default:
                 break;
         }
-        if (scene.city == CityRebuild::PlainWhenStyled && f.m_intCityStyle != 0) f.CreateCityRow(0);
+        if (scene.city == CityRebuild::PlainWhenStyled && f.m_objBackgrounds.m_intCityStyle != 0) f.CreateCityRow(0);
         if (scene.city == CityRebuild::RandomStyle) f.CreateCityRow(static_cast<int16_t>(RandomInteger(0, 2, false)));
         if (scene.musicTrack != 0) f.m_intMusicTrack = scene.musicTrack;
     }
@@ -46,15 +46,15 @@ public:
         f.CreateStars();
     }
     void HideGetReady() override {
-        if (f.m_sprGetReady) f.m_sprGetReady->Active = false;
+        if (f.m_objSprites.m_sprGetReady) f.m_objSprites.m_sprGetReady->Active = false;
     }
     void StartLevelZoom(bool zoomIn) override {
         if (zoomIn) {
-            f.m_intZoomSize = 8;
-            f.m_blnZoomIn = true;
+            f.m_objScorePanel.m_intZoomSize = 8;
+            f.m_objScorePanel.m_blnZoomIn = true;
         } else {
-            f.m_intZoomSize = 800;  // the number shrinks from full size down to nothing
-            f.m_blnZoomOut = true;
+            f.m_objScorePanel.m_intZoomSize = 800;  // the number shrinks from full size down to nothing
+            f.m_objScorePanel.m_blnZoomOut = true;
         }
     }
     void ReleaseMouse() override {
@@ -70,7 +70,7 @@ private:
 std::unique_ptr<ClassicHost> MakeFormClassicHost(frmMain& form) { return std::make_unique<FormClassicHost>(form); }
 
 ClassicPlay& frmMain::Classic() {
-    m_session.AttachClassicBomber(m_sprClassicBomber.get());
+    m_session.AttachClassicBomber(m_objSprites.m_sprClassicBomber.get());
     return m_session.ClassicRules();
 }
 

@@ -1,5 +1,5 @@
 // The congratulations after the last level: fireworks over the playfield and a slowly rising text.
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "presentation/info_text.h"
 #include "shell/frm_main.h"
 

@@ -19,7 +19,12 @@
 #include "core/game_globals.h"
 #include "shell/game_state.h"
 #include "shell/game_summary.h"
+#include "presentation/backgrounds.h"
+#include "presentation/bitmap_text.h"
 #include "presentation/loss_flash.h"
+#include "presentation/presentation_host.h"
+#include "presentation/score_panel.h"
+#include "presentation/sprite_catalogue.h"
 
 namespace quelbrin {
 
@@ -36,7 +41,7 @@ std::unique_ptr<PlayHost> MakeFormPlayHost(frmMain& form);
 // The form's side of what Classic play needs besides the common play interface.
 std::unique_ptr<ClassicHost> MakeFormClassicHost(frmMain& form);
 
-class frmMain : public WindowEvents {
+class frmMain : public WindowEvents, public PresentationHost {
 public:
     explicit frmMain(PlatformServices platform);
     ~frmMain() override;
@@ -214,7 +219,6 @@ public:
     bool m_blnClosing = false;              // the window may close (the close request was allowed)
     bool m_blnIdleBetweenFrames = true;     // give the processor away between frames
     ScreenVertex m_aBackgroundQuad[4]{};
-    TextureRef m_texBackground;             // the current background's texture
 
     // ---- Game state flags -------------------------------------------------------------------------
     bool m_blnRoundActive = false;
@@ -257,21 +261,16 @@ public:
     static constexpr int kRegionsMessageBox = 0;
     std::array<std::vector<Rect>, kStateSlots> m_aRegions;
 
-    // ---- Sprites that live for the whole run (null until loading makes them) -------------------
-    std::unique_ptr<cSprite> m_sprFont, m_sprLockMark, m_sprZoomDigit, m_sprDigit, m_sprProgress, m_sprPointer,
-        m_sprClassicBomber, m_sprCheck, m_sprGetReady, m_sprGameOver;
-    std::unique_ptr<cSprite> m_sprMenuStartup, m_sprOverlayStartup, m_sprMenuOptions, m_sprOverlayOptions,
-        m_sprMenuPlayers, m_sprOverlayPlayers, m_sprMenuLevels, m_sprOverlayLevels, m_sprMenuNewPlayer,
-        m_sprOverlayNewPlayer, m_sprMessageBox;
-    std::array<std::unique_ptr<cSprite>, 4> m_asprSliderKnobs;  // 1..3
-    std::array<std::unique_ptr<cSprite>, 4> m_asprSliderBars;   // 1..3
-    std::array<std::unique_ptr<cSprite>, 5> m_asprMsgBoxParts;  // 0..4
-    std::unique_ptr<cSprite> m_sprHighlight, m_sprPanel;
-    std::array<std::unique_ptr<cSprite>, 4> m_asprCities;  // 1..3
-    std::unique_ptr<cSprite> m_sprLabels;
-
-    // ---- Sprite collections ---------------------------------------------------------------------
-    SpriteCollection m_colStars, m_colAsteroids, m_colBubbles, m_colSharks, m_colJunk;
+    // ---- Presentation: what the scene is drawn with, each part holding its own sprites ----------
+    SpriteCatalogue m_objSprites;     // the menu screens, markers, pointer and play-screen pictures
+    BitmapText m_objText{*this};      // the font and its widths
+    Backgrounds m_objBackgrounds;     // the background picture and its scenery
+    ScorePanel m_objScorePanel;       // the panel's numbers and the level-number zoom
+    // The presentation host: the beep, a pump of the window's messages, the window setting.
+    void Beep() override;
+    void PumpMessages() override;
+    // What the score panel and the zoom show of the game in progress.
+    PanelFigures CurrentPanelFigures() const;
 
     // ---- Menu screens (drawing) --------------------------------------------------------------------
     void DrawPlayerNames();
@@ -360,8 +359,6 @@ public:
     void DragVolumeSliders();
 
     bool m_blnShowCredits = false;  // the instructions screen shows its credits page
-    int16_t m_intZoomSize = 16;     // the level-number zoom
-    bool m_blnZoomIn = false;
     float m_sngPointerX = 0, m_sngPointerY = 0;  // the pointer position when there is no pointer sprite
 
     // ---- Presentation: start-up screen, assets and sprite catalogue, layers, text, backgrounds ----
@@ -383,29 +380,17 @@ public:
     void StoreMusicTrackPath(int16_t track);
     void LoadMusicFiles();
     void LoadSplashMusic();
-    void SaveWindowedSetting(bool windowed);
+    void SaveWindowedSetting(bool windowed) override;
     std::string GameFolder() const;
-    // The sprite catalogue
-    void CreateLockMarkSprite();
+    // The sprites of play that loading makes (the attractor, the paddles)
     void CreateAttractorSprite();
-    void CreateMenuSprites();
-    void CreateCheckSprite();
-    void CreateClassicBomberSprite();
     void CreatePaddleSprites();
-    void CreateDigitSprite();
-    void CreateZoomDigitSprite();
-    void CreateGetReadySprite();
-    void CreateGameOverSprite();
-    void CreatePointerSprite();
-    // Bitmap text and the score panel
-    void InitFont();
+    // Bitmap text: thin calls into m_objText.
     int16_t MeasureString(const std::string& text);
     // alignment 1 left (x is the left edge), 2 centred (x is the centre), 3 right (x is the right edge);
     // wrap: into the message box's text area, x and y ignored.
     void DrawString(const std::string& text, float x, float y, int16_t alignment, uint32_t color, bool wrap = false);
-    // DrawString's layout and drawing; throws GameError at a character without a glyph.
-    void DrawStringLines(const std::string& text, float x, float y, int16_t alignment, uint32_t color, bool wrap);
-    // Backgrounds and effects
+    // Backgrounds: thin calls into m_objBackgrounds, for the current background.
     void InitBackGround(int16_t background);
     void CreateBackgroundScenery();
     void CreateStars();
@@ -414,20 +399,9 @@ public:
     void CreateSharks();
     void CreateJunk();
     void CreateCityRow(int16_t style);
-    void UpdateStars();
-    void UpdateAsteroids();
-    void UpdateBubbles();
-    void UpdateSharks();
-    void UpdateJunk();
     void UpdateAttractor();
-    void DrawStars();
-    void DrawAsteroids();
-    void DrawBubbles();
-    void DrawSharks();
-    void DrawJunk();
-    void DrawAttractor();
-    void RaiseCityRow();
-    void DrawLabels();
+    // The attractor when this frame shows it (a level with an environment effect, obstacles shown).
+    cSprite* VisibleAttractor() const;
 
     bool m_blnLoadDone = false;
     std::unique_ptr<clsDirectSound8> m_objDS;  // the sound device owner, from loading step 52
@@ -435,11 +409,7 @@ public:
     int32_t m_lngDisplayFormat = 0;
     bool m_fntFrameRate = false;             // the frame-rate font was made
     TextRect m_rcFrameRate;
-    std::array<int32_t, 256> m_alngCharWidth{};  // visible width of each glyph
     std::array<int32_t, kStateSlots> m_alngOverlaySize{};  // menu screen sizes while they open and close
-    bool m_blnZoomOut = false;  // (m_blnZoomIn and m_intZoomSize are with the input members)
-    std::string m_strZoomInText, m_strZoomOutText;
-    int16_t m_intCityStyle = 0;
 
 private:
     void Yield();

@@ -11,17 +11,17 @@ bool IsMenuState(int16_t s) { return s == MainMenu || s == Options || s == Playe
 }  // namespace
 
 void frmMain::ResetHighlightAndPanel() {
-    if (m_sprHighlight) {
-        m_sprHighlight->Active = false;
-        m_sprHighlight->FrameCurrent = 0;
-        m_sprHighlight->Region_HighLight = 0;
-        m_sprHighlight->Region_MouseDown = 0;
+    if (m_objSprites.m_sprHighlight) {
+        m_objSprites.m_sprHighlight->Active = false;
+        m_objSprites.m_sprHighlight->FrameCurrent = 0;
+        m_objSprites.m_sprHighlight->Region_HighLight = 0;
+        m_objSprites.m_sprHighlight->Region_MouseDown = 0;
     }
-    if (m_sprPanel) {
-        m_sprPanel->Active = false;
-        m_sprPanel->FrameCurrent = 2;
-        m_sprPanel->Region_HighLight = 0;
-        m_sprPanel->Region_MouseDown = 0;
+    if (m_objSprites.m_sprPanel) {
+        m_objSprites.m_sprPanel->Active = false;
+        m_objSprites.m_sprPanel->FrameCurrent = 2;
+        m_objSprites.m_sprPanel->Region_HighLight = 0;
+        m_objSprites.m_sprPanel->Region_MouseDown = 0;
     }
 }
 
@@ -42,9 +42,9 @@ void frmMain::SetGameState(int16_t newState) {
         m_blnShowHighScores = false;
 
         // 2. Pictures of the previous state.
-        if (m_sprGetReady) m_sprGetReady->Active = false;
-        if (m_sprGameOver) m_sprGameOver->Active = false;
-        if (m_sprPointer) m_sprPointer->Active = true;
+        if (m_objSprites.m_sprGetReady) m_objSprites.m_sprGetReady->Active = false;
+        if (m_objSprites.m_sprGameOver) m_objSprites.m_sprGameOver->Active = false;
+        if (m_objSprites.m_sprPointer) m_objSprites.m_sprPointer->Active = true;
 
         // 3. Highlight and panel.
         ResetHighlightAndPanel();
@@ -61,13 +61,13 @@ void frmMain::SetGameState(int16_t newState) {
         // 6. Entry actions.
         switch (newState) {
             case Playing:
-                if (m_sprPointer) m_sprPointer->Active = false;
+                if (m_objSprites.m_sprPointer) m_objSprites.m_sprPointer->Active = false;
                 if (g_intMode == kModeClassic) {
                     if (m_blnRoundActive) {
                         PlayEffect(kEffectFuse);
                         break;
                     }
-                    if (m_sprClassicBomber) m_sprClassicBomber->Active = true;
+                    if (m_objSprites.m_sprClassicBomber) m_objSprites.m_sprClassicBomber->Active = true;
                     m_blnShowPaddles = true;
                     if (g_blnWindowed) InitMouse();
                     PlayMusic(m_intMusicTrack);
@@ -92,7 +92,7 @@ void frmMain::SetGameState(int16_t newState) {
             case Instructions:
                 PlayEffect(kEffectSlide);
                 m_blnShowPaddles = false;
-                if (m_sprClassicBomber) m_sprClassicBomber->Active = false;
+                if (m_objSprites.m_sprClassicBomber) m_objSprites.m_sprClassicBomber->Active = false;
                 m_blnShowInstructions = true;
                 m_lngInstructionsTop = g_rcPlayfield.bottom + 5;
                 PlayMusic(kTrackIntro);
@@ -101,7 +101,7 @@ void frmMain::SetGameState(int16_t newState) {
             case HighScoreList:
                 PlayEffect(kEffectSlide);
                 m_blnShowPaddles = false;
-                if (m_sprClassicBomber) m_sprClassicBomber->Active = false;
+                if (m_objSprites.m_sprClassicBomber) m_objSprites.m_sprClassicBomber->Active = false;
                 m_blnShowHighScores = true;
                 m_lngHighScoresTop = g_rcPlayfield.top - 420;
                 HidePaddles();
@@ -150,10 +150,10 @@ void frmMain::SetGameState(int16_t newState) {
                 m_session.Classic().m_intClassicNextBomb = 0;
                 StopEffect(kEffectFuse);
                 PlayMusic(kTrackIntro);
-                if (m_sprGameOver) m_sprGameOver->Active = true;
+                if (m_objSprites.m_sprGameOver) m_objSprites.m_sprGameOver->Active = true;
                 m_blnGameInProgress = false;
                 m_blnShowPaddles = false;
-                if (m_sprClassicBomber) m_sprClassicBomber->Active = false;
+                if (m_objSprites.m_sprClassicBomber) m_objSprites.m_sprClassicBomber->Active = false;
                 HighScoreCheck();
                 if (g_blnWindowed) KillMouse();
                 m_blnRoundActive = false;
@@ -167,7 +167,7 @@ void frmMain::SetGameState(int16_t newState) {
                 m_session.Play().m_lngBonusPoints = 0;
                 m_session.Play().m_lngLevelPoints = 0;
                 m_session.Play().m_levelFigures = {};
-                if (m_sprGetReady) m_sprGetReady->Active = true;
+                if (m_objSprites.m_sprGetReady) m_objSprites.m_sprGetReady->Active = true;
                 PlayEffect(kEffectReady);
                 m_blnShowPaddles = true;
                 if (g_intMode == kModeModern) SetPaddleOrientation();

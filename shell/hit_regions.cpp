@@ -36,14 +36,14 @@ bool Inside(const Rect& r, int32_t x, int32_t y) { return r.left <= x && x < r.r
 void frmMain::CreateHitRegions() {
     // Main menu: six buttons in a column.
     {
-        const Corner c = CornerOf(m_sprMenuStartup, kMenuCornerX, kMenuCornerY);
+        const Corner c = CornerOf(m_objSprites.m_sprMenuStartup, kMenuCornerX, kMenuCornerY);
         auto& r = m_aRegions[MainMenu];
         r.assign(1, Rect{});
         for (int32_t top : {25, 59, 93, 127, 161, 195}) r.push_back(At(c, 44, top, 217, top + 14));
     }
     // Options: buttons, check boxes, volume tracks, and the two knobs.
     {
-        const Corner c = CornerOf(m_sprMenuOptions, kMenuCornerX, kMenuCornerY);
+        const Corner c = CornerOf(m_objSprites.m_sprMenuOptions, kMenuCornerX, kMenuCornerY);
         auto& r = m_aRegions[Options];
         r.assign(1, Rect{});
         r.push_back(At(c, 44, 162, 219, 176));   // 1 main menu
@@ -58,7 +58,7 @@ void frmMain::CreateHitRegions() {
     }
     // Players: five rows, their delete boxes, and the three buttons.
     {
-        const Corner c = CornerOf(m_sprMenuPlayers, kMenuCornerX, kMenuCornerY);
+        const Corner c = CornerOf(m_objSprites.m_sprMenuPlayers, kMenuCornerX, kMenuCornerY);
         auto& r = m_aRegions[Players];
         r.assign(1, Rect{});
         constexpr int32_t rows[5][2] = {{26, 39}, {60, 74}, {94, 109}, {128, 143}, {162, 177}};
@@ -71,7 +71,7 @@ void frmMain::CreateHitRegions() {
     }
     // New player: the name field, OK, Cancel and two small boxes.
     {
-        const Corner c = CornerOf(m_sprMenuNewPlayer, kLowCornerX, kLowCornerY);
+        const Corner c = CornerOf(m_objSprites.m_sprMenuNewPlayer, kLowCornerX, kLowCornerY);
         auto& r = m_aRegions[NewPlayer];
         r.assign(1, Rect{});
         r.push_back(At(c, 42, 19, 218, 34));
@@ -82,7 +82,7 @@ void frmMain::CreateHitRegions() {
     }
     // Level choice: ten groups in a grid of three columns, then Start and back.
     {
-        const Corner c = CornerOf(m_sprMenuLevels, kMenuCornerX, kMenuCornerY);
+        const Corner c = CornerOf(m_objSprites.m_sprMenuLevels, kMenuCornerX, kMenuCornerY);
         auto& r = m_aRegions[LevelSelect];
         r.assign(1, Rect{});
         constexpr int32_t lefts[3] = {30, 103, 178}, rights[3] = {80, 153, 228};
@@ -94,7 +94,7 @@ void frmMain::CreateHitRegions() {
     }
     // Message box: the buttons of the three button sets and the text area.
     {
-        const Corner c = CornerOf(m_sprMessageBox, kLowCornerX, kLowCornerY);
+        const Corner c = CornerOf(m_objSprites.m_sprMessageBox, kLowCornerX, kLowCornerY);
         auto& r = m_aRegions[kRegionsMessageBox];
         r.assign(1, Rect{});
         r.push_back(At(c, 99, 89, 154, 112));   // 1 OK
@@ -117,7 +117,7 @@ void frmMain::SetKnobRegions() {
     auto& r = m_aRegions[Options];
     if (r.size() < 10) r.resize(10);
     for (int knob = 1; knob <= 2; ++knob) {
-        const auto& sprite = m_asprSliderKnobs[static_cast<size_t>(knob)];
+        const auto& sprite = m_objSprites.m_asprSliderKnobs[static_cast<size_t>(knob)];
         r[static_cast<size_t>(7 + knob)] = sprite ? BoundsOf(*sprite) : Rect{};
     }
 }

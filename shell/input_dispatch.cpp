@@ -96,19 +96,19 @@ void frmMain::objMouse_MouseUp(int32_t button) { DispatchMouseUp(button); }
 
 // ---- The pointer ------------------------------------------------------------------------------------
 
-int32_t frmMain::PointerX() const { return NearestInt(m_sprPointer ? m_sprPointer->LocationX : m_sngPointerX); }
-int32_t frmMain::PointerY() const { return NearestInt(m_sprPointer ? m_sprPointer->LocationY : m_sngPointerY); }
+int32_t frmMain::PointerX() const { return NearestInt(m_objSprites.m_sprPointer ? m_objSprites.m_sprPointer->LocationX : m_sngPointerX); }
+int32_t frmMain::PointerY() const { return NearestInt(m_objSprites.m_sprPointer ? m_objSprites.m_sprPointer->LocationY : m_sngPointerY); }
 
 void frmMain::ResetHighlight() {
-    if (!m_sprHighlight) return;
-    m_sprHighlight->Active = false;
-    m_sprHighlight->FrameCurrent = 0;
-    m_sprHighlight->Region_HighLight = 0;
-    m_sprHighlight->Region_MouseDown = 0;
+    if (!m_objSprites.m_sprHighlight) return;
+    m_objSprites.m_sprHighlight->Active = false;
+    m_objSprites.m_sprHighlight->FrameCurrent = 0;
+    m_objSprites.m_sprHighlight->Region_HighLight = 0;
+    m_objSprites.m_sprHighlight->Region_MouseDown = 0;
 }
 
 bool frmMain::ReleaseActs(int region) const {
-    return region != 0 && m_sprHighlight && m_sprHighlight->Region_MouseDown == region;
+    return region != 0 && m_objSprites.m_sprHighlight && m_objSprites.m_sprHighlight->Region_MouseDown == region;
 }
 
 // ---- The common pattern -----------------------------------------------------------------------------
@@ -143,8 +143,8 @@ void PlaceHighlight(cSprite& h, const Rect& r, Placement placement) {
 
 // Hover: the highlight follows the pointer over the screen's buttons, with a beep on each new button.
 static void Hover(frmMain& f, const ScreenPattern& p) {
-    if (!f.m_sprHighlight) return;
-    cSprite& h = *f.m_sprHighlight;
+    if (!f.m_objSprites.m_sprHighlight) return;
+    cSprite& h = *f.m_objSprites.m_sprHighlight;
     const int region = f.FindRegion(p.regions, p.hover, f.PointerX(), f.PointerY());
     if (region != 0 && region >= p.noHoverFirst && region <= p.noHoverLast) return;
     if (region == 0) {
@@ -170,8 +170,8 @@ static void Hover(frmMain& f, const ScreenPattern& p) {
 
 // Press: the highlight shows the pressed look and remembers where the press happened.
 static void Press(frmMain& f, const ScreenPattern& p, int region) {
-    if (!f.m_sprHighlight) return;
-    cSprite& h = *f.m_sprHighlight;
+    if (!f.m_objSprites.m_sprHighlight) return;
+    cSprite& h = *f.m_objSprites.m_sprHighlight;
     h.FrameCurrent = p.pressedFrame;
     h.Region_MouseDown = region;
     h.SetVertexes();
@@ -185,8 +185,8 @@ static int Release(frmMain& f, const ScreenPattern& p) {
 }
 
 void frmMain::MarkPlayerRow(int row) {
-    if (m_sprPanel) {
-        cSprite& m = *m_sprPanel;
+    if (m_objSprites.m_sprPanel) {
+        cSprite& m = *m_objSprites.m_sprPanel;
         const Rect& r = RegionRect(Players, row);
         m.FrameCurrent = 2;
         m.LocationX = static_cast<float>(r.left);
@@ -200,8 +200,8 @@ void frmMain::MarkPlayerRow(int row) {
 }
 
 void frmMain::MarkLevelGroup(int group) {
-    if (m_sprPanel) {
-        cSprite& m = *m_sprPanel;
+    if (m_objSprites.m_sprPanel) {
+        cSprite& m = *m_objSprites.m_sprPanel;
         const Rect& r = RegionRect(LevelSelect, group);
         m.FrameCurrent = 4;
         m.Width = 48;
@@ -220,10 +220,10 @@ void frmMain::DispatchMouseMove(float x, float y) {
     if (m_blnStarting || m_blnLoading) return;
     m_sngPointerX = x;
     m_sngPointerY = y;
-    if (m_sprPointer) {
-        m_sprPointer->LocationX = x;
-        m_sprPointer->LocationY = y;
-        m_sprPointer->SetVertexes();
+    if (m_objSprites.m_sprPointer) {
+        m_objSprites.m_sprPointer->LocationX = x;
+        m_objSprites.m_sprPointer->LocationY = y;
+        m_objSprites.m_sprPointer->SetVertexes();
     }
     if (m_blnMsgBoxOpen) {
         Hover(*this, MessageBoxPattern(m_intMsgBoxButtons));
@@ -259,9 +259,9 @@ void frmMain::DispatchMouseDown(int) {
     }
     const ScreenPattern* p = MenuPattern(m_intGameState);
     if (m_intGameState == Instructions) {
-        if (FindRegion(Instructions, kCreditsButton, PointerX(), PointerY()) == 1 && m_sprHighlight) {
-            m_sprHighlight->Region_MouseDown = 1;
-            m_sprHighlight->FrameCurrent = 1;
+        if (FindRegion(Instructions, kCreditsButton, PointerX(), PointerY()) == 1 && m_objSprites.m_sprHighlight) {
+            m_objSprites.m_sprHighlight->Region_MouseDown = 1;
+            m_objSprites.m_sprHighlight->FrameCurrent = 1;
         }
         return;
     }
@@ -279,7 +279,7 @@ void frmMain::DispatchMouseDown(int) {
     }
     if (m_intGameState == Options && (region == 8 || region == 9)) {
         // Holding a volume knob starts dragging it.
-        if (auto& knob = m_asprSliderKnobs[static_cast<size_t>(region - 7)]) knob->Active = true;
+        if (auto& knob = m_objSprites.m_asprSliderKnobs[static_cast<size_t>(region - 7)]) knob->Active = true;
     }
     Press(*this, *p, region);
 }
@@ -318,8 +318,8 @@ void frmMain::DispatchMouseUp(int) {
         case BonusSummary:
         case LevelComplete:
             // On to the next level, its number zooming in.
-            m_intZoomSize = 8;
-            m_blnZoomIn = true;
+            m_objScorePanel.m_intZoomSize = 8;
+            m_objScorePanel.m_blnZoomIn = true;
             m_session.Progress().Level = static_cast<int16_t>(m_session.Level() + 1);
             InitLevel();
             SetGameState(GetReady);

@@ -5,8 +5,8 @@
 namespace quelbrin {
 
 void frmMain::OnReleaseInstructions(int region) {
-    const bool pressedOnCredits = m_sprHighlight && m_sprHighlight->Region_MouseDown == 1;
-    if (m_sprHighlight) m_sprHighlight->Region_MouseDown = 0;
+    const bool pressedOnCredits = m_objSprites.m_sprHighlight && m_objSprites.m_sprHighlight->Region_MouseDown == 1;
+    if (m_objSprites.m_sprHighlight) m_objSprites.m_sprHighlight->Region_MouseDown = 0;
     if (region == 1 && pressedOnCredits && !m_blnShowCredits) {
         m_blnShowCredits = true;  // the text keeps its place
         return;

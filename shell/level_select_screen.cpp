@@ -14,7 +14,7 @@ void frmMain::OnReleaseLevelSelect(int region) {
     switch (region) {
         case 11: {  // Start
             if (!ReleaseActs(11)) break;
-            const int group = m_sprPanel && m_sprPanel->Active ? m_sprPanel->Region_MouseDown : 0;
+            const int group = m_objSprites.m_sprPanel && m_objSprites.m_sprPanel->Active ? m_objSprites.m_sprPanel->Region_MouseDown : 0;
             if (group < 1 || group > 10) {
                 ShowMessageBox("Please Select a starting level.", kButtonsOk);
                 break;

@@ -96,10 +96,10 @@ void frmMain::ConnectDebugLog() {
     // With the device comes its error texts; every append lets the window's pending messages through
     // once (but never from inside an append that is already doing so).
     DebugLog().ErrorTextLookup = [](int32_t number) { return g_objDevice ? DeviceErrorText(number) : std::string(); };
-    DebugLog().AfterAppend = [this, busy = false]() mutable {
-        if (busy || !m_platform.system) return;
+    DebugLog().AfterAppend = [host = static_cast<PresentationHost*>(this), busy = false]() mutable {
+        if (busy) return;
         busy = true;
-        m_platform.system->PumpMessages(*this);
+        host->PumpMessages();
         busy = false;
     };
 }
@@ -125,8 +125,8 @@ bool frmMain::DrawLoadingStep(int32_t step) {
 
         if (m_surfSplash && m_blnBackBufferHeld) device->CopySurfaceToBackBuffer(*m_surfSplash);
         device->BeginScene();
-        if (m_sprProgress) {
-            cSprite& bar = *m_sprProgress;
+        if (m_objSprites.m_sprProgress) {
+            cSprite& bar = *m_objSprites.m_sprProgress;
             bar.LocationX = 406;
             bar.LocationY = 363;
             bar.Width = static_cast<float>(step) / kLoadingSteps * 211;

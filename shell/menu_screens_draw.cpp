@@ -40,42 +40,42 @@ void frmMain::DrawMenuScreens() {
                       m_aintOverlayPhase[static_cast<size_t>(m_intGameState)] == 0;
     switch (m_intGameState) {
         case MainMenu:
-            Draw(m_sprMenuStartup);
-            if (open) DrawIfActive(m_sprHighlight);
-            Draw(m_sprOverlayStartup);
+            Draw(m_objSprites.m_sprMenuStartup);
+            if (open) DrawIfActive(m_objSprites.m_sprHighlight);
+            Draw(m_objSprites.m_sprOverlayStartup);
             break;
         case Options:
-            Draw(m_sprMenuOptions);
-            if (open) DrawIfActive(m_sprHighlight);
-            Draw(m_sprOverlayOptions);
+            Draw(m_objSprites.m_sprMenuOptions);
+            if (open) DrawIfActive(m_objSprites.m_sprHighlight);
+            Draw(m_objSprites.m_sprOverlayOptions);
             if (open) {
                 SetChecks();
                 DrawVolumeSliders();
             }
             break;
         case Players:
-            Draw(m_sprMenuPlayers);
+            Draw(m_objSprites.m_sprMenuPlayers);
             if (open) {
-                DrawIfActive(m_sprHighlight);
-                DrawIfActive(m_sprPanel);
+                DrawIfActive(m_objSprites.m_sprHighlight);
+                DrawIfActive(m_objSprites.m_sprPanel);
             }
-            Draw(m_sprOverlayPlayers);
+            Draw(m_objSprites.m_sprOverlayPlayers);
             if (open) DrawPlayerNames();
             break;
         case NewPlayer:
-            Draw(m_sprMenuNewPlayer);
-            DrawIfActive(m_sprHighlight);
-            Draw(m_sprOverlayNewPlayer);
+            Draw(m_objSprites.m_sprMenuNewPlayer);
+            DrawIfActive(m_objSprites.m_sprHighlight);
+            Draw(m_objSprites.m_sprOverlayNewPlayer);
             DrawNameBox();
             break;
         case LevelSelect:
-            Draw(m_sprMenuLevels);
+            Draw(m_objSprites.m_sprMenuLevels);
             if (open) {
-                DrawIfActive(m_sprHighlight);
-                DrawIfActive(m_sprPanel);
+                DrawIfActive(m_objSprites.m_sprHighlight);
+                DrawIfActive(m_objSprites.m_sprPanel);
                 DrawLockMarks();
             }
-            Draw(m_sprOverlayLevels);
+            Draw(m_objSprites.m_sprOverlayLevels);
             break;
         case BonusSummary:
         case LevelComplete:
@@ -108,8 +108,8 @@ void frmMain::DrawPlayerNames() {
 void frmMain::DrawNameBox() {
     const Rect& field = RegionRect(NewPlayer, 1);
     const float centreX = static_cast<float>(field.left + field.right) / 2.0f;
-    if (m_sprPanel) {
-        cSprite& box = *m_sprPanel;
+    if (m_objSprites.m_sprPanel) {
+        cSprite& box = *m_objSprites.m_sprPanel;
         box.FrameCurrent = 2;
         box.Width = static_cast<float>(MeasureString(WithHollowBoxes(m_strNewPlayerName)) + 20);
         box.Height = static_cast<float>(field.bottom - field.top);
@@ -119,8 +119,8 @@ void frmMain::DrawNameBox() {
 }
 
 void frmMain::DrawLockMarks() {
-    if (!m_sprLockMark || m_intMaxLevelGroup >= 10) return;
-    cSprite& lock = *m_sprLockMark;
+    if (!m_objSprites.m_sprLockMark || m_intMaxLevelGroup >= 10) return;
+    cSprite& lock = *m_objSprites.m_sprLockMark;
     // Beside the group's button, in the gap to its right, so its label stays readable.
     constexpr float kLockSize = 20;
     lock.Width = kLockSize;
@@ -132,7 +132,7 @@ void frmMain::DrawLockMarks() {
 }
 
 void frmMain::DrawMessageBox() {
-    Draw(m_sprMessageBox);
+    Draw(m_objSprites.m_sprMessageBox);
     // The buttons of the open set: (label frame, rectangle) pairs.
     struct Button { int label; int rect; };
     std::vector<Button> buttons;
@@ -143,13 +143,13 @@ void frmMain::DrawMessageBox() {
         default: break;
     }
     auto at = [&](int rect) { return RegionRect(kRegionsMessageBox, rect); };
-    if (m_asprMsgBoxParts[0])
+    if (m_objSprites.m_asprMsgBoxParts[0])
         for (const Button& b : buttons)
-            DrawAt(*m_asprMsgBoxParts[0], static_cast<float>(at(b.rect).left), static_cast<float>(at(b.rect).top));
-    DrawIfActive(m_sprHighlight);
+            DrawAt(*m_objSprites.m_asprMsgBoxParts[0], static_cast<float>(at(b.rect).left), static_cast<float>(at(b.rect).top));
+    DrawIfActive(m_objSprites.m_sprHighlight);
     for (const Button& b : buttons)
-        if (m_asprMsgBoxParts[static_cast<size_t>(b.label)])
-            DrawAt(*m_asprMsgBoxParts[static_cast<size_t>(b.label)], static_cast<float>(at(b.rect).left),
+        if (m_objSprites.m_asprMsgBoxParts[static_cast<size_t>(b.label)])
+            DrawAt(*m_objSprites.m_asprMsgBoxParts[static_cast<size_t>(b.label)], static_cast<float>(at(b.rect).left),
                    static_cast<float>(at(b.rect).top));
     // A question may name a player: whatever the name holds is drawn.
     DrawString(WithHollowBoxes(m_strMsgBoxText), 0, 0, 2, 0x4040FF, true);

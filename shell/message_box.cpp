@@ -19,9 +19,9 @@ int16_t frmMain::ShowMessageBox(const std::string& text, int16_t buttons, int16_
     // A box never opens inside another, nor once the game is closing: it counts as closed at once.
     if (m_blnMsgBoxOpen || ShutdownPending()) return ClosedAnswer(buttons);
     ResetHighlightAndPanel();
-    if (defaultButton != 0 && m_sprHighlight) {
+    if (defaultButton != 0 && m_objSprites.m_sprHighlight) {
         const Rect& r = RegionRect(kRegionsMessageBox, defaultButton);
-        cSprite& h = *m_sprHighlight;
+        cSprite& h = *m_objSprites.m_sprHighlight;
         h.LocationX = static_cast<float>(r.left + 5);
         h.LocationY = static_cast<float>(r.top + 4);
         h.Width = static_cast<float>(r.right - r.left - 2);
@@ -54,7 +54,7 @@ int16_t frmMain::ShowMessageBox(const std::string& text, int16_t buttons, int16_
         if (m_intMsgBoxResult == 0) IdleUntilNextFrame();
     }
 
-    if (m_sprHighlight) m_sprHighlight->Active = false;
+    if (m_objSprites.m_sprHighlight) m_objSprites.m_sprHighlight->Active = false;
     m_blnMsgBoxOpen = false;
     return m_intMsgBoxResult;
 }

@@ -26,7 +26,7 @@ void StoreMode(int16_t mode) {
 void frmMain::OnReleaseOptions(int region) {
     // Any release ends a drag of a volume knob.
     for (int n = 1; n <= 2; ++n)
-        if (auto& knob = m_asprSliderKnobs[static_cast<size_t>(n)]) knob->Active = false;
+        if (auto& knob = m_objSprites.m_asprSliderKnobs[static_cast<size_t>(n)]) knob->Active = false;
     try {
         switch (region) {
             case 2:  // Classic

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "audio_input/sound_effects.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "persistence/debug_log.h"
 #include "persistence/settings_store.h"
 #include "presentation/textures.h"
@@ -99,7 +99,7 @@ void frmMain::ResetGame() {
 }
 
 void frmMain::InitLevel() {
-    if (m_sprGetReady) m_sprGetReady->Active = false;
+    if (m_objSprites.m_sprGetReady) m_objSprites.m_sprGetReady->Active = false;
     if (!m_session.InitModernLevel(m_blnDemo, m_intDemoIndex) && m_session.Play().LevelMissing() && !m_blnDemo) {
         m_blnLevelMissing = true;
         m_strLevelMissing =

@@ -67,7 +67,7 @@ void frmMain::OnReleasePlayers(int region) {
             break;
         case 12: {  // OK
             if (!ReleaseActs(12)) break;
-            const int row = m_sprPanel ? m_sprPanel->Region_MouseDown : 0;
+            const int row = m_objSprites.m_sprPanel ? m_objSprites.m_sprPanel->Region_MouseDown : 0;
             const std::vector<SectionEntry> players = ListedPlayers();
             const std::string* name = NameOnRow(players, row);
             if (!name || name->empty()) {

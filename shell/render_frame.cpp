@@ -51,7 +51,7 @@ void frmMain::RenderScene() {
 
         lngLine = 3;
         device->BeginScene();
-        device->SetTexture(m_texBackground);
+        device->SetTexture(m_objBackgrounds.m_texBackground);
         device->SetAlphaBlend(false);
         device->DrawQuad(m_aBackgroundQuad);
 
@@ -103,7 +103,7 @@ void frmMain::RenderSprites() {
             // The frame of play: AnimateObstacles, MoveDemoPaddles, MoveClassicBomber or MoveBombers,
             // UpdateModerBombs or UpdateClassicBombs (ShrinkLeftoverBombs between levels), UpdateSplash,
             // UpdateExplosions, ChainExplodeBombs; the simulator plays the same.
-            m_session.AttachClassicBomber(m_sprClassicBomber.get());
+            m_session.AttachClassicBomber(m_objSprites.m_sprClassicBomber.get());
             m_session.Frame({g_intMode, m_blnRoundActive, m_blnDemo, m_blnSuspended, g_sngFrameFactor});
             AnimateMenuOverlays();
         }
@@ -177,8 +177,8 @@ void frmMain::EndDemo() {
 }
 
 void frmMain::DrawDemoCaption() {
-    if (m_sprPanel) {
-        cSprite& p = *m_sprPanel;
+    if (m_objSprites.m_sprPanel) {
+        cSprite& p = *m_objSprites.m_sprPanel;
         const float width = static_cast<float>(MeasureString(m_session.Play().m_strLevelCaption) + 20);
         const float saveX = p.LocationX, saveY = p.LocationY, saveW = p.Width, saveH = p.Height;
         const float saveFrame = p.FrameCurrent;

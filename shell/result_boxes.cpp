@@ -17,8 +17,8 @@ constexpr char kPaused[] = "Paused...Hit 'P' to continue.";
 }  // namespace
 
 void frmMain::DrawTextPanel(float x, float y, float width, float height) {
-    if (!m_sprPanel) return;
-    cSprite& panel = *m_sprPanel;
+    if (!m_objSprites.m_sprPanel) return;
+    cSprite& panel = *m_objSprites.m_sprPanel;
     panel.FrameCurrent = 8;
     panel.LocationX = x;
     panel.LocationY = y;
@@ -73,13 +73,13 @@ void frmMain::DrawPauseBox() {
 }
 
 void frmMain::DrawGetReady() {
-    if (!m_sprGetReady || !m_sprGetReady->Active) return;
-    m_sprGetReady->Render();
+    if (!m_objSprites.m_sprGetReady || !m_objSprites.m_sprGetReady->Active) return;
+    m_objSprites.m_sprGetReady->Render();
     if (g_intMode == kModeModern) DrawLevelCaption();
 }
 
 void frmMain::DrawLevelCaption() {
-    const cSprite& picture = *m_sprGetReady;
+    const cSprite& picture = *m_objSprites.m_sprGetReady;
     const float y = static_cast<float>(NearestInt(picture.LocationY + picture.Height / 2 + 50));
     const std::string caption = m_session.Play().m_strLevelCaption;
     const float width = static_cast<float>(MeasureString(caption) + 20);

@@ -47,7 +47,7 @@ void frmMain::OnEndRequest() {
     // The scores are kept as a close keeps them (settings are written as they change); the demo's
     // score is nobody's, and there is no game yet while the game starts.
     if (!m_blnStarting && !m_blnLoading && !m_blnDemo) HighScoreCheck();
-    if (m_sprGetReady) m_sprGetReady->Active = false;
+    if (m_objSprites.m_sprGetReady) m_objSprites.m_sprGetReady->Active = false;
     m_blnClosing = true;
     m_blnRunning = false;
 }
@@ -57,7 +57,7 @@ bool frmMain::QueryUnload(bool byPlayer) {
     // A loop that stopped on an error draws nothing more: the window may always close.
     if (m_blnLoopFailed) return true;
     if (m_blnRoundActive) return false;
-    if (m_sprGetReady) m_sprGetReady->Active = false;
+    if (m_objSprites.m_sprGetReady) m_objSprites.m_sprGetReady->Active = false;
     m_blnClosing = true;
     SaveGamePrompt();
     HighScoreCheck();
@@ -65,27 +65,19 @@ bool frmMain::QueryUnload(bool byPlayer) {
 }
 
 void frmMain::ReleaseSprites() {
-    for (auto* s : {&m_sprFont, &m_sprLockMark, &m_sprZoomDigit, &m_sprDigit, &m_sprProgress, &m_sprPointer,
-                    &m_sprClassicBomber, &m_sprCheck, &m_sprGetReady, &m_sprGameOver, &m_session.Play().m_sprAttractor,
-                    &m_sprMenuStartup, &m_sprOverlayStartup, &m_sprMenuOptions, &m_sprOverlayOptions,
-                    &m_sprMenuPlayers, &m_sprOverlayPlayers, &m_sprMenuLevels, &m_sprOverlayLevels,
-                    &m_sprMenuNewPlayer, &m_sprOverlayNewPlayer, &m_sprMessageBox, &m_sprHighlight, &m_sprPanel,
-                    &m_sprLabels})
-        s->reset();
-    for (auto& s : m_session.Paddles().Sprites) s.reset();
-    for (auto& s : m_asprSliderKnobs) s.reset();
-    for (auto& s : m_asprSliderBars) s.reset();
-    for (auto& s : m_asprMsgBoxParts) s.reset();
-    for (auto& s : m_asprCities) s.reset();
+    m_objText.Release();
+    m_objSprites.Release();
+    m_objScorePanel.Release();
+    m_objBackgrounds.Release();
     cEffectBursts& effects = m_session.Effects();
     ClassicState& classic = m_session.Classic();
     cPlay& play = m_session.Play();
-    for (auto* c : {&m_colStars, &m_colAsteroids, &m_colBubbles, &m_colSharks, &m_colJunk, &effects.m_colSparks,
-                    &effects.m_colExplosions, &effects.m_colSplash, &classic.m_colClassicBombs,
+    play.m_sprAttractor.reset();
+    for (auto& s : m_session.Paddles().Sprites) s.reset();
+    for (auto* c : {&effects.m_colSparks, &effects.m_colExplosions, &effects.m_colSplash, &classic.m_colClassicBombs,
                     &classic.m_colClassicFalling, &classic.m_colChainMarkers, &play.m_colPegSprites,
                     &play.m_colShieldSprites, &play.m_colSplitterSprites})
         c->Clear();
-    m_texBackground.reset();
     m_surfSplash.reset();
 }
 

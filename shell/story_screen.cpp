@@ -86,7 +86,7 @@ void frmMain::ResetScrollPositions() {
     m_lngCongratsTop = g_rcPlayfield.bottom + 5;
     UpdateScrollSteps();
     m_lngSlowScrollStep = -2;  // two pixels a frame, whatever the frame rate
-    m_intZoomSize = 16;
+    m_objScorePanel.m_intZoomSize = 16;
 }
 
 void frmMain::DrawInstructions() {

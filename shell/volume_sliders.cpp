@@ -40,12 +40,12 @@ void frmMain::InitVolumeSliders() {
             const int32_t w = track.right - track.left, h = track.bottom - track.top;
             const int32_t centreX = NearestInt(track.left + w * (1.0 - volume / -5000.0));
             const int32_t centreY = NearestInt(track.top + h / 2.0);
-            if (auto& knob = m_asprSliderKnobs[static_cast<size_t>(n)]) {
+            if (auto& knob = m_objSprites.m_asprSliderKnobs[static_cast<size_t>(n)]) {
                 knob->LocationX = static_cast<float>(centreX) - knob->Width / 2;
                 knob->LocationY = static_cast<float>(centreY) - knob->Height / 2;
                 knob->SetVertexes();
             }
-            if (auto& bar = m_asprSliderBars[static_cast<size_t>(n)]) {
+            if (auto& bar = m_objSprites.m_asprSliderBars[static_cast<size_t>(n)]) {
                 bar->LocationX = static_cast<float>(track.left);
                 bar->LocationY = static_cast<float>(track.top);
                 bar->Height = static_cast<float>(h);
@@ -82,7 +82,7 @@ void frmMain::SetVolumeByType(int16_t type, int32_t volume) {
 
 void frmMain::DragVolumeSliders() {
     for (int n = 1; n <= 2; ++n) {
-        const auto& knob = m_asprSliderKnobs[static_cast<size_t>(n)];
+        const auto& knob = m_objSprites.m_asprSliderKnobs[static_cast<size_t>(n)];
         if (!knob || !knob->Active) continue;
         const Rect& track = RegionRect(Options, kSliders[n].track);
         const int32_t w = track.right - track.left;
@@ -96,8 +96,8 @@ void frmMain::DragVolumeSliders() {
 
 void frmMain::DrawVolumeSliders() {
     for (int n = 1; n <= 2; ++n) {
-        if (auto& bar = m_asprSliderBars[static_cast<size_t>(n)]) bar->Render();
-        if (auto& knob = m_asprSliderKnobs[static_cast<size_t>(n)]) knob->Render();
+        if (auto& bar = m_objSprites.m_asprSliderBars[static_cast<size_t>(n)]) bar->Render();
+        if (auto& knob = m_objSprites.m_asprSliderKnobs[static_cast<size_t>(n)]) knob->Render();
     }
 }
 
@@ -106,8 +106,8 @@ void frmMain::SetChecks() {
         // The mode in use follows the stored one whenever the options screen is drawn.
         g_intMode = static_cast<int16_t>(NearestInt(std::clamp(Val(settings::Get(g_objDataFile, settings::kMode)),
                                                                -32768.0, 32767.0)));
-        if (!m_sprCheck) return;
-        cSprite& check = *m_sprCheck;
+        if (!m_objSprites.m_sprCheck) return;
+        cSprite& check = *m_objSprites.m_sprCheck;
         auto drawAt = [&](int region, float frame) {
             const Rect& r = RegionRect(Options, region);
             check.FrameCurrent = frame;

@@ -45,8 +45,8 @@ void frmMain::SwitchWindowMode() {
             if (!result) {
                 m_blnShowPaddles = false;
                 HidePaddles();
-                if (m_sprClassicBomber) m_sprClassicBomber->Active = false;
-                if (m_sprPointer) m_sprPointer->Active = true;
+                if (m_objSprites.m_sprClassicBomber) m_objSprites.m_sprClassicBomber->Active = false;
+                if (m_objSprites.m_sprPointer) m_objSprites.m_sprPointer->Active = true;
                 ShowMessageBox(std::string("Your video card will not support ") + kTitle + " in 'Windowed' mode.",
                                kButtonsOk);
                 return;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "presentation/textures.h"
 #include "support/headless_game.h"
 #include "support/stand_in_images.h"
@@ -92,7 +92,7 @@ void BM_BusyFrame(benchmark::State& state) {
     f.m_session.Play().m_intEnvEffect = 1;
     for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
     f.CreateHitRegions();
-    for (cSprite& a : f.m_colAsteroids) a.LocationX = static_cast<float>(RandomInteger(15, 500, false));
+    for (cSprite& a : f.m_objBackgrounds.m_colAsteroids) a.LocationX = static_cast<float>(RandomInteger(15, 500, false));
     for (int i = 1; i <= 30; ++i)
         f.m_session.Classic().m_colClassicFalling.Add(Piece(1, i, static_cast<float>(20 * i), static_cast<float>(40 + 10 * i), 32));
     f.m_intGameState = GetReady;

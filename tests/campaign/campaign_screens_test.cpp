@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <set>
 
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "presentation/textures.h"
 #include "support/headless_game.h"
 

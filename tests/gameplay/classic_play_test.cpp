@@ -9,7 +9,7 @@
 #include "audio_input/sound_effects.h"
 #include "core/game_globals.h"
 #include "gameplay/headless_play_host.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "core/conventions.h"
 
 namespace quelbrin {

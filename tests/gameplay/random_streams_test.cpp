@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gameplay/random.h"
+#include "core/random.h"
 
 namespace quelbrin {
 namespace {

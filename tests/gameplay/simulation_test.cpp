@@ -12,7 +12,7 @@
 #include "core/conventions.h"
 #include "core/game_globals.h"
 #include "gameplay/classic_play.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "level_data/level_file.h"
 #include "support/headless_game.h"
 #include "support/run_tool.h"
@@ -118,8 +118,8 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameClassicGame) {
         s->Active = true;
         f.m_session.Paddles().Sprites[p] = std::move(s);
     }
-    f.m_sprClassicBomber = std::make_unique<cSprite>();
-    SetUpClassicBomber(*f.m_sprClassicBomber, *f.m_objPlayHost);
+    f.m_objSprites.m_sprClassicBomber = std::make_unique<cSprite>();
+    SetUpClassicBomber(*f.m_objSprites.m_sprClassicBomber, *f.m_objPlayHost);
     g_intMode = kModeClassic;
     g_blnWindowed = false;
     SeedRandom(o.seed);

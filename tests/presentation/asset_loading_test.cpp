@@ -63,7 +63,7 @@ TEST_F(AssetLoadingTest, StepsLoadEveryTextureOfTheTableAndLeaveTheOtherSlotsEmp
     EXPECT_EQ(LoadingStepTextureSlot(25), 35);
     EXPECT_EQ(LoadingStepTextureSlot(41), 55);
     EXPECT_EQ(LoadingStepTextureSlot(44), 30);
-    EXPECT_EQ(g.form->m_texBackground, TextureOf(4));
+    EXPECT_EQ(g.form->m_objBackgrounds.m_texBackground, TextureOf(4));
 }
 
 // The sprite catalogue after loading, one row per sprite.
@@ -81,40 +81,40 @@ TEST_F(AssetLoadingTest, CatalogueSpritesHaveTheirValues) {
         bool active, clip;
     };
     const Row rows[] = {
-        {"font", [&] { return f.m_sprFont.get(); }, "Fonts.PNG", 16, 255, 0.0625f, 0.0625f, 16, 16, 50, 50, 1, false, true},
-        {"lock", [&] { return f.m_sprLockMark.get(); }, "X.png", 1, 1, 1, 1, 32, 32, 0, 0, 1, true, false},
-        {"zoom digit", [&] { return f.m_sprZoomDigit.get(); }, "Scores.png", 4, 10, 0.25f, 0.25f, 32, 32, 0, 0, 1, false, true},
-        {"digit", [&] { return f.m_sprDigit.get(); }, "Scores.png", 4, 10, 0.25f, 0.25f, 32, 32, 0, 0, 1, true, false},
-        {"pointer", [&] { return f.m_sprPointer.get(); }, "Pointer.png", 1, 1, 1, 1, 32, 32, 0, 0, 1, true, false},
-        {"bomber", [&] { return f.m_sprClassicBomber.get(); }, "Dropper1.png", 4, 15, 0.25f, 0.25f, 64, 64, 200, 25, 0, true, true},
-        {"check", [&] { return f.m_sprCheck.get(); }, "checks.png", 2, 2, 0.5f, 0.5f, 16, 16, 0, 0, 0, true, true},
-        {"get ready", [&] { return f.m_sprGetReady.get(); }, "GetReady.png", 1, 1, 1, 1, 256, 256, 189, 71, 1, false, true},
-        {"game over", [&] { return f.m_sprGameOver.get(); }, "GameOver.png", 1, 1, 1, 1, 256, 256, 189, 61, 1, false, true},
+        {"font", [&] { return f.m_objText.m_sprFont.get(); }, "Fonts.PNG", 16, 255, 0.0625f, 0.0625f, 16, 16, 50, 50, 1, false, true},
+        {"lock", [&] { return f.m_objSprites.m_sprLockMark.get(); }, "X.png", 1, 1, 1, 1, 32, 32, 0, 0, 1, true, false},
+        {"zoom digit", [&] { return f.m_objScorePanel.m_sprZoomDigit.get(); }, "Scores.png", 4, 10, 0.25f, 0.25f, 32, 32, 0, 0, 1, false, true},
+        {"digit", [&] { return f.m_objScorePanel.m_sprDigit.get(); }, "Scores.png", 4, 10, 0.25f, 0.25f, 32, 32, 0, 0, 1, true, false},
+        {"pointer", [&] { return f.m_objSprites.m_sprPointer.get(); }, "Pointer.png", 1, 1, 1, 1, 32, 32, 0, 0, 1, true, false},
+        {"bomber", [&] { return f.m_objSprites.m_sprClassicBomber.get(); }, "Dropper1.png", 4, 15, 0.25f, 0.25f, 64, 64, 200, 25, 0, true, true},
+        {"check", [&] { return f.m_objSprites.m_sprCheck.get(); }, "checks.png", 2, 2, 0.5f, 0.5f, 16, 16, 0, 0, 0, true, true},
+        {"get ready", [&] { return f.m_objSprites.m_sprGetReady.get(); }, "GetReady.png", 1, 1, 1, 1, 256, 256, 189, 71, 1, false, true},
+        {"game over", [&] { return f.m_objSprites.m_sprGameOver.get(); }, "GameOver.png", 1, 1, 1, 1, 256, 256, 189, 61, 1, false, true},
         {"paddle 1", [&] { return f.m_session.Paddles().Sprites[1].get(); }, "Paddlegrid.png", 4, 64, 0.25f, 0.0625f, 64, 16, 288, 352, -1, true, true},
         {"paddle 2", [&] { return f.m_session.Paddles().Sprites[2].get(); }, "Paddlegrid.png", 4, 64, 0.25f, 0.0625f, 64, 16, 288, 373, -1, true, true},
         {"paddle 3", [&] { return f.m_session.Paddles().Sprites[3].get(); }, "Paddlegrid.png", 4, 64, 0.25f, 0.0625f, 64, 16, 288, 394, -1, true, true},
-        {"main menu", [&] { return f.m_sprMenuStartup.get(); }, "frmStartup.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
-        {"main overlay", [&] { return f.m_sprOverlayStartup.get(); }, "frmOverlayStartup.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
-        {"options", [&] { return f.m_sprMenuOptions.get(); }, "frmOptions.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
-        {"options overlay", [&] { return f.m_sprOverlayOptions.get(); }, "frmOverlayOptions.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
-        {"players", [&] { return f.m_sprMenuPlayers.get(); }, "frmPlayers.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
-        {"players overlay", [&] { return f.m_sprOverlayPlayers.get(); }, "frmOverlayPlayers.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
-        {"levels", [&] { return f.m_sprMenuLevels.get(); }, "frmLevels.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
-        {"levels overlay", [&] { return f.m_sprOverlayLevels.get(); }, "frmOverlayLevels.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
-        {"new player", [&] { return f.m_sprMenuNewPlayer.get(); }, "frmNewPlayer.png", 1, 1, 1, 1, 256, 256, 189, 152, 1, false, true},
-        {"new player overlay", [&] { return f.m_sprOverlayNewPlayer.get(); }, "frmOverlayNewPlayer.png", 1, 1, 1, 1, 256, 256, 189, 152, 1, false, true},
-        {"message box", [&] { return f.m_sprMessageBox.get(); }, "frmMessageBox.png", 1, 1, 1, 1, 256, 256, 189, 152, 1, false, true},
-        {"knob 1", [&] { return f.m_asprSliderKnobs[1].get(); }, "Slider.png", 1, 1, 1, 1, 16, 16, 300, 300, 0, false, true},
-        {"knob 3", [&] { return f.m_asprSliderKnobs[3].get(); }, "Slider.png", 1, 1, 1, 1, 16, 16, 300, 300, 0, false, true},
-        {"bar 2", [&] { return f.m_asprSliderBars[2].get(); }, "", 1, 1, 1, 1, 16, 16, 300, 300, 0, true, true},
-        {"box part 0", [&] { return f.m_asprMsgBoxParts[0].get(); }, "frmOverlayMessageBox.png", 4, 16, 0.25f, 0.25f, 64, 64, 0, 0, 0, false, true},
-        {"box part 4", [&] { return f.m_asprMsgBoxParts[4].get(); }, "frmOverlayMessageBox.png", 4, 16, 0.25f, 0.25f, 64, 64, 0, 0, 4, false, true},
-        {"highlight", [&] { return f.m_sprHighlight.get(); }, "frmHighLights.png", 2, 8, 0.5f, 0.125f, 64, 16, 189, 88, 0, false, true},
-        {"panel", [&] { return f.m_sprPanel.get(); }, "frmHighLights.png", 2, 8, 0.5f, 0.125f, 64, 16, 189, 88, 2, false, true},
-        {"city 1", [&] { return f.m_asprCities[1].get(); }, "Cities.png", 1, 4, 1, 0.25f, 256, 64, 15, 425, 0, false, true},
-        {"city 2", [&] { return f.m_asprCities[2].get(); }, "Cities.png", 1, 4, 1, 0.25f, 256, 64, 270, 425, 0, false, true},
-        {"city 3", [&] { return f.m_asprCities[3].get(); }, "Cities.png", 1, 4, 1, 0.25f, 256, 64, 525, 425, 0, false, true},
-        {"labels", [&] { return f.m_sprLabels.get(); }, "Labels.png", 2, 4, 0.5f, 0.5f, 64, 64, 0, 0, 0, false, false},
+        {"main menu", [&] { return f.m_objSprites.m_sprMenuStartup.get(); }, "frmStartup.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
+        {"main overlay", [&] { return f.m_objSprites.m_sprOverlayStartup.get(); }, "frmOverlayStartup.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
+        {"options", [&] { return f.m_objSprites.m_sprMenuOptions.get(); }, "frmOptions.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
+        {"options overlay", [&] { return f.m_objSprites.m_sprOverlayOptions.get(); }, "frmOverlayOptions.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
+        {"players", [&] { return f.m_objSprites.m_sprMenuPlayers.get(); }, "frmPlayers.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
+        {"players overlay", [&] { return f.m_objSprites.m_sprOverlayPlayers.get(); }, "frmOverlayPlayers.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
+        {"levels", [&] { return f.m_objSprites.m_sprMenuLevels.get(); }, "frmLevels.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
+        {"levels overlay", [&] { return f.m_objSprites.m_sprOverlayLevels.get(); }, "frmOverlayLevels.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
+        {"new player", [&] { return f.m_objSprites.m_sprMenuNewPlayer.get(); }, "frmNewPlayer.png", 1, 1, 1, 1, 256, 256, 189, 152, 1, false, true},
+        {"new player overlay", [&] { return f.m_objSprites.m_sprOverlayNewPlayer.get(); }, "frmOverlayNewPlayer.png", 1, 1, 1, 1, 256, 256, 189, 152, 1, false, true},
+        {"message box", [&] { return f.m_objSprites.m_sprMessageBox.get(); }, "frmMessageBox.png", 1, 1, 1, 1, 256, 256, 189, 152, 1, false, true},
+        {"knob 1", [&] { return f.m_objSprites.m_asprSliderKnobs[1].get(); }, "Slider.png", 1, 1, 1, 1, 16, 16, 300, 300, 0, false, true},
+        {"knob 3", [&] { return f.m_objSprites.m_asprSliderKnobs[3].get(); }, "Slider.png", 1, 1, 1, 1, 16, 16, 300, 300, 0, false, true},
+        {"bar 2", [&] { return f.m_objSprites.m_asprSliderBars[2].get(); }, "", 1, 1, 1, 1, 16, 16, 300, 300, 0, true, true},
+        {"box part 0", [&] { return f.m_objSprites.m_asprMsgBoxParts[0].get(); }, "frmOverlayMessageBox.png", 4, 16, 0.25f, 0.25f, 64, 64, 0, 0, 0, false, true},
+        {"box part 4", [&] { return f.m_objSprites.m_asprMsgBoxParts[4].get(); }, "frmOverlayMessageBox.png", 4, 16, 0.25f, 0.25f, 64, 64, 0, 0, 4, false, true},
+        {"highlight", [&] { return f.m_objSprites.m_sprHighlight.get(); }, "frmHighLights.png", 2, 8, 0.5f, 0.125f, 64, 16, 189, 88, 0, false, true},
+        {"panel", [&] { return f.m_objSprites.m_sprPanel.get(); }, "frmHighLights.png", 2, 8, 0.5f, 0.125f, 64, 16, 189, 88, 2, false, true},
+        {"city 1", [&] { return f.m_objBackgrounds.m_asprCities[1].get(); }, "Cities.png", 1, 4, 1, 0.25f, 256, 64, 15, 425, 0, false, true},
+        {"city 2", [&] { return f.m_objBackgrounds.m_asprCities[2].get(); }, "Cities.png", 1, 4, 1, 0.25f, 256, 64, 270, 425, 0, false, true},
+        {"city 3", [&] { return f.m_objBackgrounds.m_asprCities[3].get(); }, "Cities.png", 1, 4, 1, 0.25f, 256, 64, 525, 425, 0, false, true},
+        {"labels", [&] { return f.m_objBackgrounds.m_sprLabels.get(); }, "Labels.png", 2, 4, 0.5f, 0.5f, 64, 64, 0, 0, 0, false, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -138,8 +138,8 @@ TEST_F(AssetLoadingTest, CatalogueSpritesHaveTheirValues) {
         EXPECT_EQ(s->Color, 0x00FFFFFFu);
         EXPECT_EQ(s->VelocityX, 0);
     }
-    EXPECT_TRUE(f.m_asprCities[2]->Mirror);
-    EXPECT_FALSE(f.m_asprCities[1]->Mirror);
+    EXPECT_TRUE(f.m_objBackgrounds.m_asprCities[2]->Mirror);
+    EXPECT_FALSE(f.m_objBackgrounds.m_asprCities[1]->Mirror);
     // Paddles show a random frame of their own band.
     EXPECT_GE(f.m_session.Paddles().Sprites[1]->FrameCurrent, 0);
     EXPECT_LE(f.m_session.Paddles().Sprites[1]->FrameCurrent, 5);
@@ -149,11 +149,11 @@ TEST_F(AssetLoadingTest, CatalogueSpritesHaveTheirValues) {
     EXPECT_LE(f.m_session.Paddles().Sprites[3]->FrameCurrent, 15);
     EXPECT_EQ(f.m_session.Paddles().Sprites[1]->EndFrame, 15);
     EXPECT_FLOAT_EQ(f.m_session.Paddles().Sprites[1]->AnimSpeed, 0.25f);
-    EXPECT_FLOAT_EQ(f.m_sprClassicBomber->AnimSpeed, 0.3f);
-    EXPECT_FLOAT_EQ(f.m_sprCheck->AnimSpeed, 0.15f);
+    EXPECT_FLOAT_EQ(f.m_objSprites.m_sprClassicBomber->AnimSpeed, 0.3f);
+    EXPECT_FLOAT_EQ(f.m_objSprites.m_sprCheck->AnimSpeed, 0.15f);
     // Background 1 at start: stars and asteroids, no attractor without an environment effect.
-    EXPECT_EQ(f.m_colStars.Count(), 10u);
-    EXPECT_EQ(f.m_colAsteroids.Count(), 10u);
+    EXPECT_EQ(f.m_objBackgrounds.m_colStars.Count(), 10u);
+    EXPECT_EQ(f.m_objBackgrounds.m_colAsteroids.Count(), 10u);
     EXPECT_EQ(f.m_session.Play().m_sprAttractor, nullptr);
 }
 
@@ -183,11 +183,11 @@ TEST_F(AssetLoadingTest, MissingPicturesLeaveEmptySlotsButTextStillMeasures) {
     // No images at all: every step still runs, loading ends, text is measured with the width table.
     LoadAllSteps(*g.form);
     for (int slot = 1; slot <= kTextureSlots; ++slot) EXPECT_EQ(TextureOf(slot), nullptr);
-    ASSERT_NE(g.form->m_sprFont, nullptr);
+    ASSERT_NE(g.form->m_objText.m_sprFont, nullptr);
     EXPECT_EQ(g.form->MeasureString("A"), 11);
     // Sprites on empty slots are drawn untextured.
     g.device->SetRecording(true);
-    g.form->m_sprGetReady->Render();
+    g.form->m_objSprites.m_sprGetReady->Render();
     ASSERT_EQ(g.device->Records().size(), 1u);
     EXPECT_EQ(g.device->Records()[0].texture, "");
 }
@@ -273,16 +273,16 @@ TEST_F(AssetLoadingTest, InitSpritesMakesEverySpriteAnew) {
     ASSERT_TRUE(testing::WriteStandInImages(dir.path));
     frmMain& f = *g.form;
     LoadAllSteps(f);
-    f.m_sprPointer->LocationX = 300;
-    f.m_sprGameOver->Active = true;
+    f.m_objSprites.m_sprPointer->LocationX = 300;
+    f.m_objSprites.m_sprGameOver->Active = true;
     const cSprite* oldPaddle = f.m_session.Paddles().Sprites[2].get();
     f.InitSprites();
-    EXPECT_EQ(f.m_sprPointer->LocationX, 0);
-    EXPECT_FALSE(f.m_sprGameOver->Active);
+    EXPECT_EQ(f.m_objSprites.m_sprPointer->LocationX, 0);
+    EXPECT_FALSE(f.m_objSprites.m_sprGameOver->Active);
     EXPECT_NE(f.m_session.Paddles().Sprites[2].get(), oldPaddle);
-    EXPECT_EQ(f.m_colStars.Count(), 10u);
+    EXPECT_EQ(f.m_objBackgrounds.m_colStars.Count(), 10u);
     // Textures are kept, not loaded again.
-    EXPECT_EQ(f.m_sprPointer->Texture(), TextureOf(11));
+    EXPECT_EQ(f.m_objSprites.m_sprPointer->Texture(), TextureOf(11));
 }
 
 // The whole start-up on a headless device: the loading screen draws its steps with a growing bar,

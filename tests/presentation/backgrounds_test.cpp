@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/random.h"
 #include "gameplay/obstacle_motion.h"
-#include "gameplay/random.h"
 #include "support/headless_game.h"
 
 namespace quelbrin {
@@ -39,8 +39,8 @@ TEST_F(SceneryTest, SetsAreBuiltSmallAndSlowToLargeAndFast) {
     f.CreateSharks();
     f.CreateJunk();
     struct Case { const SpriteCollection* set; size_t count; float minSize, maxSize; };
-    const Case cases[] = {{&f.m_colStars, 10, 4, 8}, {&f.m_colAsteroids, 10, 8, 32}, {&f.m_colBubbles, 30, 2, 16},
-                          {&f.m_colSharks, 15, 16, 64}, {&f.m_colJunk, 10, 8, 32}};
+    const Case cases[] = {{&f.m_objBackgrounds.m_colStars, 10, 4, 8}, {&f.m_objBackgrounds.m_colAsteroids, 10, 8, 32}, {&f.m_objBackgrounds.m_colBubbles, 30, 2, 16},
+                          {&f.m_objBackgrounds.m_colSharks, 15, 16, 64}, {&f.m_objBackgrounds.m_colJunk, 10, 8, 32}};
     for (const Case& c : cases) {
         ASSERT_EQ(c.set->Count(), c.count);
         float lastSize = 0, lastSpeed = 0;
@@ -52,25 +52,25 @@ TEST_F(SceneryTest, SetsAreBuiltSmallAndSlowToLargeAndFast) {
             EXPECT_TRUE(s.Active && s.Clip);
             EXPECT_GE(s.Width, c.minSize);
             EXPECT_LE(s.Width, c.maxSize);
-            if (c.set != &f.m_colStars) {
+            if (c.set != &f.m_objBackgrounds.m_colStars) {
                 EXPECT_GE(s.Width, lastSize);
             }
             // Bubbles rise by their size; their sideways drift is drawn on its own.
-            const float speed = c.set == &f.m_colBubbles ? -s.VelocityY : s.VelocityX;
-            if (c.set != &f.m_colStars) {
+            const float speed = c.set == &f.m_objBackgrounds.m_colBubbles ? -s.VelocityY : s.VelocityX;
+            if (c.set != &f.m_objBackgrounds.m_colStars) {
                 EXPECT_GE(speed, lastSpeed);
             }
             lastSize = s.Width;
             lastSpeed = speed;
         }
     }
-    for (const cSprite& s : f.m_colSharks) EXPECT_EQ(s.Height, s.Width / 2);
-    for (const cSprite& s : f.m_colStars) {
+    for (const cSprite& s : f.m_objBackgrounds.m_colSharks) EXPECT_EQ(s.Height, s.Width / 2);
+    for (const cSprite& s : f.m_objBackgrounds.m_colStars) {
         EXPECT_TRUE(s.AnimPong);
         EXPECT_GE(s.LocationY, 17);
         EXPECT_LE(s.LocationY, 335);
     }
-    for (const cSprite& s : f.m_colAsteroids) {
+    for (const cSprite& s : f.m_objBackgrounds.m_colAsteroids) {
         EXPECT_EQ(s.VelocityX, s.Width == 8 ? std::clamp(s.VelocityX, 1.f, 2.f)
                                             : s.Width == 16 ? std::clamp(s.VelocityX, 3.f, 4.f) : std::clamp(s.VelocityX, 5.f, 6.f));
     }
@@ -78,11 +78,11 @@ TEST_F(SceneryTest, SetsAreBuiltSmallAndSlowToLargeAndFast) {
 
 TEST_F(SceneryTest, AsteroidLeavingOnTheRightComesBackFromTheLeft) {
     f.CreateAsteroids();
-    cSprite& a = *f.m_colAsteroids.Item1(1);
+    cSprite& a = *f.m_objBackgrounds.m_colAsteroids.Item1(1);
     a.LocationX = 619 - a.VelocityX;
-    f.UpdateAsteroids();
+    f.m_objBackgrounds.UpdateAsteroids();
     EXPECT_EQ(a.LocationX, 619);  // not past the right edge yet
-    f.UpdateAsteroids();
+    f.m_objBackgrounds.UpdateAsteroids();
     EXPECT_GE(a.LocationX, -1000);
     EXPECT_LE(a.LocationX, -32);
     EXPECT_GE(a.LocationY, 17);
@@ -91,15 +91,15 @@ TEST_F(SceneryTest, AsteroidLeavingOnTheRightComesBackFromTheLeft) {
 
 TEST_F(SceneryTest, BubblesWobbleAndRiseAgainFromBelow) {
     f.CreateBubbles();
-    cSprite& b = *f.m_colBubbles.Item1(1);
+    cSprite& b = *f.m_objBackgrounds.m_colBubbles.Item1(1);
     b.LocationX = b.StartX + 10 - 0.3f;
     b.VelocityX = 0.3f;
-    f.UpdateBubbles();
+    f.m_objBackgrounds.UpdateBubbles();
     EXPECT_FLOAT_EQ(b.VelocityX, -0.3f);
     // Once its whole height twice over above the top, it starts again below the playfield.
     b.LocationY = 17 - 2 * b.Height + 0.5f;
     b.VelocityY = -1;
-    f.UpdateBubbles();
+    f.m_objBackgrounds.UpdateBubbles();
     EXPECT_GE(b.LocationY, 415);
     EXPECT_LE(b.LocationY, 615);
     EXPECT_EQ(b.StartX, b.LocationX);
@@ -109,11 +109,11 @@ TEST_F(SceneryTest, BubblesWobbleAndRiseAgainFromBelow) {
 
 TEST_F(SceneryTest, CityRowClimbsThreePixelsAFrameAndRests) {
     f.CreateCityRow(2);
-    EXPECT_EQ(f.m_intCityStyle, 2);
+    EXPECT_EQ(f.m_objBackgrounds.m_intCityStyle, 2);
     std::vector<float> ys;
     for (int i = 0; i < 30; ++i) {
-        f.RaiseCityRow();
-        ys.push_back(f.m_asprCities[1]->LocationY);
+        f.m_objBackgrounds.RaiseCityRow();
+        ys.push_back(f.m_objBackgrounds.m_asprCities[1]->LocationY);
     }
     EXPECT_EQ(ys[0], 422);
     EXPECT_EQ(ys[23], 353);  // the last climb goes past 355
@@ -122,10 +122,10 @@ TEST_F(SceneryTest, CityRowClimbsThreePixelsAFrameAndRests) {
     // The same whatever the frame rate.
     g_sngFrameFactor = 2;
     f.CreateCityRow(0);
-    f.RaiseCityRow();
-    EXPECT_EQ(f.m_asprCities[3]->LocationY, 422);
+    f.m_objBackgrounds.RaiseCityRow();
+    EXPECT_EQ(f.m_objBackgrounds.m_asprCities[3]->LocationY, 422);
     // The part below the playfield is cut off.
-    EXPECT_EQ(f.m_asprCities[3]->Vertices()[0].y, 415);
+    EXPECT_EQ(f.m_objBackgrounds.m_asprCities[3]->Vertices()[0].y, 415);
 }
 
 TEST_F(SceneryTest, AttractorBouncesInsideItsBoxAndOnlyWithAnEffect) {
@@ -161,29 +161,26 @@ TEST_F(SceneryTest, AttractorBouncesInsideItsBoxAndOnlyWithAnEffect) {
     const float x = a.LocationX;
     f.UpdateAttractor();
     EXPECT_EQ(a.LocationX, x);
-    g.device->SetRecording(true);
-    f.DrawAttractor();
-    EXPECT_TRUE(g.device->Records().empty());
+    EXPECT_EQ(f.VisibleAttractor(), nullptr);
     f.m_session.Play().m_intEnvEffect = 1;
-    f.DrawAttractor();
-    EXPECT_EQ(g.device->Records().size(), 1u);
+    EXPECT_EQ(f.VisibleAttractor(), &a);
 }
 
 TEST_F(SceneryTest, StarsTwinkleFasterWithALargerFrameFactor) {
     f.CreateStars();
-    cSprite& s = *f.m_colStars.Item1(1);
+    cSprite& s = *f.m_objBackgrounds.m_colStars.Item1(1);
     s.AnimSpeed = 0.25f;
     s.AnimTheta = 0;
     s.FrameCurrent = 5;
     s.AnimDirection = 1;
     // Speed 0.25: a step every 5th frame at a factor of 1, every 3rd at a factor of 2.
-    for (int i = 0; i < 30; ++i) f.UpdateStars();
+    for (int i = 0; i < 30; ++i) f.m_objBackgrounds.UpdateStars();
     EXPECT_EQ(s.FrameCurrent, 11);
     g_sngFrameFactor = 2;
     s.FrameCurrent = 5;
-    for (int i = 0; i < 30; ++i) f.UpdateStars();
+    for (int i = 0; i < 30; ++i) f.m_objBackgrounds.UpdateStars();
     EXPECT_EQ(s.FrameCurrent, 15);
-    EXPECT_EQ(s.LocationX, f.m_colStars.Item1(1)->LocationX);  // stars do not move
+    EXPECT_EQ(s.LocationX, f.m_objBackgrounds.m_colStars.Item1(1)->LocationX);  // stars do not move
 }
 
 TEST_F(SceneryTest, SparksAreDrawnOnceMoreWhenTheyEnd) {

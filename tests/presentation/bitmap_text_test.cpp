@@ -11,9 +11,9 @@ namespace {
 class BitmapTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        f.InitFont();
-        f.CreateDigitSprite();
-        f.CreateZoomDigitSprite();
+        f.m_objText.InitFont();
+        f.m_objScorePanel.CreateDigitSprite();
+        f.m_objScorePanel.CreateZoomDigitSprite();
         g.device->SetRecording(true);
     }
     // Left edges of the glyph cells drawn so far (vertex 1 is the top-left corner).
@@ -33,8 +33,8 @@ TEST_F(BitmapTextTest, MeasuresWidthsPlusOnePixelBetweenGlyphs) {
     EXPECT_EQ(f.MeasureString(" "), 4);
     EXPECT_EQ(f.MeasureString(""), -1);
     // Text is UTF-8 in memory; the font is laid out by the Windows-1252 codes (é is 233, € is 128).
-    EXPECT_EQ(f.MeasureString("\xC3\xA9"), f.m_alngCharWidth[233 - 32]);
-    EXPECT_EQ(f.MeasureString("\xE2\x82\xAC"), f.m_alngCharWidth[128 - 32]);
+    EXPECT_EQ(f.MeasureString("\xC3\xA9"), f.m_objText.m_alngCharWidth[233 - 32]);
+    EXPECT_EQ(f.MeasureString("\xE2\x82\xAC"), f.m_objText.m_alngCharWidth[128 - 32]);
     EXPECT_THROW(f.MeasureString("a\tb"), GameError);
 }
 
@@ -55,7 +55,7 @@ TEST_F(BitmapTextTest, PlacesGlyphsToThePixel) {
         g.device->ClearRecords();
         f.DrawString(std::string(1, static_cast<char>(code)) + "!", 100, 0, 1, 0xFFFFFF);
         ASSERT_EQ(g.device->Records().size(), 2u) << code;
-        const int w = f.m_alngCharWidth[static_cast<size_t>(code - 32)];
+        const int w = f.m_objText.m_alngCharWidth[static_cast<size_t>(code - 32)];
         EXPECT_EQ(g.device->Records()[1].vertices[1].x + 6, 100 + (w == 5 ? 4 : w + 1)) << "code " << code;
     }
 }
@@ -235,10 +235,10 @@ TEST_F(BitmapTextTest, LevelNumberZoomsInAndOut) {
     g_intMode = kModeClassic;
     f.m_session.Progress().Level = 11;
     g_sngFrameFactor = 1;
-    f.m_intZoomSize = 16;
-    f.m_blnZoomIn = true;
+    f.m_objScorePanel.m_intZoomSize = 16;
+    f.m_objScorePanel.m_blnZoomIn = true;
     int frames = 0;
-    while (f.m_blnZoomIn && frames < 100) {
+    while (f.m_objScorePanel.m_blnZoomIn && frames < 100) {
         g.device->ClearRecords();
         f.ZoomLevelIn();
         ++frames;
@@ -252,28 +252,28 @@ TEST_F(BitmapTextTest, LevelNumberZoomsInAndOut) {
             EXPECT_EQ(r[0].vertices[2].x - r[0].vertices[1].x, 40);
         }
         f.m_session.Progress().Level = 30;  // the Classic text was fixed when the zoom started
-        if (f.m_blnZoomIn) {
-            EXPECT_EQ(f.m_strZoomInText, "12");
+        if (f.m_objScorePanel.m_blnZoomIn) {
+            EXPECT_EQ(f.m_objScorePanel.m_strZoomInText, "12");
         }
     }
     EXPECT_EQ(frames, 34);  // 33 growing frames, then the end
-    EXPECT_EQ(f.m_intZoomSize, 8);
-    EXPECT_FALSE(f.m_sprZoomDigit->Active);
+    EXPECT_EQ(f.m_objScorePanel.m_intZoomSize, 8);
+    EXPECT_FALSE(f.m_objScorePanel.m_sprZoomDigit->Active);
 
     // Zooming out from 40: a one-digit text is centred; at 61 fps it shrinks by 24 a frame.
     f.m_session.Progress().Level = 2;
-    f.m_intZoomSize = 40;
-    f.m_blnZoomOut = true;
+    f.m_objScorePanel.m_intZoomSize = 40;
+    f.m_objScorePanel.m_blnZoomOut = true;
     g.device->ClearRecords();
     f.ZoomLevelOut();
-    EXPECT_EQ(f.m_strZoomOutText, "3");
+    EXPECT_EQ(f.m_objScorePanel.m_strZoomOutText, "3");
     ASSERT_EQ(g.device->Records().size(), 1u);
     EXPECT_EQ(g.device->Records()[0].vertices[1].x, 317 - 8);
     f.ZoomLevelOut();  // -8: drawn once more, showing nothing
-    EXPECT_TRUE(f.m_blnZoomOut);
+    EXPECT_TRUE(f.m_objScorePanel.m_blnZoomOut);
     f.ZoomLevelOut();
-    EXPECT_FALSE(f.m_blnZoomOut);
-    EXPECT_EQ(f.m_intZoomSize, 8);
+    EXPECT_FALSE(f.m_objScorePanel.m_blnZoomOut);
+    EXPECT_EQ(f.m_objScorePanel.m_intZoomSize, 8);
     g_intMode = oldMode;
 }
 

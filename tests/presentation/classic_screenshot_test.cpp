@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/game_globals.h"
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "presentation/textures.h"
 #include "support/headless_game.h"
 

@@ -104,7 +104,7 @@ TEST_F(InfoScreens, BoxesOverPlayShowTheirTexts) {
         {"level caption",
          [&] {
              g_intMode = kModeModern;
-             f.m_sprGetReady->Active = true;
+             f.m_objSprites.m_sprGetReady->Active = true;
              f.m_session.Play().m_strLevelCaption = "Catch the red bombs";
          },
          [&] { f.DrawGetReady(); },

@@ -51,10 +51,10 @@ TEST_F(LayersTest, MenuScreenOpensInStepsOfTheFrameFactor) {
             f.AnimateMenuOverlays();
             ++frames;
             const float size = static_cast<float>(f.m_alngOverlaySize[Options]);
-            EXPECT_EQ(f.m_sprMenuOptions->Width, size);
-            EXPECT_EQ(f.m_sprOverlayOptions->Height, size);
-            EXPECT_EQ(f.m_sprMenuOptions->LocationX, 317 - size / 2);
-            EXPECT_EQ(f.m_sprMenuOptions->LocationY, 216 - size / 2);
+            EXPECT_EQ(f.m_objSprites.m_sprMenuOptions->Width, size);
+            EXPECT_EQ(f.m_objSprites.m_sprOverlayOptions->Height, size);
+            EXPECT_EQ(f.m_objSprites.m_sprMenuOptions->LocationX, 317 - size / 2);
+            EXPECT_EQ(f.m_objSprites.m_sprMenuOptions->LocationY, 216 - size / 2);
         }
         EXPECT_EQ(frames, c.framesToOpen);
         EXPECT_EQ(f.m_aintOverlayPhase[Options], 1);
@@ -92,13 +92,13 @@ TEST_F(LayersTest, FrameDrawsTheLayersInOrder) {
     f.m_intGameState = MainMenu;
     f.m_aintOverlayPhase[MainMenu] = 0;
     f.m_alngOverlaySize[MainMenu] = 256;
-    f.m_sprGameOver->Active = true;
-    auto bomb = std::make_shared<cSprite>(*f.m_sprPointer);
+    f.m_objSprites.m_sprGameOver->Active = true;
+    auto bomb = std::make_shared<cSprite>(*f.m_objSprites.m_sprPointer);
     bomb->Init(TextureOf(1));
     bomb->Active = false;  // a Classic bomb is drawn whatever its flag
     bomb->Index = 1;
     f.m_session.Classic().m_colClassicFalling.Add(bomb);
-    for (cSprite& a : f.m_colAsteroids) a.LocationX = 100;  // they start off the screen, to the left
+    for (cSprite& a : f.m_objBackgrounds.m_colAsteroids) a.LocationX = 100;  // they start off the screen, to the left
     g.device->SetRecording(true);
     f.BeginMainLoop();
     g.RunFrames(1);
@@ -140,8 +140,8 @@ TEST_F(LayersTest, EachBackgroundDrawsItsSceneryInItsOrder) {
         SCOPED_TRACE(c.background);
         f.m_intBackground = c.background;
         f.CreateBackgroundScenery();
-        for (cSprite& a : f.m_colAsteroids) a.LocationX = 100;  // these start off the screen, to the left
-        for (cSprite& j : f.m_colJunk) j.LocationX = 100;
+        for (cSprite& a : f.m_objBackgrounds.m_colAsteroids) a.LocationX = 100;  // these start off the screen, to the left
+        for (cSprite& j : f.m_objBackgrounds.m_colJunk) j.LocationX = 100;
         g.device->SetRecording(true);
         f.DrawBackgroundLayers();
         std::vector<std::string> distinct;
@@ -152,7 +152,7 @@ TEST_F(LayersTest, EachBackgroundDrawsItsSceneryInItsOrder) {
     }
     // The labels of the score panel: frames 0 to 2 at x 5, 312 and 450, y 440.
     g.device->SetRecording(true);
-    f.DrawLabels();
+    f.m_objBackgrounds.DrawLabels();
     const auto& r = g.device->Records();
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0].vertices[1].x, 5);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "persistence/settings_store.h"
 #include "presentation/textures.h"
 #include "support/headless_game.h"

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "presentation/textures.h"
 #include "support/headless_game.h"
 #include "support/reference_picture.h"
@@ -125,10 +125,10 @@ TEST_F(PresentationScreenshot, WrappedMessageAndZoom) {
 
     f.m_blnMsgBoxOpen = false;
     f.m_session.Progress().Level = 12;
-    f.m_intZoomSize = 16;
-    f.m_blnZoomIn = true;
+    f.m_objScorePanel.m_intZoomSize = 16;
+    f.m_objScorePanel.m_blnZoomIn = true;
     Frames(8);
-    EXPECT_TRUE(f.m_blnZoomIn);
+    EXPECT_TRUE(f.m_objScorePanel.m_blnZoomIn);
     Shot("zoom_in.png");
 }
 

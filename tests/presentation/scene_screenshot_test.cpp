@@ -40,9 +40,9 @@ TEST(SceneScreenshot, BackgroundAndBlendedSprites) {
         }
     ASSERT_TRUE(testing::WritePng(dir.File("sheet.png"), 32, 32, sheet.data()));
 
-    g.form->m_texBackground = g.LoadTexture(dir.File("bg.png"), false, 0);
+    g.form->m_objBackgrounds.m_texBackground = g.LoadTexture(dir.File("bg.png"), false, 0);
     TextureRef tex = g.LoadTexture(dir.File("sheet.png"), true, 0xFF000000);
-    ASSERT_TRUE(g.form->m_texBackground && tex);
+    ASSERT_TRUE(g.form->m_objBackgrounds.m_texBackground && tex);
 
     std::vector<std::unique_ptr<cSprite>> sprites;
     auto add = [&](int frame, float x, float y, float size, uint32_t color) {
@@ -69,7 +69,7 @@ TEST(SceneScreenshot, BackgroundAndBlendedSprites) {
 
     // Draw the frame by hand: background quad, then the sprites.
     g.device->BeginScene();
-    g.device->SetTexture(g.form->m_texBackground);
+    g.device->SetTexture(g.form->m_objBackgrounds.m_texBackground);
     g.device->DrawQuad(g.form->m_aBackgroundQuad);
     for (auto& s : sprites) s->Render();
     g.device->EndScene();

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "gameplay/random.h"
+#include "core/random.h"
 #include "persistence/high_scores.h"
 #include "presentation/textures.h"
 #include "shell/game_summary.h"
@@ -159,11 +159,11 @@ TEST_F(ScreenPictures, InformationScreens) {
     f.m_blnPaused = false;
 
     f.m_intGameState = GetReady;
-    f.m_sprGetReady->Active = true;
+    f.m_objSprites.m_sprGetReady->Active = true;
     f.m_session.Play().m_strLevelCaption = "Catch the red bombs, let the blue ones fall";
     Frames(2);
     Shot("level-caption");
-    f.m_sprGetReady->Active = false;
+    f.m_objSprites.m_sprGetReady->Active = false;
 
     HighScoreGame game{kModeModern, 12400, 23, "Ada", false};
     HighScore_Check(g_objDataFile, game);
@@ -217,12 +217,12 @@ TEST_F(ScreenPictures, LevelZoomAtItsLargest) {
     g_intMode = kModeClassic;
     f.m_session.Progress().Level = 6;
     f.m_intGameState = Playing;
-    f.m_blnZoomIn = true;
-    f.m_intZoomSize = 776;  // the next step draws it 800 pixels high
+    f.m_objScorePanel.m_blnZoomIn = true;
+    f.m_objScorePanel.m_intZoomSize = 776;  // the next step draws it 800 pixels high
     Frames(1);
     Shot("level-zoom");
     Compare("level-zoom");
-    f.m_blnZoomIn = false;
+    f.m_objScorePanel.m_blnZoomIn = false;
 }
 
 // Every glyph of the font at twice its size in its 16 x 16 cell, and lines with the narrow glyphs
@@ -230,11 +230,11 @@ TEST_F(ScreenPictures, LevelZoomAtItsLargest) {
 TEST_F(ScreenPictures, FontContactSheet) {
     f.m_intGameState = Playing;
     Frames(1);
-    f.m_sprPanel->Clip = false;  // a plain dark ground over the whole scene, score panel included
+    f.m_objSprites.m_sprPanel->Clip = false;  // a plain dark ground over the whole scene, score panel included
     f.DrawTextPanel(0, 0, 640, 480);
     f.DrawTextPanel(0, 0, 640, 480);
-    f.m_sprPanel->Clip = true;
-    cSprite& font = *f.m_sprFont;
+    f.m_objSprites.m_sprPanel->Clip = true;
+    cSprite& font = *f.m_objText.m_sprFont;
     font.Clip = false;  // the sheet uses the whole scene, not only the playfield
     for (int glyph = 0; glyph < 224; ++glyph) {
         font.Width = font.Height = 32;

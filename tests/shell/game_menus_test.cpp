@@ -109,7 +109,7 @@ TEST_F(GameMenus, LevelChoiceStartsAtTheMarkedGroupWithinThePlayersProgress) {
         f.m_session.Progress().StartScore = 77;
         f.SetGameState(LevelSelect);
         if (c.group > 0) driver.Click(LevelSelect, c.group);
-        if (c.group < 0) f.m_sprPanel->Active = false;
+        if (c.group < 0) f.m_objSprites.m_sprPanel->Active = false;
         driver.asked.clear();
         driver.Answer({kMsgOk});
         driver.Click(LevelSelect, 11);

@@ -14,7 +14,7 @@ TEST(GameOver, TheHighScoreCheckRunsOncePerGame) {
     {
         testing::HeadlessGame g;
         frmMain& f = *g.form;
-        f.m_sprGameOver = std::make_unique<cSprite>();
+        f.m_objSprites.m_sprGameOver = std::make_unique<cSprite>();
         g_intMode = kModeClassic;
         g_blnWindowed = false;
         g_strPlayerSection = "Ann";

@@ -11,12 +11,12 @@ struct GameStateFixture : ::testing::Test {
     frmMain& f = *g.form;
     void SetUp() override {
         auto make = [] { auto s = std::make_unique<cSprite>(); s->Init(nullptr); return s; };
-        f.m_sprPointer = make();
-        f.m_sprHighlight = make();
-        f.m_sprPanel = make();
-        f.m_sprGetReady = make();
-        f.m_sprGameOver = make();
-        f.m_sprClassicBomber = make();
+        f.m_objSprites.m_sprPointer = make();
+        f.m_objSprites.m_sprHighlight = make();
+        f.m_objSprites.m_sprPanel = make();
+        f.m_objSprites.m_sprGetReady = make();
+        f.m_objSprites.m_sprGameOver = make();
+        f.m_objSprites.m_sprClassicBomber = make();
         for (int i = 1; i <= 3; ++i) f.m_session.Paddles().Sprites[static_cast<size_t>(i)] = make();
         g_intMode = kModeClassic;
         f.m_session.Progress().Level = 3;
@@ -26,19 +26,19 @@ struct GameStateFixture : ::testing::Test {
 
 TEST_F(GameStateFixture, EveryChangeResetsPicturesHighlightAndPanel) {
     f.m_blnShowHighScores = f.m_blnShowInstructions = f.m_blnShowCongrats = true;
-    f.m_sprGetReady->Active = f.m_sprGameOver->Active = true;
-    f.m_sprHighlight->Active = true;
-    f.m_sprHighlight->FrameCurrent = 5;
-    f.m_sprHighlight->Region_MouseDown = 3;
-    f.m_sprPanel->FrameCurrent = 4;
+    f.m_objSprites.m_sprGetReady->Active = f.m_objSprites.m_sprGameOver->Active = true;
+    f.m_objSprites.m_sprHighlight->Active = true;
+    f.m_objSprites.m_sprHighlight->FrameCurrent = 5;
+    f.m_objSprites.m_sprHighlight->Region_MouseDown = 3;
+    f.m_objSprites.m_sprPanel->FrameCurrent = 4;
     f.SetGameState(NewPlayer);
     EXPECT_FALSE(f.m_blnShowHighScores || f.m_blnShowInstructions || f.m_blnShowCongrats);
-    EXPECT_FALSE(f.m_sprGetReady->Active || f.m_sprGameOver->Active);
-    EXPECT_TRUE(f.m_sprPointer->Active);
-    EXPECT_FALSE(f.m_sprHighlight->Active);
-    EXPECT_EQ(f.m_sprHighlight->FrameCurrent, 0);
-    EXPECT_EQ(f.m_sprHighlight->Region_MouseDown, 0);
-    EXPECT_EQ(f.m_sprPanel->FrameCurrent, 2);
+    EXPECT_FALSE(f.m_objSprites.m_sprGetReady->Active || f.m_objSprites.m_sprGameOver->Active);
+    EXPECT_TRUE(f.m_objSprites.m_sprPointer->Active);
+    EXPECT_FALSE(f.m_objSprites.m_sprHighlight->Active);
+    EXPECT_EQ(f.m_objSprites.m_sprHighlight->FrameCurrent, 0);
+    EXPECT_EQ(f.m_objSprites.m_sprHighlight->Region_MouseDown, 0);
+    EXPECT_EQ(f.m_objSprites.m_sprPanel->FrameCurrent, 2);
     EXPECT_EQ(f.m_intGameState, NewPlayer);
 }
 
@@ -62,8 +62,8 @@ TEST_F(GameStateFixture, ClassicPlayingStartsALevelOnlyWhenNoneIsActive) {
     EXPECT_TRUE(f.m_blnRoundActive);
     EXPECT_TRUE(f.m_blnGameInProgress);
     EXPECT_TRUE(f.m_blnShowPaddles);
-    EXPECT_TRUE(f.m_sprClassicBomber->Active);
-    EXPECT_FALSE(f.m_sprPointer->Active);
+    EXPECT_TRUE(f.m_objSprites.m_sprClassicBomber->Active);
+    EXPECT_FALSE(f.m_objSprites.m_sprPointer->Active);
 
     // Back from the options screen: the level and the paddles are untouched.
     f.SetGameState(Options);
@@ -79,7 +79,7 @@ TEST_F(GameStateFixture, LevelEndStatesAndGetReady) {
     f.SetGameState(GetReady);
     EXPECT_EQ(f.m_intLastLevelState, GetReady);
     EXPECT_EQ(f.m_session.Play().m_lngBombsCaught + f.m_session.Play().m_lngBombsMissed + f.m_session.Play().m_lngPointsMissed + f.m_session.Play().m_lngBonusPoints + f.m_session.Play().m_lngLevelPoints, 0);
-    EXPECT_TRUE(f.m_sprGetReady->Active);
+    EXPECT_TRUE(f.m_objSprites.m_sprGetReady->Active);
     EXPECT_TRUE(f.m_blnShowPaddles);
 
     f.SetGameState(BonusSummary);
@@ -98,8 +98,8 @@ TEST_F(GameStateFixture, GameOverEndsTheGame) {
     EXPECT_FALSE(f.m_blnRoundActive);
     EXPECT_FALSE(f.m_blnGameInProgress);
     EXPECT_FALSE(f.m_blnShowPaddles);
-    EXPECT_FALSE(f.m_sprClassicBomber->Active);
-    EXPECT_TRUE(f.m_sprGameOver->Active);
+    EXPECT_FALSE(f.m_objSprites.m_sprClassicBomber->Active);
+    EXPECT_TRUE(f.m_objSprites.m_sprGameOver->Active);
     EXPECT_EQ(f.m_session.Classic().m_intClassicNextBomb, 0);
 }
 

@@ -40,7 +40,7 @@ TEST(GameSummary, ThePlayAgainQuestionShowsTheGameJustEnded) {
     for (const Case& c : cases) {
         testing::HeadlessGame g;
         frmMain& f = *g.form;
-        f.m_sprGameOver = std::make_unique<cSprite>();
+        f.m_objSprites.m_sprGameOver = std::make_unique<cSprite>();
         g_intMode = kModeClassic;
         g_blnWindowed = false;
         g_strPlayerSection = "Ann";

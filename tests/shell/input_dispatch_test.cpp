@@ -25,20 +25,20 @@ struct InputFixture : ::testing::Test {
         g_blnWindowed = true;
         g_intMode = kModeModern;
         f.m_session.Progress().Level = 4;
-        f.m_sprPointer = Make();
-        f.m_sprHighlight = Make();
-        f.m_sprPanel = Make();
-        f.m_sprGetReady = Make();
-        f.m_sprGameOver = Make();
+        f.m_objSprites.m_sprPointer = Make();
+        f.m_objSprites.m_sprHighlight = Make();
+        f.m_objSprites.m_sprPanel = Make();
+        f.m_objSprites.m_sprGetReady = Make();
+        f.m_objSprites.m_sprGameOver = Make();
         for (int i = 1; i <= 3; ++i) f.m_session.Paddles().Sprites[static_cast<size_t>(i)] = Make(100, 400, 64, 16);
-        f.m_sprMenuStartup = Make(189, 88, 256, 256);
-        f.m_sprMenuOptions = Make(189, 88, 256, 256);
-        f.m_sprMenuPlayers = Make(189, 88, 256, 256);
-        f.m_sprMenuNewPlayer = Make(189, 152, 256, 256);
-        f.m_sprMenuLevels = Make(189, 88, 256, 256);
-        f.m_sprMessageBox = Make(189, 152, 256, 256);
-        f.m_asprSliderKnobs[1] = Make(370, 185, 16, 16);
-        f.m_asprSliderKnobs[2] = Make(340, 203, 16, 16);
+        f.m_objSprites.m_sprMenuStartup = Make(189, 88, 256, 256);
+        f.m_objSprites.m_sprMenuOptions = Make(189, 88, 256, 256);
+        f.m_objSprites.m_sprMenuPlayers = Make(189, 88, 256, 256);
+        f.m_objSprites.m_sprMenuNewPlayer = Make(189, 152, 256, 256);
+        f.m_objSprites.m_sprMenuLevels = Make(189, 88, 256, 256);
+        f.m_objSprites.m_sprMessageBox = Make(189, 152, 256, 256);
+        f.m_objSprites.m_asprSliderKnobs[1] = Make(370, 185, 16, 16);
+        f.m_objSprites.m_asprSliderKnobs[2] = Make(340, 203, 16, 16);
         f.CreateHitRegions();
     }
     void TearDown() override { g_blnWindowed = true; }
@@ -55,7 +55,7 @@ struct InputFixture : ::testing::Test {
     }
     void Down() { f.OnMouseDown(kButtonLeft, 0, static_cast<float>(f.PointerX()), static_cast<float>(f.PointerY())); }
     void Up() { f.OnMouseUp(kButtonLeft, 0, static_cast<float>(f.PointerX()), static_cast<float>(f.PointerY())); }
-    const cSprite& H() const { return *f.m_sprHighlight; }
+    const cSprite& H() const { return *f.m_objSprites.m_sprHighlight; }
 };
 
 // ---- Hit regions ----------------------------------------------------------------------------------
@@ -93,11 +93,11 @@ TEST_F(InputFixture, RegionsSitAtTheirPicturesAndIncludeOnlyTheirLeftAndTopEdges
     EXPECT_EQ(f.FindRegion(MainMenu, one, 232, 120), 0);
 
     // A picture that has moved takes its regions along when they are rebuilt; knobs are rebuilt alone.
-    f.m_sprMenuNewPlayer->LocationX = 100;
-    f.m_asprSliderKnobs[1]->LocationX = 350.5f;
+    f.m_objSprites.m_sprMenuNewPlayer->LocationX = 100;
+    f.m_objSprites.m_asprSliderKnobs[1]->LocationX = 350.5f;
     f.CreateHitRegions();
     EXPECT_EQ(f.RegionRect(NewPlayer, 1).left, 142);
-    f.m_asprSliderKnobs[2]->LocationY = 190;
+    f.m_objSprites.m_asprSliderKnobs[2]->LocationY = 190;
     f.SetKnobRegions();
     EXPECT_EQ(f.RegionRect(Options, 8).left, 350);  // halves go to the even neighbour
     EXPECT_EQ(f.RegionRect(Options, 9).top, 190);
@@ -244,23 +244,23 @@ TEST_F(InputFixture, PlayerRowsAndLevelGroupsMoveTheirMarkersOnAPress) {
     MoveToRegion(Players, 4);
     Down();
     const Rect& row = f.RegionRect(Players, 4);
-    EXPECT_TRUE(f.m_sprPanel->Active);
-    EXPECT_EQ(f.m_sprPanel->FrameCurrent, 2);
-    EXPECT_EQ(f.m_sprPanel->Region_MouseDown, 4);
-    EXPECT_EQ(f.m_sprPanel->LocationX, static_cast<float>(row.left));
-    EXPECT_EQ(f.m_sprPanel->Width, static_cast<float>(row.right - row.left));
+    EXPECT_TRUE(f.m_objSprites.m_sprPanel->Active);
+    EXPECT_EQ(f.m_objSprites.m_sprPanel->FrameCurrent, 2);
+    EXPECT_EQ(f.m_objSprites.m_sprPanel->Region_MouseDown, 4);
+    EXPECT_EQ(f.m_objSprites.m_sprPanel->LocationX, static_cast<float>(row.left));
+    EXPECT_EQ(f.m_objSprites.m_sprPanel->Width, static_cast<float>(row.right - row.left));
     EXPECT_EQ(H().Region_MouseDown, 0);  // the highlight is not pressed
 
     Enter(LevelSelect);
     MoveToRegion(LevelSelect, 10);
     Down();
     const Rect& group = f.RegionRect(LevelSelect, 10);
-    EXPECT_EQ(f.m_sprPanel->FrameCurrent, 4);
-    EXPECT_EQ(f.m_sprPanel->Region_MouseDown, 10);
-    EXPECT_EQ(f.m_sprPanel->LocationX, static_cast<float>((group.left + group.right) / 2 - 24));
-    EXPECT_EQ(f.m_sprPanel->LocationY, static_cast<float>((group.top + group.bottom) / 2 - 12));
-    EXPECT_EQ(f.m_sprPanel->Width, 48.0f);
-    EXPECT_EQ(f.m_sprPanel->Height, 24.0f);
+    EXPECT_EQ(f.m_objSprites.m_sprPanel->FrameCurrent, 4);
+    EXPECT_EQ(f.m_objSprites.m_sprPanel->Region_MouseDown, 10);
+    EXPECT_EQ(f.m_objSprites.m_sprPanel->LocationX, static_cast<float>((group.left + group.right) / 2 - 24));
+    EXPECT_EQ(f.m_objSprites.m_sprPanel->LocationY, static_cast<float>((group.top + group.bottom) / 2 - 12));
+    EXPECT_EQ(f.m_objSprites.m_sprPanel->Width, 48.0f);
+    EXPECT_EQ(f.m_objSprites.m_sprPanel->Height, 24.0f);
 }
 
 TEST_F(InputFixture, PressingAVolumeKnobTakesHoldOfIt) {
@@ -270,8 +270,8 @@ TEST_F(InputFixture, PressingAVolumeKnobTakesHoldOfIt) {
     ASSERT_GT(knob.bottom - 1, f.RegionRect(Options, 4).bottom);
     MoveTo((knob.left + knob.right) / 2, knob.bottom - 1);
     Down();
-    EXPECT_TRUE(f.m_asprSliderKnobs[1]->Active);
-    EXPECT_FALSE(f.m_asprSliderKnobs[2]->Active);
+    EXPECT_TRUE(f.m_objSprites.m_asprSliderKnobs[1]->Active);
+    EXPECT_FALSE(f.m_objSprites.m_asprSliderKnobs[2]->Active);
     EXPECT_EQ(H().Region_MouseDown, 8);
 }
 
@@ -312,8 +312,8 @@ TEST_F(InputFixture, WindowPointerEventsCountOnlyInAWindowAndAfterStartUp) {
     EXPECT_EQ(f.m_intGameState, GetReady);
 
     f.OnMouseMove(0, 0, 50.5f, 60.4f);
-    EXPECT_EQ(f.m_sprPointer->LocationX, 50.0f);  // rounded, halves to even
-    EXPECT_EQ(f.m_sprPointer->LocationY, 60.0f);
+    EXPECT_EQ(f.m_objSprites.m_sprPointer->LocationX, 50.0f);  // rounded, halves to even
+    EXPECT_EQ(f.m_objSprites.m_sprPointer->LocationY, 60.0f);
     f.OnMouseUp(kButtonRight, 0, 50, 60);  // any button clicks
     EXPECT_EQ(f.m_intGameState, Playing);
 }
@@ -349,11 +349,11 @@ TEST_F(InputFixture, ReleaseByState) {
     for (int16_t from : {LevelComplete, BonusSummary}) {
         Enter(from);
         f.m_session.Progress().Level = 7;
-        f.m_blnZoomIn = false;
+        f.m_objScorePanel.m_blnZoomIn = false;
         Up();
         EXPECT_EQ(f.m_session.Progress().Level, 8);
-        EXPECT_TRUE(f.m_blnZoomIn);
-        EXPECT_EQ(f.m_intZoomSize, 8);
+        EXPECT_TRUE(f.m_objScorePanel.m_blnZoomIn);
+        EXPECT_EQ(f.m_objScorePanel.m_intZoomSize, 8);
         EXPECT_EQ(f.m_intGameState, GetReady);
     }
 }

@@ -122,7 +122,7 @@ TEST_F(Lifecycle, AFailedResetToAWindowKeepsFullScreenAndSaysSo) {
     EXPECT_FALSE(StoredWindowed());
     EXPECT_TRUE(g.form->HasMouseDevice());
     EXPECT_FALSE(g.form->m_blnShowPaddles);
-    EXPECT_TRUE(g.form->m_sprPointer->Active);
+    EXPECT_TRUE(g.form->m_objSprites.m_sprPointer->Active);
     EXPECT_FALSE(g.form->m_session.Paddles().Sprites[1]->Active);
 }
 
@@ -219,12 +219,12 @@ TEST_F(Lifecycle, CloseRequestIsRefusedDuringPlayAndAllowedInAMenu) {
         g.form->m_blnRoundActive = row.roundActive;
         g.form->m_blnRunning = true;
         g.form->m_blnClosing = false;
-        if (g.form->m_sprGetReady) g.form->m_sprGetReady->Active = true;
+        if (g.form->m_objSprites.m_sprGetReady) g.form->m_objSprites.m_sprGetReady->Active = true;
         g.form->OnCloseRequest();
         EXPECT_EQ(!g.form->m_blnRunning, row.closes) << "state " << row.state;
         // Closing hides the get-ready picture and stops the level boxes before the save question.
         EXPECT_EQ(g.form->m_blnClosing, row.closes) << "state " << row.state;
-        EXPECT_EQ(!g.form->m_sprGetReady->Active, row.closes) << "state " << row.state;
+        EXPECT_EQ(!g.form->m_objSprites.m_sprGetReady->Active, row.closes) << "state " << row.state;
     }
     g.form->m_blnLoading = true;
     g.form->m_blnRoundActive = true;
@@ -239,8 +239,8 @@ TEST_F(Lifecycle, UnloadReleasesEverything) {
     EXPECT_EQ(g_objDevice, nullptr);
     EXPECT_EQ(g_objMP3Player, nullptr);
     EXPECT_EQ(g.form->m_objDS, nullptr);
-    EXPECT_EQ(g.form->m_sprPointer, nullptr);
-    EXPECT_EQ(g.form->m_colStars.Count(), 0u);
+    EXPECT_EQ(g.form->m_objSprites.m_sprPointer, nullptr);
+    EXPECT_EQ(g.form->m_objBackgrounds.m_colStars.Count(), 0u);
     g.form->UnloadForm();  // a second time does nothing
 }
 

@@ -14,11 +14,11 @@ struct MenuReleaseFixture : ::testing::Test {
         g_blnWindowed = true;
         g_intMode = kModeClassic;
         auto make = [](float x, float y) { return testing::MakeSheetSprite(x, y, 256, 256); };
-        f.m_sprPointer = make(0, 0);
-        f.m_sprHighlight = make(0, 0);
-        f.m_sprPanel = make(0, 0);
-        f.m_sprMenuStartup = make(189, 88);
-        f.m_sprMessageBox = make(189, 152);
+        f.m_objSprites.m_sprPointer = make(0, 0);
+        f.m_objSprites.m_sprHighlight = make(0, 0);
+        f.m_objSprites.m_sprPanel = make(0, 0);
+        f.m_objSprites.m_sprMenuStartup = make(189, 88);
+        f.m_objSprites.m_sprMessageBox = make(189, 152);
         f.CreateHitRegions();
     }
     void ClickRegion(int screen, int n) {

@@ -39,7 +39,7 @@ TEST(StartUp, ADamagedSettingsFileIsLoggedAndShownOnceAndTheLogKnowsTheDevice) {
     const bool oldWindowed = g_blnWindowed;
     g_blnWindowed = true;
     g.form->m_lngHighScoresTop = 0;
-    g.form->m_intZoomSize = 3;
+    g.form->m_objScorePanel.m_intZoomSize = 3;
     g.form->InitApp();
     ASSERT_NE(g_objDevice, nullptr);
 
@@ -50,7 +50,7 @@ TEST(StartUp, ADamagedSettingsFileIsLoggedAndShownOnceAndTheLogKnowsTheDevice) {
     // The sliding texts and the zoom start where they should.
     EXPECT_EQ(g.form->m_lngHighScoresTop, -403);
     EXPECT_EQ(g.form->m_lngInstructionsTop, 420);
-    EXPECT_EQ(g.form->m_intZoomSize, 16);
+    EXPECT_EQ(g.form->m_objScorePanel.m_intZoomSize, 16);
     // A device error gets its name on a line of its own.
     DebugLog().WriteError("form.ResetDevice", kDeviceErrInvalidCall, "Reset failed", 2);
     EXPECT_NE(log.Contents().find("Reset failed at Line 2\r\nDXErr = D3DERR_INVALIDCALL\r\n"), std::string::npos)

@@ -55,7 +55,7 @@ struct Sliders : testing::MenuFixture {
     }
     float EffectGain(int slot) { return mixer->voiceGain[g_aSounds[static_cast<size_t>(slot)].Voice()]; }
     int KnobCentreX(int n) const {
-        const cSprite& k = *f.m_asprSliderKnobs[static_cast<size_t>(n)];
+        const cSprite& k = *f.m_objSprites.m_asprSliderKnobs[static_cast<size_t>(n)];
         return static_cast<int>(k.LocationX + k.Width / 2);
     }
 };
@@ -75,7 +75,7 @@ TEST_F(Sliders, StoredVolumesPlaceTheKnobsAndBarsAndAreAppliedClamped) {
             const int w = track.right - track.left;
             const int centre = NearestInt(track.left + w * (1.0 - c.applied / -5000.0));
             EXPECT_EQ(KnobCentreX(n), centre) << c.stored << " slider " << n;
-            const cSprite& bar = *f.m_asprSliderBars[static_cast<size_t>(n)];
+            const cSprite& bar = *f.m_objSprites.m_asprSliderBars[static_cast<size_t>(n)];
             EXPECT_EQ(bar.LocationX, track.left);
             EXPECT_EQ(bar.Width, std::max(centre - track.left, 1)) << c.stored;  // never zero wide
             EXPECT_EQ(bar.Height, track.bottom - track.top);

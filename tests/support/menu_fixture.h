@@ -31,20 +31,20 @@ struct MenuFixture : ::testing::Test {
         g_strPlayerSection.clear();
         f.m_fnMouseDevice = mouse.Factory();
         auto make = [](float x, float y, float w, float h) { return MakeSheetSprite(x, y, w, h); };
-        f.m_sprPointer = make(0, 0, 0, 0);
-        f.m_sprHighlight = make(0, 0, 64, 16);
-        f.m_sprPanel = make(0, 0, 64, 16);
-        f.m_sprCheck = make(0, 0, 16, 16);
-        f.m_sprLockMark = make(0, 0, 32, 32);
-        f.m_sprMenuStartup = make(189, 88, 256, 256);
-        f.m_sprMenuOptions = make(189, 88, 256, 256);
-        f.m_sprMenuPlayers = make(189, 88, 256, 256);
-        f.m_sprMenuNewPlayer = make(189, 152, 256, 256);
-        f.m_sprMenuLevels = make(189, 88, 256, 256);
-        f.m_sprMessageBox = make(189, 152, 256, 256);
+        f.m_objSprites.m_sprPointer = make(0, 0, 0, 0);
+        f.m_objSprites.m_sprHighlight = make(0, 0, 64, 16);
+        f.m_objSprites.m_sprPanel = make(0, 0, 64, 16);
+        f.m_objSprites.m_sprCheck = make(0, 0, 16, 16);
+        f.m_objSprites.m_sprLockMark = make(0, 0, 32, 32);
+        f.m_objSprites.m_sprMenuStartup = make(189, 88, 256, 256);
+        f.m_objSprites.m_sprMenuOptions = make(189, 88, 256, 256);
+        f.m_objSprites.m_sprMenuPlayers = make(189, 88, 256, 256);
+        f.m_objSprites.m_sprMenuNewPlayer = make(189, 152, 256, 256);
+        f.m_objSprites.m_sprMenuLevels = make(189, 88, 256, 256);
+        f.m_objSprites.m_sprMessageBox = make(189, 152, 256, 256);
         for (size_t i = 1; i <= 2; ++i) {
-            f.m_asprSliderKnobs[i] = make(300, 300, 16, 16);
-            f.m_asprSliderBars[i] = make(300, 300, 16, 16);
+            f.m_objSprites.m_asprSliderKnobs[i] = make(300, 300, 16, 16);
+            f.m_objSprites.m_asprSliderBars[i] = make(300, 300, 16, 16);
         }
         f.CreateHitRegions();
         f.BeginMainLoop();
@@ -74,7 +74,7 @@ struct MenuFixture : ::testing::Test {
     std::string Stored(const std::string& section, const std::string& key) const {
         return g_objDataFile.GetSetting(section, key);
     }
-    int MarkedRow() const { return f.m_sprPanel->Active ? f.m_sprPanel->Region_MouseDown : 0; }
+    int MarkedRow() const { return f.m_objSprites.m_sprPanel->Active ? f.m_objSprites.m_sprPanel->Region_MouseDown : 0; }
 };
 
 }  // namespace quelbrin::testing

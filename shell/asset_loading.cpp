@@ -15,29 +15,6 @@
 
 namespace quelbrin {
 
-namespace {
-
-// The texture slot a loading step loads (0 for the steps that load no texture).
-int TextureSlotOfStep(int32_t step) {
-    static const int kSteps3to6[] = {28, 5, 9, 10};
-    static const int kSteps8to11[] = {11, 12, 13, 24};
-    static const int kSteps13to25[] = {16, 17, 6, 7, 1, 19, 20, 23, 33, 31, 32, 34, 35};
-    static const int kSteps26to41[] = {38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 53, 54, 55};
-    static const int kSteps42to44[] = {4, 29, 30};
-    if (step == 1) return 18;
-    if (step == 2) return 2;
-    if (step >= 3 && step <= 6) return kSteps3to6[step - 3];
-    if (step >= 8 && step <= 11) return kSteps8to11[step - 8];
-    if (step >= 13 && step <= 25) return kSteps13to25[step - 13];
-    if (step >= 26 && step <= 41) return kSteps26to41[step - 26];
-    if (step >= 42 && step <= 44) return kSteps42to44[step - 42];
-    return 0;
-}
-
-}  // namespace
-
-int32_t LoadingStepTextureSlot(int32_t step) { return TextureSlotOfStep(step); }
-
 void frmMain::LoadDeviceObjects(int32_t step) {
     try {
         const std::string folder = GameFolder();
@@ -47,10 +24,10 @@ void frmMain::LoadDeviceObjects(int32_t step) {
                 try {
                     LoadTexture(18, folder);
                 } catch (const GameError&) {
-                    InitFont();
+                    m_objText.InitFont();
                     throw;
                 }
-                InitFont();
+                m_objText.InitFont();
                 return;
             case 2:
                 InitLevelFile();
@@ -60,22 +37,22 @@ void frmMain::LoadDeviceObjects(int32_t step) {
                 InitBackGround(m_intBackground);
                 return;
             case 48:
-                CreateLockMarkSprite();
+                m_objSprites.CreateLockMarkSprite();
                 CreateAttractorSprite();
-                CreateMenuSprites();
-                CreateCheckSprite();
+                m_objSprites.CreateMenuSprites();
+                m_objSprites.CreateCheckSprite();
                 CreateCityRow(0);
                 return;
             case 49:
-                CreateClassicBomberSprite();
+                m_objSprites.CreateClassicBomberSprite();
                 CreatePaddleSprites();
-                CreateDigitSprite();
-                CreateZoomDigitSprite();
+                m_objScorePanel.CreateDigitSprite();
+                m_objScorePanel.CreateZoomDigitSprite();
                 return;
             case 50:
-                CreateGetReadySprite();
-                CreateGameOverSprite();
-                CreatePointerSprite();
+                m_objSprites.CreateGetReadySprite();
+                m_objSprites.CreateGameOverSprite();
+                m_objSprites.CreatePointerSprite();
                 return;
             case 51:
                 CreateAttractorSprite();
@@ -99,7 +76,7 @@ void frmMain::LoadDeviceObjects(int32_t step) {
             StoreMusicTrackPath(static_cast<int16_t>(step - 65));
             return;
         }
-        if (const int slot = TextureSlotOfStep(step)) LoadTexture(slot, folder);
+        if (const int slot = LoadingStepTextureSlot(step)) LoadTexture(slot, folder);
     } catch (const GameError& e) {
         DebugLog().WriteError("LoadDeviceObjects", e.Number(), e.Description());
         // The last step still ends the loading.
@@ -115,6 +92,14 @@ std::string frmMain::GameFolder() const {
 }
 
 void frmMain::InitLevelFile() { quelbrin::InitLevelFile(GameFolder(), g_objLevelFile); }
+
+void frmMain::Beep() {
+    if (m_platform.system) m_platform.system->Beep();
+}
+
+void frmMain::PumpMessages() {
+    if (m_platform.system) m_platform.system->PumpMessages(*this);
+}
 
 void frmMain::SaveWindowedSetting(bool windowed) {
     settings::Save(g_objDataFile, settings::kWindowed, windowed ? kTrue : kFalse);
@@ -151,40 +136,27 @@ void frmMain::LoadSplashMusic() {
     g_objMP3Player->SetVolume(volume);
 }
 
-void frmMain::CreateBackgroundScenery() {
-    switch (m_intBackground) {
-        case 1:
-            CreateStars();
-            CreateAsteroids();
-            break;
-        case 2:
-            CreateBubbles();
-            CreateSharks();
-            break;
-        case 3:
-            CreateJunk();
-            break;
-        default:
-            break;
-    }
-}
+void frmMain::CreatePaddleSprites() { quelbrin::CreatePaddleSprites(m_session.Paddles().Sprites); }
+void frmMain::CreateProgressBar() { m_objSprites.CreateProgressBar(); }
+
+void frmMain::CreateBackgroundScenery() { m_objBackgrounds.CreateBackgroundScenery(m_intBackground); }
 
 void frmMain::InitSprites() {
     try {
         DebugLog().WriteToLog("In InitSprites");
-        CreateLockMarkSprite();
+        m_objSprites.CreateLockMarkSprite();
         CreateAttractorSprite();
-        CreateMenuSprites();
-        CreateCheckSprite();
+        m_objSprites.CreateMenuSprites();
+        m_objSprites.CreateCheckSprite();
         CreateCityRow(0);
-        CreateClassicBomberSprite();
+        m_objSprites.CreateClassicBomberSprite();
         CreatePaddleSprites();
-        CreateDigitSprite();
-        CreateZoomDigitSprite();
-        CreateGetReadySprite();
-        CreateGameOverSprite();
-        CreatePointerSprite();
-        InitFont();
+        m_objScorePanel.CreateDigitSprite();
+        m_objScorePanel.CreateZoomDigitSprite();
+        m_objSprites.CreateGetReadySprite();
+        m_objSprites.CreateGameOverSprite();
+        m_objSprites.CreatePointerSprite();
+        m_objText.InitFont();
         CreateAttractorSprite();
         CreateBackgroundScenery();
     } catch (const GameError& e) {
