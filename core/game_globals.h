@@ -1,5 +1,6 @@
 #pragma once
-// Values of the game that many parts read: the playfield, frame time, mode, level, score and player.
+// Values of the game that many parts read: the playfield, frame time, mode and player (the level and
+// the score are the play session's).
 #include <cstdint>
 #include <string>
 
@@ -20,11 +21,6 @@ extern double g_dblElapsedMs;
 
 extern int16_t g_intMode;  // 0 Classic, 1 Modern
 extern bool g_blnWindowed;
-extern int16_t g_intLevel;
-extern int32_t g_lngScore;
-extern int16_t g_intStartLevel;
-extern int32_t g_lngStartScore;
-extern int16_t g_intLevelGroup;
 extern std::string g_strPlayerSection;
 // The current game's score is already in an all-time table.
 extern bool g_blnScoreRecorded;

@@ -68,7 +68,7 @@ void cPlay::ShieldStep(cSprite& b) {
         b.Peg = 0;
         const int32_t cx = NearestInt(s.CenterX()), cy = NearestInt(s.CenterY());
         Effects.SpawnSparks(cx, cy, Factor(), Host);
-        g_lngScore += s.Score;
+        Progress.Score += s.Score;
         m_lngLevelPoints += s.Score;
         b.VelocityY = -b.VelocityY;
         if (s.HitCount == s.Hits) {
@@ -113,7 +113,7 @@ void cPlay::SplitterStep(cDropper& d, cSprite& b) {
         d.AddActiveBomb(n, b, direction, Host);
         if (cSprite* copy = d.ActiveBombs.Get(SpriteKey(n))) {
             copy->Split = true;
-            if (g_intLevel < 15) copy->VelocityY -= 1;
+            if (Progress.Level < 15) copy->VelocityY -= 1;
         }
         if (b.Dangerous) d.BombsToCatch += 1;
         else d.BombsToAvoid += 1;

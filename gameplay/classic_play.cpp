@@ -69,8 +69,8 @@ void ClassicPlay::InitLevel() {
     s.m_blnChainExplode = false;
     s.m_colChainMarkers = SpriteCollection{};
 
-    if (g_intLevel <= 0) g_intLevel = 1;
-    const int32_t level = g_intLevel;
+    if (Level() <= 0) m_play.Progress.Level = 1;
+    const int32_t level = Level();
     if (level > 1) m_host.CreateStars();
 
     const int32_t count = ClassicBombCount(level, s.m_blnHalveBombs);
@@ -111,7 +111,7 @@ void ClassicPlay::InitLevel() {
 void ClassicPlay::DropTimer(double nowMs) {
     if (nowMs < s.m_dblClassicDropMs) return;
     s.m_blnClassicDropDue = true;
-    s.m_dblClassicDropMs = ClassicNextDropMs(nowMs, g_intLevel);
+    s.m_dblClassicDropMs = ClassicNextDropMs(nowMs, Level());
 }
 
 void ClassicPlay::MoveBomber() {
@@ -131,11 +131,11 @@ void ClassicPlay::MoveBomber() {
             s.m_sngClassicMoveTimer = 0;
         }
         if (s.m_sngClassicMoveTimer <= 0) {
-            const float scale = static_cast<float>(g_intLevel) * 2 * factor;
+            const float scale = static_cast<float>(Level()) * 2 * factor;
             do {
                 b.VelocityX = static_cast<float>(RandomInteger(-5, 5, false)) * scale;
             } while (b.VelocityX == 0 && scale != 0);
-            s.m_sngClassicMoveTimer = static_cast<float>(RandomInteger(1, g_intLevel * 10 + 5, false));
+            s.m_sngClassicMoveTimer = static_cast<float>(RandomInteger(1, Level() * 10 + 5, false));
         }
     }
     b.AnimTheta += b.AnimSpeed * factor;
@@ -213,8 +213,8 @@ void ClassicPlay::UpdateBombs() {
 void ClassicPlay::CatchBy(cSprite& b, int paddle) {
     s.m_intClassicCaught += 1;
     s.m_tally.caught += 1;
-    const int32_t points = ClassicCatchPoints(g_intLevel);
-    g_lngScore += points;
+    const int32_t points = ClassicCatchPoints(Level());
+    m_play.Progress.Score += points;
     m_play.m_lngRegainPoints += points;
     if (m_play.m_lngRegainPoints > 99999) {
         m_play.m_lngRegainPoints = 0;
@@ -239,9 +239,9 @@ void ClassicPlay::Miss() {
     if (last || lost == 0) {
         m_play.Host.EndPlay(PlayEnd::GameOver);
     } else {
-        SetScene(g_intLevel - 1);
+        SetScene(Level() - 1);
         s.m_blnHalveBombs = true;
-        g_intLevel = static_cast<int16_t>(g_intLevel - 2);  // the next start adds 1: the previous level
+        m_play.Progress.Level = static_cast<int16_t>(Level() - 2);  // the next start adds 1: the previous level
         m_host.StartLevelZoom(false);
         m_play.Host.PlayEffect(kEffectLevel);
         m_host.EnterGetReady();
@@ -255,7 +255,7 @@ void ClassicPlay::LevelComplete() {
     m_play.Host.PlayEffect(kEffectLevel);
     m_play.Host.StopEffect(kEffectFuse);
     m_host.PlayMusic(kTrackIntroLoop);
-    SetScene(g_intLevel + 1);
+    SetScene(Level() + 1);
     m_host.ReleaseMouse();
     m_host.EnterGetReady();
 }
@@ -281,7 +281,7 @@ void ClassicPlay::ChainExplode() {
     if (s.m_colChainMarkers.Empty()) return;
     s.m_colChainMarkers.Item1(1)->Active = true;
 
-    const int32_t lastFrame = g_intLevel < 8 ? 3 : 1;
+    const int32_t lastFrame = Level() < 8 ? 3 : 1;
     const size_t n = s.m_colChainMarkers.Count();
     for (size_t i = 1; i <= n; ++i) {
         cSprite& m = *s.m_colChainMarkers.Item1(i);

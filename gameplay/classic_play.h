@@ -43,7 +43,7 @@ public:
 
     // Sets the scene of a level (the next one after a pass, the previous one after a miss).
     void SetScene(int32_t level);
-    // Builds the bombs of level g_intLevel (raised to 1 when below).
+    // Builds the bombs of the game's level (raised to 1 when below).
     void InitLevel();
     // The drop timer, on every pass of the main loop, framed or not.
     void DropTimer(double nowMs);
@@ -55,6 +55,7 @@ public:
     void ResetGame();
 
 private:
+    int16_t& Level() { return m_play.Progress.Level; }
     // A bomb reached the bottom: lose a paddle and end the level (drop back or game over).
     void Miss();
     void LevelComplete();

@@ -81,6 +81,29 @@ void cEffectBursts::UpdateSplash(int16_t orientation, float factor) {
     if (m_colSplash.Empty()) m_blnSplashActive = false;
 }
 
+void cEffectBursts::UpdateExplosions(float factor, PlayHost& host) {
+    try {
+        const float bottom = static_cast<float>(g_rcPlayfield.bottom);
+        for (const auto& piece : m_colExplosions.Items()) {
+            cSprite& s = *piece;
+            s.LocationY -= s.VelocityY;  // a positive velocity moves it up
+            s.LocationX += s.VelocityX;
+            s.AnimTheta += s.AnimSpeed * factor;
+            if (s.AnimTheta > 1) {
+                s.AnimTheta = 0;
+                s.FrameCurrent += 1;
+                if (s.FrameCurrent >= s.FramesTotal) s.FrameCurrent = 0;
+                s.Age();
+                if (!s.Active) m_colExplosions.Remove(SpriteKey(s.Index));
+            }
+            s.SetVertexes();
+            if (s.LocationY >= bottom + 64) m_colExplosions.Remove(SpriteKey(s.Index));
+        }
+    } catch (const GameError&) {
+        host.Beep();
+    }
+}
+
 void cEffectBursts::SpawnExplosion(int32_t x, int32_t y, int style, PlayHost& host) {
     try {
         if (m_colExplosions.Empty()) m_lngExplosionIndex = 0;

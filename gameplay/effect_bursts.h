@@ -1,6 +1,6 @@
 #pragma once
-// The short bursts play spawns: the splash of a caught bomb, explosions and sparks. The effect updater
-// of the presentation moves and ages explosions and sparks; the splash droplets move here.
+// The short bursts play spawns: the splash of a caught bomb, explosions and sparks. The splash droplets
+// and the explosion pieces move here, with play's frame; sparks move and age as they are drawn.
 #include <cstdint>
 
 #include "gameplay/play_host.h"
@@ -26,6 +26,9 @@ public:
     void SpawnSplash(const cSprite& bomb, const cSprite& paddle, int16_t orientation, float factor);
     // The droplets rise, fall back and vanish at the paddles' edge of the playfield.
     void UpdateSplash(int16_t orientation, float factor);
+    // The explosion pieces fly, cycle their frames and age (a life counts frame steps); a piece that
+    // has lived out or fallen below the playfield goes.
+    void UpdateExplosions(float factor, PlayHost& host);
     // Five pieces about (x, y): style 2 small and standing, styles 1 and 3 large and flying.
     void SpawnExplosion(int32_t x, int32_t y, int style, PlayHost& host);
     // One to three sparks centred on (x, y).

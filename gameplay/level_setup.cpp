@@ -133,21 +133,21 @@ bool cPlay::InitLevel(bool demo, int16_t demoIndex) {
         m_alngNextDropMs.assign(1, 0);
         m_intBombsHandled = 0;
         m_blnLevelEnding = false;
-        m_lngLevelStartScore = g_lngScore;
+        m_lngLevelStartScore = Progress.Score;
 
         // 2. Progress.
         if (!demo) {
             const LevelProgress progress = ProgressOfLevel(
-                g_intLevel, Val(Host.GetSetting(g_strPlayerSection, "LevelGroup", "1")), g_intLevelGroup);
+                Progress.Level, Val(Host.GetSetting(g_strPlayerSection, "LevelGroup", "1")), Progress.LevelGroup);
             if (progress.saveLevelGroup)
                 Host.SaveSetting(g_strPlayerSection, "LevelGroup", Variant::Integer(progress.group));
-            g_intLevelGroup = progress.gameGroup;
-            g_intStartLevel = g_intLevel;
-            g_lngStartScore = g_lngScore;
+            Progress.LevelGroup = progress.gameGroup;
+            Progress.StartLevel = Progress.Level;
+            Progress.StartScore = Progress.Score;
         }
 
         // 3. The level of the file.
-        const int16_t number = LevelToPlay(g_intLevel);
+        const int16_t number = LevelToPlay(Progress.Level);
         m_intLevelPlayed = number;
         const std::string id = GetLevelUniqueID(*LevelFile, number);
         if (id.empty()) {

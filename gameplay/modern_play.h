@@ -11,6 +11,7 @@
 #include "gameplay/effect_bursts.h"
 #include "gameplay/paddle_stack.h"
 #include "gameplay/play_host.h"
+#include "gameplay/progression.h"
 #include "level_data/level_file.h"
 #include "presentation/sprite_collection.h"
 
@@ -25,6 +26,7 @@ public:
     PlayHost& Host;
     const cLevelFile* LevelFile = &g_objLevelFile;
 
+    GameProgress Progress;
     cPaddleStack Paddles;
     cEffectBursts Effects;
     std::unique_ptr<cSprite> m_sprAttractor;  // made by the scenery when the level has an attractor
@@ -65,7 +67,7 @@ public:
     } m_tally;
 
     // ---- Level set-up ----
-    // Builds level g_intLevel from the level file. False when the level could not be built: the
+    // Builds level Progress.Level from the level file. False when the level could not be built: the
     // number is missing from the file (nothing is built), or a damaged level stopped set-up part way.
     // Errors are logged under "form.InitLevel".
     bool InitLevel(bool demo, int16_t demoIndex);

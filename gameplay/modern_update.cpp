@@ -74,7 +74,7 @@ void cPlay::EndLevel(bool demo) {
         m_blnLevelEnding = true;
         return;
     }
-    if (g_intLevel == 50) {
+    if (Progress.Level == 50) {
         if (!Host.BeginCongratulations()) return;
         Effects.SpawnExplosion(RandomInteger(15, 619, false), RandomInteger(17, 415, false),
                                RandomInteger(1, 2, false), Host);
@@ -86,7 +86,7 @@ void cPlay::EndLevel(bool demo) {
     m_blnLevelEnding = false;
     if (m_blnBonusLevel) {
         Host.EndPlay(PlayEnd::BonusSummary);
-        g_intLevel = static_cast<int16_t>(g_intLevel - 1);
+        Progress.Level = static_cast<int16_t>(Progress.Level - 1);
         m_blnBonusDue = false;
     } else {
         Host.EndPlay(PlayEnd::LevelComplete);
@@ -192,7 +192,7 @@ bool cPlay::UpdateBomb(cDropper& d, const std::shared_ptr<cSprite>& bp, bool dem
             m_tally.caught += 1;
             m_levelFigures.caught += 1;
             d.BombsToCatch -= 1;
-            g_lngScore += b.Score;
+            Progress.Score += b.Score;
             m_lngLevelPoints += b.Score;
             m_lngRegainPoints += b.Score;
             m_intCatchPaddle = static_cast<int16_t>(p);
@@ -224,7 +224,7 @@ bool cPlay::UpdateBomb(cDropper& d, const std::shared_ptr<cSprite>& bp, bool dem
         m_intBombsHandled += 1;
         m_levelFigures.letThrough += 1;
         d.BombsToAvoid -= 1;
-        g_lngScore += b.Score;
+        Progress.Score += b.Score;
         m_lngRegainPoints += b.Score;
         m_lngLevelPoints += b.Score;
         Host.PlayEffect(kEffectSplash);
@@ -248,7 +248,7 @@ void cPlay::HitOwnBomber(cDropper& d, cSprite& b) {
     b.Peg = 0;
     if (b.LocationY > bomber.LocationY + 32) return;
     const int32_t cx = NearestInt(bomber.CenterX()), cy = NearestInt(bomber.CenterY());
-    g_lngScore += d.Score;
+    Progress.Score += d.Score;
     m_lngLevelPoints += d.Score;
     if (d.HitCount >= d.Hits) {
         bomber.Active = false;

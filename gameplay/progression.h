@@ -5,6 +5,18 @@
 
 namespace quelbrin {
 
+// How far the game in progress has come. The level is the one being played, or after a level the
+// one just played (a click on the get-ready screen goes on to the next). A Modern game that is played
+// again after game over starts from the start level and score (the last level set up outside the demo
+// and the score it started with); the level group is the game's highest.
+struct GameProgress {
+    int16_t Level = 0;
+    int32_t Score = 0;
+    int16_t StartLevel = 0;
+    int32_t StartScore = 0;
+    int16_t LevelGroup = 1;
+};
+
 // What setting up a Modern level records of the player's progress.
 struct LevelProgress {
     bool saveLevelGroup = false;  // the player's stored group is raised to `group`

@@ -9,13 +9,11 @@
 #include "gameplay/headless_play_host.h"
 #include "gameplay/modern_play.h"
 #include "gameplay/player_model.h"
-#include "gameplay/obstacle_motion.h"
+#include "gameplay/play_session.h"
 #include "core/random.h"
 
 namespace quelbrin {
 namespace {
-
-constexpr double kNever = 1e300;
 
 // The three paddles as the sprite catalogue makes them: 64 x 16 at x 288.
 void MakePaddles(cPaddleStack& stack) {
@@ -37,108 +35,92 @@ void MakePaddles(cPaddleStack& stack) {
     }
 }
 
-// What the two modes share: the host, the play with its paddles and bursts, and a new game's reset.
+// What the two modes share: the host and the session with its paddles, and a new game's reset.
 class SimulatedPlayBase : public SimulatedPlay {
 public:
-    explicit SimulatedPlayBase(float frameFactor) {
+    SimulatedPlayBase(float frameFactor, int16_t mode) : m_mode(mode) {
         // Every step of play is scaled by the host's factor, as the game's by the frame loop's.
         m_host.factor = frameFactor;
         m_host.recordSounds = false;
-        m_host.play = &m_play;
-        MakePaddles(m_play.Paddles);
+        m_host.play = &m_session.Play();
+        MakePaddles(m_session.Paddles());
     }
-    cPaddleStack& Paddles() override { return m_play.Paddles; }
+    void NewGame(int32_t, int16_t paddles) override { m_session.ResetGame(m_mode, paddles); }
+    // The frame of play the game's frame runs, with the scenery's drift of the attractor before it.
+    // The explosion pieces stay put: nothing shows them here. Note that a burst is not spawned while
+    // too many pieces are about, and a burst's pieces draw from play's random stream, so on a level
+    // where the bomber is hit often (level 14) the game, whose pieces fly off and age, draws more
+    // than the simulator; so does a level with many sparks, which age only as the game draws them.
+    void Frame(double elapsedMs) override {
+        PlayRandom play;
+        m_host.elapsedMs = elapsedMs;
+        m_session.MoveAttractor(m_host.factor);
+        PlayFrame frame{m_mode, m_host.roundActive, false, false, m_host.factor};
+        frame.burstsFly = false;
+        m_session.Frame(frame);
+    }
+    void Pass(double elapsedMs) override { m_session.RunDropTimers(m_mode, m_host.roundActive, elapsedMs); }
+    double NextDropMs(double nowMs) const override { return m_session.NextDropMs(m_mode, m_host.roundActive, nowMs); }
+    cPaddleStack& Paddles() override { return m_session.Paddles(); }
     bool Running() const override { return m_host.roundActive; }
     bool GameOver() const override {
         const HeadlessScreen last = m_host.LastScreen();
         return last == HeadlessScreen::GameOver || last == HeadlessScreen::Congratulations;
     }
-    int32_t NextLevel() const override { return std::max<int32_t>(1, g_intLevel + 1); }
+    int32_t NextLevel() const override { return std::max<int32_t>(1, m_session.Level() + 1); }
+    int32_t Score() const override { return m_session.Progress().Score; }
 
 protected:
-    // ResetGame's part that play owns: score, level, counters, paddles.
-    void ResetPlay(int16_t paddles, int16_t mode) {
-        g_lngScore = 0;
-        g_intLevel = 0;
-        m_play.m_lngLevelPoints = 0;
-        m_play.m_lngRegainPoints = 0;
-        m_play.m_lngBombsCaught = m_play.m_lngBonusPoints = m_play.m_lngBombsMissed = m_play.m_lngPointsMissed = 0;
-        m_play.m_intBombsHandled = 0;
-        m_play.m_blnBonusDue = false;
-        m_play.m_intEnvEffect = 0;
-        m_play.m_blnLevelEnding = false;
-        m_play.Paddles.m_intOrientation = 1;
-        m_play.Paddles.m_intPaddleStyle = 1;
-        for (int p = 1; p <= 3; ++p) m_play.Paddles.Paddle(p)->Active = true;
-        m_play.Paddles.m_intPaddles = paddles > 0 ? paddles : 3;
-        PlayRandom play;
-        m_play.SetPaddleOrientation(mode);
-    }
     int16_t ActivePaddles() const {
         int16_t n = 0;
-        for (int p = 1; p <= 3; ++p) n = static_cast<int16_t>(n + (m_play.Paddles.Paddle(p)->Active ? 1 : 0));
+        for (int p = 1; p <= 3; ++p) n = static_cast<int16_t>(n + (m_session.Paddles().Paddle(p)->Active ? 1 : 0));
         return n;
     }
 
+    int16_t m_mode;
     HeadlessPlayHost m_host;
-    cPlay m_play{m_host};
+    PlaySession m_session{m_host, m_host};
 };
 
 class ClassicSimulatedPlay : public SimulatedPlayBase {
 public:
-    explicit ClassicSimulatedPlay(float frameFactor) : SimulatedPlayBase(frameFactor) {
+    explicit ClassicSimulatedPlay(float frameFactor) : SimulatedPlayBase(frameFactor, kModeClassic) {
         SetUpClassicBomber(m_bomber, m_host);
-        m_classic.AttachBomber(&m_bomber);
+        m_session.AttachClassicBomber(&m_bomber);
     }
     void NewGame(int32_t level, int16_t paddles) override {
-        ResetPlay(paddles, kModeClassic);
-        m_classic.ResetGame();
-        if (level > 1) m_classic.SetScene(level);
+        SimulatedPlayBase::NewGame(level, paddles);
+        if (level > 1) m_session.SetClassicScene(static_cast<int16_t>(level));
     }
     bool StartLevel(int32_t level) override {
         // The click on the get-ready screen: the level number goes up by one and the bombs are built.
-        g_intLevel = static_cast<int16_t>(level - 1);
+        GameProgress& progress = m_session.Progress();
+        progress.Level = static_cast<int16_t>(level - 1);
         m_host.ClearRecord();
         m_host.roundActive = true;
-        g_intLevel = static_cast<int16_t>(g_intLevel + 1);
-        m_classic.InitLevel();
-        m_lngStartScore = g_lngScore;
-        m_lngLevel = g_intLevel;
+        progress.Level = static_cast<int16_t>(progress.Level + 1);
+        m_session.InitClassicLevel();
+        m_lngStartScore = m_session.Progress().Score;
+        m_lngLevel = m_session.Level();
         return true;
-    }
-    void Frame(double elapsedMs) override {
-        m_host.elapsedMs = elapsedMs;
-        m_classic.MoveBomber();
-        if (m_host.roundActive) m_classic.UpdateBombs();
-        {
-            PlayRandom play;
-            m_play.Effects.UpdateSplash(m_play.Paddles.m_intOrientation, m_host.factor);
-        }
-        m_classic.ChainExplode();
-    }
-    void Pass(double elapsedMs) override { m_classic.DropTimer(elapsedMs); }
-    double NextDropMs(double nowMs) const override {
-        return m_state.m_dblClassicDropMs > nowMs ? m_state.m_dblClassicDropMs : kNever;
     }
     bool Won() const override { return m_host.zoomsIn > 0; }
     int32_t LevelPlayed() const override { return m_lngLevel; }
     void Tally(LevelReport& r) const override {
-        r.score = g_lngScore;
-        r.levelPoints = g_lngScore - m_lngStartScore;
+        r.score = m_session.Progress().Score;
+        r.levelPoints = m_session.Progress().Score - m_lngStartScore;
         r.paddles = ActivePaddles();
-        r.caught = m_state.m_tally.caught;
-        r.missed = m_state.m_tally.missed;
+        r.caught = m_session.Classic().m_tally.caught;
+        r.missed = m_session.Classic().m_tally.missed;
         r.bounced = 0;
     }
     void Bombs(std::vector<const cSprite*>& bombs) const override {
         bombs.clear();
-        for (const cSprite& b : m_state.m_colClassicFalling) bombs.push_back(&b);
+        for (const cSprite& b : m_session.Classic().m_colClassicFalling) bombs.push_back(&b);
     }
 
 private:
     cSprite m_bomber;
-    ClassicState m_state;
-    ClassicPlay m_classic{m_play, m_host, m_state};
     int32_t m_lngStartScore = 0;
     int32_t m_lngLevel = 0;
 };
@@ -146,66 +128,48 @@ private:
 class ModernSimulatedPlay : public SimulatedPlayBase {
 public:
     ModernSimulatedPlay(const cLevelFile* levels, int16_t paddles, float frameFactor)
-        : SimulatedPlayBase(frameFactor), m_intPaddles(paddles) {
-        m_play.LevelFile = levels;
+        : SimulatedPlayBase(frameFactor, kModeModern), m_intPaddles(paddles) {
+        m_session.Play().LevelFile = levels;
     }
-    void NewGame(int32_t, int16_t paddles) override { ResetPlay(paddles, kModeModern); }
     bool StartLevel(int32_t level) override {
-        PlayRandom play;
-        g_intLevel = static_cast<int16_t>(level);
+        cPlay& play = m_session.Play();
+        m_session.Progress().Level = static_cast<int16_t>(level);
         m_host.ClearRecord();
-        m_play.m_tally = {};
-        if (!m_play.InitLevel(false, 0)) return false;
+        play.m_tally = {};
+        if (!m_session.InitModernLevel(false, 0)) return false;
         // The get-ready screen: the level's counters start at 0 and its paddles are placed.
-        m_play.m_lngLevelPoints = 0;
-        m_play.m_lngBombsCaught = m_play.m_lngBonusPoints = m_play.m_lngBombsMissed = m_play.m_lngPointsMissed = 0;
-        if (m_intPaddles > 0) m_play.Paddles.m_intPaddles = m_intPaddles;
-        m_play.SetPaddleOrientation(kModeModern);
+        play.m_lngLevelPoints = 0;
+        play.m_lngBombsCaught = play.m_lngBonusPoints = play.m_lngBombsMissed = play.m_lngPointsMissed = 0;
+        if (m_intPaddles > 0) play.Paddles.m_intPaddles = m_intPaddles;
+        m_session.SetPaddleOrientation(kModeModern);
         m_host.roundActive = true;
         return true;
-    }
-    void Frame(double elapsedMs) override {
-        PlayRandom play;
-        m_host.elapsedMs = elapsedMs;
-        const float factor = m_host.factor;
-        MoveAttractor(m_play, factor);
-        AnimateObstacles(m_play, factor);
-        m_play.MoveDemoPaddles(m_host.roundActive, false);
-        m_play.MoveBombers(m_host.roundActive);
-        if (m_host.roundActive) m_play.UpdateModerBombs(false);
-        else m_play.ShrinkLeftoverBombs();
-        m_play.Effects.UpdateSplash(m_play.Paddles.m_intOrientation, factor);
-    }
-    void Pass(double elapsedMs) override {
-        if (m_host.roundActive) m_play.RunDropSchedule(elapsedMs);
-    }
-    double NextDropMs(double nowMs) const override {
-        return m_host.roundActive ? m_play.NextDropTimeMs(nowMs) : kNever;
     }
     bool Won() const override {
         const HeadlessScreen last = m_host.LastScreen();
         return last == HeadlessScreen::LevelComplete || last == HeadlessScreen::BonusSummary ||
                last == HeadlessScreen::Congratulations;
     }
-    int32_t LevelPlayed() const override { return m_play.LevelToPlayNumber(); }
+    int32_t LevelPlayed() const override { return m_session.Play().LevelToPlayNumber(); }
     void Tally(LevelReport& r) const override {
-        r.score = g_lngScore;
-        r.levelPoints = m_play.m_lngLevelPoints;
+        const cPlay& play = m_session.Play();
+        r.score = m_session.Progress().Score;
+        r.levelPoints = play.m_lngLevelPoints;
         r.paddles = ActivePaddles();
-        r.caught = m_play.m_tally.caught;
-        r.missed = m_play.m_tally.missed;
-        r.bounced = m_play.m_tally.bounced;
+        r.caught = play.m_tally.caught;
+        r.missed = play.m_tally.missed;
+        r.bounced = play.m_tally.bounced;
     }
     void Bombs(std::vector<const cSprite*>& bombs) const override {
         bombs.clear();
-        for (const auto& d : m_play.m_colDroppers)
+        for (const auto& d : m_session.Play().m_colDroppers)
             for (const cSprite& b : d->ActiveBombs) bombs.push_back(&b);
     }
-    bool Mirrored() const override { return m_play.Paddles.m_blnMirrored; }
+    bool Mirrored() const override { return m_session.Paddles().m_blnMirrored; }
     void Targets(std::vector<float>& x, std::vector<float>& y) const override {
         x.clear();
         y.clear();
-        for (const auto& d : m_play.m_colDroppers)
+        for (const auto& d : m_session.Play().m_colDroppers)
             if (d->IsTarget && d->Sprite && d->Sprite->Active) {
                 x.push_back(d->Sprite->CenterX());
                 y.push_back(d->Sprite->CenterY());
@@ -308,12 +272,12 @@ bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, con
             ++m_lngFrames;
             if (record) {
                 record->x.push_back(x);
-                record->score.push_back(g_lngScore);
+                record->score.push_back(play->Score());
             }
-            if (replay && replay->score[static_cast<size_t>(m_lngFrames - 1)] != g_lngScore) {
+            if (replay && replay->score[static_cast<size_t>(m_lngFrames - 1)] != play->Score()) {
                 if (divergence)
                     *divergence = "the replay departs from the recording at frame " + std::to_string(m_lngFrames) +
-                                  ": score " + std::to_string(g_lngScore) + ", recorded " +
+                                  ": score " + std::to_string(play->Score()) + ", recorded " +
                                   std::to_string(replay->score[static_cast<size_t>(m_lngFrames - 1)]);
                 return true;
             }

@@ -74,6 +74,8 @@ public:
     virtual bool Won() const = 0;
     virtual bool GameOver() const = 0;
     virtual int32_t NextLevel() const = 0;
+    // The game's score.
+    virtual int32_t Score() const = 0;
     // The number of the level being played (a bonus level's own number).
     virtual int32_t LevelPlayed() const = 0;
     virtual void Tally(LevelReport& report) const = 0;

@@ -12,8 +12,8 @@ namespace quelbrin {
 // The game a score comes from. The shell fills it from its own state when a game ends or is abandoned.
 struct HighScoreGame {
     int16_t intMode = 0;             // g_intMode: 0 Classic, 1 Modern
-    int32_t lngScore = 0;            // g_lngScore
-    int16_t intLevel = 0;            // g_intLevel, the level reached
+    int32_t lngScore = 0;            // the game's score
+    int16_t intLevel = 0;            // the level reached
     std::string strPlayerSection;    // g_strPlayerSection, the player's name
     bool blnScoreRecorded = false;   // g_blnScoreRecorded: set once the score is in a table
     int16_t intPlace = 0;            // the place the score took in the all-time table, 1 the best; 0 none

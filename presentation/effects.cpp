@@ -38,28 +38,4 @@ void DrawSparks(SpriteCollection& sparks) {
     }
 }
 
-bool UpdateExplosions(SpriteCollection& explosions) {
-    try {
-        for (const auto& piece : explosions.Items()) {
-            cSprite& s = *piece;
-            s.LocationY -= s.VelocityY;  // a positive velocity moves it up
-            s.LocationX += s.VelocityX;
-            s.AnimTheta += s.AnimSpeed * g_sngFrameFactor;
-            if (s.AnimTheta > 1) {
-                s.AnimTheta = 0;
-                s.FrameCurrent += 1;
-                if (s.FrameCurrent >= s.FramesTotal) s.FrameCurrent = 0;
-                // A piece's life counts frame steps, not frames.
-                s.Age();
-                if (!s.Active) explosions.Remove(SpriteKey(s.Index));
-            }
-            s.SetVertexes();
-            if (s.LocationY >= B() + 64) explosions.Remove(SpriteKey(s.Index));
-        }
-    } catch (const GameError&) {
-        return false;
-    }
-    return true;
-}
-
 }  // namespace quelbrin

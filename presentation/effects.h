@@ -1,6 +1,6 @@
 #pragma once
-// The short-lived effect pieces play spawns: sparks and explosion pieces, moved a frame at a time
-// within the playfield and dropped when their life is over.
+// The sparks play spawns, moved a frame at a time within the playfield and dropped when their life
+// is over (the explosion pieces move with play's frame).
 #include "presentation/sprite_collection.h"
 
 namespace quelbrin {
@@ -9,8 +9,5 @@ namespace quelbrin {
 void UpdateSparks(SpriteCollection& sparks);
 // From the last to the first; a spark that has ended is drawn once more, then removed.
 void DrawSparks(SpriteCollection& sparks);
-// Explosion pieces rise or fall, cycle their frames and age; false when a fault stopped the update
-// (the caller beeps).
-bool UpdateExplosions(SpriteCollection& explosions);
 
 }  // namespace quelbrin

@@ -137,7 +137,7 @@ void frmMain::LoadSplashMusic() {
     g_objMP3Player->SetVolume(volume);
 }
 
-void frmMain::CreatePaddleSprites() { quelbrin::CreatePaddleSprites(m_asprPaddles); }
+void frmMain::CreatePaddleSprites() { quelbrin::CreatePaddleSprites(m_session.Paddles().Sprites); }
 void frmMain::CreateProgressBar() { m_objSprites.CreateProgressBar(); }
 
 void frmMain::CreateBackgroundScenery() { m_objBackgrounds.CreateBackgroundScenery(m_intBackground); }

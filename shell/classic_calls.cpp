@@ -67,20 +67,14 @@ private:
 
 }  // namespace
 
+std::unique_ptr<ClassicHost> MakeFormClassicHost(frmMain& form) { return std::make_unique<FormClassicHost>(form); }
+
 ClassicPlay& frmMain::Classic() {
-    if (!m_objClassic) {
-        m_objClassicHost = std::make_unique<FormClassicHost>(*this);
-        m_objClassic = std::make_unique<ClassicPlay>(m_play, *m_objClassicHost, m_objClassicState);
-    }
-    m_objClassic->AttachBomber(m_objSprites.m_sprClassicBomber.get());
-    return *m_objClassic;
+    m_session.AttachClassicBomber(m_objSprites.m_sprClassicBomber.get());
+    return m_session.ClassicRules();
 }
 
 void frmMain::SetClassicScene(int16_t level) { Classic().SetScene(level); }
 void frmMain::InitClassicLevel() { Classic().InitLevel(); }
-void frmMain::MoveClassicBomber() { Classic().MoveBomber(); }
-void frmMain::UpdateClassicBombs() { Classic().UpdateBombs(); }
-void frmMain::ChainExplodeBombs() { Classic().ChainExplode(); }
-void frmMain::ClassicDropTimer() { Classic().DropTimer(g_dblElapsedMs); }
 
 }  // namespace quelbrin

@@ -21,7 +21,7 @@ void frmMain::UpdateFireworks() {
     for (int32_t i = 0; i < bursts; ++i) {
         const int32_t x = RandomInteger(field.left, field.right, false);
         const int32_t y = RandomInteger(field.top, field.bottom, false);
-        m_play.Effects.SpawnExplosion(x, y, RandomInteger(1, 2, false), *m_objPlayHost);
+        m_session.Play().Effects.SpawnExplosion(x, y, RandomInteger(1, 2, false), *m_objPlayHost);
     }
     m_lngLastFireworkFrame = m_lngFrameNumber;
     // Half a second, a second, or at once (twice as likely).

@@ -13,13 +13,13 @@ namespace quelbrin {
 PanelFigures frmMain::CurrentPanelFigures() const {
     PanelFigures f;
     f.mode = g_intMode;
-    f.level = g_intLevel;
-    f.bonusLevel = m_blnBonusLevel;
-    f.bonusDue = m_blnBonusDue;
-    f.halveBombs = m_blnHalveBombs;
-    f.bombsHandled = m_intBombsHandled;
-    f.classicBombs = static_cast<int32_t>(m_colClassicBombs.Count());
-    f.classicCaught = m_intClassicCaught;
+    f.level = m_session.Level();
+    f.bonusLevel = m_session.Play().m_blnBonusLevel;
+    f.bonusDue = m_session.Play().m_blnBonusDue;
+    f.halveBombs = m_session.Classic().m_blnHalveBombs;
+    f.bombsHandled = m_session.Play().m_intBombsHandled;
+    f.classicBombs = static_cast<int32_t>(m_session.Classic().m_colClassicBombs.Count());
+    f.classicCaught = m_session.Classic().m_intClassicCaught;
     return f;
 }
 
@@ -50,41 +50,40 @@ void frmMain::UpdateBackground() {
 }
 
 cSprite* frmMain::VisibleAttractor() const {
-    const bool shown = m_intEnvEffect != 0 && !m_blnHideObstacles && m_sprAttractor && m_sprAttractor->Active;
-    return shown ? m_sprAttractor.get() : nullptr;
+    const cPlay& play = m_session.Play();
+    const bool shown =
+        play.m_intEnvEffect != 0 && !m_blnHideObstacles && play.m_sprAttractor && play.m_sprAttractor->Active;
+    return shown ? play.m_sprAttractor.get() : nullptr;
 }
 
 void frmMain::DrawBackgroundLayers() {
     m_objBackgrounds.DrawBackgroundLayers(m_intBackground, VisibleAttractor(), m_blnShowPaddles);
 }
 
-void frmMain::CreateAttractorSprite() { MakeAttractor(m_play); }
-void frmMain::UpdateAttractor() { MoveAttractor(m_play, g_sngFrameFactor); }
-void frmMain::AnimateObstacles() { quelbrin::AnimateObstacles(m_play, g_sngFrameFactor); }
+void frmMain::CreateAttractorSprite() { MakeAttractor(m_session.Play()); }
+void frmMain::UpdateAttractor() { m_session.MoveAttractor(g_sngFrameFactor); }
 
-void frmMain::UpdateSparks() { quelbrin::UpdateSparks(m_colSparks); }
-void frmMain::DrawSparks() { quelbrin::DrawSparks(m_colSparks); }
-void frmMain::UpdateExplosions() {
-    if (!quelbrin::UpdateExplosions(m_colExplosions)) Beep();
-}
+void frmMain::UpdateSparks() { quelbrin::UpdateSparks(m_session.Effects().m_colSparks); }
+void frmMain::DrawSparks() { quelbrin::DrawSparks(m_session.Effects().m_colSparks); }
 
-void frmMain::DrawClassicBombs() { RenderAll(m_colClassicFalling); }
+void frmMain::DrawClassicBombs() { RenderAll(m_session.Classic().m_colClassicFalling); }
 void frmMain::DrawClassicBomber() { RenderIfActive(m_objSprites.m_sprClassicBomber); }
 
 void frmMain::DrawObstacles() {
     if (m_blnHideObstacles) return;
-    RenderAll(m_colPegSprites);
-    RenderAll(m_colSplitterSprites);
-    RenderAll(m_colShieldSprites);
+    const cPlay& play = m_session.Play();
+    RenderAll(play.m_colPegSprites);
+    RenderAll(play.m_colSplitterSprites);
+    RenderAll(play.m_colShieldSprites);
 }
 
 void frmMain::DrawPaddles() {
     if (!m_blnShowPaddles) return;
-    for (size_t i = 1; i <= 3; ++i) RenderIfActive(m_asprPaddles[i]);
+    for (size_t i = 1; i <= 3; ++i) RenderIfActive(m_session.Paddles().Sprites[i].get());
 }
 
-void frmMain::DrawSplash() { RenderActive(m_colSplash); }
-void frmMain::DrawExplosions() { RenderAll(m_colExplosions); }
+void frmMain::DrawSplash() { RenderActive(m_session.Effects().m_colSplash); }
+void frmMain::DrawExplosions() { RenderAll(m_session.Effects().m_colExplosions); }
 void frmMain::DrawGameOver() { RenderIfActive(m_objSprites.m_sprGameOver); }
 
 void frmMain::DrawPointer() {

@@ -10,14 +10,13 @@
 
 #include "audio_input/mouse_device.h"
 #include "audio_input/sound_device.h"
-#include "gameplay/modern_play.h"
+#include "gameplay/play_session.h"
 #include "platform/graphics_device.h"
 #include "platform/system.h"
 #include "platform/window.h"
 #include "presentation/sprite.h"
 #include "presentation/sprite_collection.h"
 #include "core/game_globals.h"
-#include "gameplay/classic_play.h"
 #include "shell/game_state.h"
 #include "shell/game_summary.h"
 #include "shell/paddle_key_drive.h"
@@ -40,6 +39,8 @@ struct PlatformServices {
 class frmMain;
 // The form's side of the play interface (the sound, the log, the settings, the states, the scene).
 std::unique_ptr<PlayHost> MakeFormPlayHost(frmMain& form);
+// The form's side of what Classic play needs besides the common play interface.
+std::unique_ptr<ClassicHost> MakeFormClassicHost(frmMain& form);
 
 class frmMain : public WindowEvents, public PresentationHost {
 public:
@@ -170,16 +171,6 @@ public:
     void UpdateScrollSteps();
     void UpdateBackground();
     void DrawBackgroundLayers();
-    void AnimateObstacles();
-    void MoveDemoPaddles();
-    void MoveClassicBomber();
-    void MoveBombers();
-    void UpdateModerBombs();
-    void UpdateClassicBombs();
-    void ShrinkLeftoverBombs();
-    void UpdateSplash();
-    void UpdateExplosions();
-    void ChainExplodeBombs();
     void AnimateMenuOverlays();
     void DrawClassicBombs();
     void DrawClassicBomber();
@@ -205,18 +196,16 @@ public:
     void ZoomLevelOut();
     void DrawPointer();
     void DrawDemoCaption();
-    void ModernDropSchedule();
-    void ClassicDropTimer();
     bool LevelHasShields() const;
 
     // ---- Platform ---------------------------------------------------------------------------------
     PlatformServices m_platform;
 
-    // ---- Play: the Modern level, the paddles and the effect bursts live in gameplay/ -------------
-    // The form answers play's needs through its host; the members below that name play's state
-    // (paddles, level objects, counters, bursts) are that state itself.
+    // ---- Play: the game in progress lives in gameplay/, in the play session ---------------------
+    // The form answers play's needs through its hosts and reads play's state through the session.
     std::unique_ptr<PlayHost> m_objPlayHost = MakeFormPlayHost(*this);
-    cPlay m_play{*m_objPlayHost};
+    std::unique_ptr<ClassicHost> m_objClassicHost = MakeFormClassicHost(*this);
+    PlaySession m_session{*m_objPlayHost, *m_objClassicHost};
     bool m_blnLevelMissing = false;  // the level file lacks the level: tell the player, back to the menu
     std::string m_strLevelMissing;
     // Shows the missing-level notice and returns to the main menu.
@@ -226,19 +215,8 @@ public:
 
     // ---- Classic play: its rules live in gameplay/, reached through thin calls (shell/classic_calls.cpp) ----
     void SetClassicScene(int16_t level);
+    // Classic play with the bomber the form's sprite catalogue made.
     ClassicPlay& Classic();
-    ClassicState m_objClassicState;
-    std::unique_ptr<ClassicHost> m_objClassicHost;
-    std::unique_ptr<ClassicPlay> m_objClassic;
-    // The Classic level's state under the names the rest of the form uses.
-    SpriteCollection& m_colClassicBombs = m_objClassicState.m_colClassicBombs;
-    SpriteCollection& m_colClassicFalling = m_objClassicState.m_colClassicFalling;
-    SpriteCollection& m_colChainMarkers = m_objClassicState.m_colChainMarkers;
-    int16_t& m_intClassicNextBomb = m_objClassicState.m_intClassicNextBomb;
-    int16_t& m_intClassicCaught = m_objClassicState.m_intClassicCaught;
-    bool& m_blnHalveBombs = m_objClassicState.m_blnHalveBombs;
-    bool& m_blnClassicDropDue = m_objClassicState.m_blnClassicDropDue;
-    double& m_dblClassicDropMs = m_objClassicState.m_dblClassicDropMs;
 
     // ---- Frame loop state -----------------------------------------------------------------------
     int16_t m_intGameState = 0;
@@ -284,16 +262,11 @@ public:
     int16_t m_intDemoIndex = 0;
     int32_t m_lngDemoLevelStart = 0;
     int16_t m_intSavedMode = 0;
-    int32_t &m_lngBombsCaught = m_play.m_lngBombsCaught, &m_lngBombsMissed = m_play.m_lngBombsMissed,
-            &m_lngPointsMissed = m_play.m_lngPointsMissed, &m_lngBonusPoints = m_play.m_lngBonusPoints,
-            &m_lngLevelPoints = m_play.m_lngLevelPoints;
     int32_t m_lngInstructionsTop = 420;
     int32_t m_lngHighScoresTop = -403;
-    std::string& m_strLevelCaption = m_play.m_strLevelCaption;
     std::string m_strNewPlayerName;
     int32_t m_lngSlideStep = 0;
     int32_t m_lngScrollStep = 0;
-    int16_t& m_intEnvEffect = m_play.m_intEnvEffect;
 
     // ---- Message box ------------------------------------------------------------------------------
     bool m_blnMsgBoxOpen = false;
@@ -320,14 +293,6 @@ public:
     void PumpMessages() override;
     // What the score panel and the zoom show of the game in progress.
     PanelFigures CurrentPanelFigures() const;
-
-    // ---- Play's sprites ----------------------------------------------------------------------------
-    std::unique_ptr<cSprite>& m_sprAttractor = m_play.m_sprAttractor;
-    std::array<std::unique_ptr<cSprite>, 4>& m_asprPaddles = m_play.Paddles.Sprites;  // 1..3
-    SpriteCollection &m_colSparks = m_play.Effects.m_colSparks, &m_colExplosions = m_play.Effects.m_colExplosions,
-                     &m_colSplash = m_play.Effects.m_colSplash;
-    SpriteCollection &m_colPegSprites = m_play.m_colPegSprites, &m_colShieldSprites = m_play.m_colShieldSprites,
-                     &m_colSplitterSprites = m_play.m_colSplitterSprites;
 
     // ---- Menu screens (drawing) --------------------------------------------------------------------
     void DrawPlayerNames();
@@ -357,7 +322,7 @@ public:
     // for kLossFlashFrames frames.
     static constexpr int16_t kLossFlashFrames = LossFlash::kFrames;
     LossFlash m_lossFlash;
-    void UpdateLossFlash() { m_lossFlash.Update(m_play.Paddles.m_lngLosses); }
+    void UpdateLossFlash() { m_lossFlash.Update(m_session.Paddles().m_lngLosses); }
     void DrawLossFlash() { m_lossFlash.Draw(g_rcPlayfield); }
     // One row of the instructions' bomb legend (0 red and green, 1 blue and gold) with its top at y.
     void DrawBombLegendRow(int row, float y);
@@ -366,7 +331,6 @@ public:
     int32_t m_lngSlowScrollStep = -2;
     int32_t m_lngLastFireworkFrame = 0;   // the frame of the last burst of fireworks
     float m_sngFireworkWait = 1;          // seconds until the next burst
-    int32_t& m_lngLevelStartScore = m_play.m_lngLevelStartScore;  // the score when the level was set up
     // Today as a day number (days since 30 December 1899); tests may fix the day.
     std::function<int32_t()> m_fnToday;
 
@@ -469,10 +433,6 @@ public:
     bool m_fntFrameRate = false;             // the frame-rate font was made
     TextRect m_rcFrameRate;
     std::array<int32_t, kStateSlots> m_alngOverlaySize{};  // menu screen sizes while they open and close
-    // Gameplay values the score panel and the zoom read
-    bool& m_blnBonusLevel = m_play.m_blnBonusLevel;
-    bool& m_blnBonusDue = m_play.m_blnBonusDue;
-    int16_t& m_intBombsHandled = m_play.m_intBombsHandled;
 
     // The one point of a pass where input enters: the platform's queued events go to their handlers in
     // order, then the mouse device's motion and presses.

@@ -27,7 +27,7 @@ void frmMain::ResetHighlightAndPanel() {
 
 void frmMain::HidePaddles() {
     for (int i = 1; i <= 3; ++i)
-        if (m_asprPaddles[static_cast<size_t>(i)]) m_asprPaddles[static_cast<size_t>(i)]->Active = false;
+        if (cSprite* paddle = m_session.Paddles().Paddle(i)) paddle->Active = false;
 }
 
 void frmMain::MovePointerToRegionCentre(int screen, int number) {
@@ -72,7 +72,7 @@ void frmMain::SetGameState(int16_t newState) {
                     if (g_blnWindowed) InitMouse();
                     PlayMusic(m_intMusicTrack);
                     m_blnRoundActive = true;
-                    g_intLevel = static_cast<int16_t>(g_intLevel + 1);
+                    m_session.Progress().Level = static_cast<int16_t>(m_session.Level() + 1);
                     InitClassicLevel();
                     m_blnGameInProgress = true;
                 } else {
@@ -147,7 +147,7 @@ void frmMain::SetGameState(int16_t newState) {
                 PlayMusic(kTrackIntro);
                 break;
             case GameOver:
-                m_intClassicNextBomb = 0;
+                m_session.Classic().m_intClassicNextBomb = 0;
                 StopEffect(kEffectFuse);
                 PlayMusic(kTrackIntro);
                 if (m_objSprites.m_sprGameOver) m_objSprites.m_sprGameOver->Active = true;
@@ -161,12 +161,12 @@ void frmMain::SetGameState(int16_t newState) {
             case GetReady:
                 m_intLastLevelState = GetReady;
                 m_blnHideObstacles = false;
-                m_lngBombsMissed = 0;
-                m_lngPointsMissed = 0;
-                m_lngBombsCaught = 0;
-                m_lngBonusPoints = 0;
-                m_lngLevelPoints = 0;
-                m_play.m_levelFigures = {};
+                m_session.Play().m_lngBombsMissed = 0;
+                m_session.Play().m_lngPointsMissed = 0;
+                m_session.Play().m_lngBombsCaught = 0;
+                m_session.Play().m_lngBonusPoints = 0;
+                m_session.Play().m_lngLevelPoints = 0;
+                m_session.Play().m_levelFigures = {};
                 if (m_objSprites.m_sprGetReady) m_objSprites.m_sprGetReady->Active = true;
                 PlayEffect(kEffectReady);
                 m_blnShowPaddles = true;

@@ -334,7 +334,7 @@ void frmMain::DispatchMouseUp(int) {
             // On to the next level, its number zooming in.
             m_objScorePanel.m_intZoomSize = 8;
             m_objScorePanel.m_blnZoomIn = true;
-            g_intLevel = static_cast<int16_t>(g_intLevel + 1);
+            m_session.Progress().Level = static_cast<int16_t>(m_session.Level() + 1);
             InitLevel();
             SetGameState(GetReady);
             break;

@@ -84,13 +84,13 @@ void frmMain::DriveKeyPaddles() {
         if (!SteersPaddles(m_intGameState) || m_blnDemo) m_keyDrive.Stop();
         return;
     }
-    if (!m_keyDrive.Active() || m_blnPaused || m_blnSuspended || !m_asprPaddles[1]) return;
+    if (!m_keyDrive.Active() || m_blnPaused || m_blnSuspended || !m_session.Paddles().Sprites[1]) return;
     const float move = m_keyDrive.Step(g_sngFrameFactor);
-    const float stackX = m_play.Paddles.PointerXOfStack(g_intMode);
+    const float stackX = m_session.Paddles().PointerXOfStack(g_intMode);
     // The mouse moved the stack since: the keys go on from where it is.
     if (NearestInt(m_sngKeyPaddleX) != NearestInt(stackX)) m_sngKeyPaddleX = stackX;
     const float lowest = static_cast<float>(g_rcPlayfield.left);
-    const float highest = static_cast<float>(g_rcPlayfield.right) - m_asprPaddles[1]->Width;
+    const float highest = static_cast<float>(g_rcPlayfield.right) - m_session.Paddles().Sprites[1]->Width;
     m_sngKeyPaddleX = std::clamp(m_sngKeyPaddleX + move, lowest, std::max(lowest, highest));
     const int32_t x = NearestInt(m_sngKeyPaddleX);
     MovePaddles(x, 0);

@@ -23,10 +23,10 @@ void frmMain::OnReleaseLevelSelect(int region) {
                 ShowMessageBox("You have not progressed far enough in the game to start at this level.", kButtonsOk);
                 break;
             }
-            g_intLevel = FirstLevelOfGroup(static_cast<int16_t>(group));
-            g_intStartLevel = g_intLevel;
-            g_intLevelGroup = GroupOfLevel(g_intLevel);
-            g_lngStartScore = 0;
+            m_session.Progress().Level = FirstLevelOfGroup(static_cast<int16_t>(group));
+            m_session.Progress().StartLevel = m_session.Level();
+            m_session.Progress().LevelGroup = GroupOfLevel(m_session.Level());
+            m_session.Progress().StartScore = 0;
             InitLevel();
             SetGameState(GetReady);
             break;

@@ -27,7 +27,7 @@ void frmMain::BeginMainLoop() {
     m_lngFpsTick = m_platform.system->TickCount();
     m_lngFrameRate = 61;
     m_lngNextFrameMs = 0;
-    m_dblClassicDropMs = 0;
+    m_session.Classic().m_dblClassicDropMs = 0;
 }
 
 bool frmMain::UpdateFrameTiming() {
@@ -139,7 +139,7 @@ void frmMain::NoticeSetAsideSettings() {
 void frmMain::ReadMouse() {
     if (!HasMouseDevice()) return;
     if (m_blnMouseLost) InitMouse();
-    const float paddleHeight = m_asprPaddles[1] ? m_asprPaddles[1]->Height : 0.0f;
+    const float paddleHeight = m_session.Paddles().Sprites[1] ? m_session.Paddles().Sprites[1]->Height : 0.0f;
     CheckMouse(640, 480 - NearestInt(paddleHeight));
 }
 
@@ -150,13 +150,15 @@ void frmMain::AskPlayAgain() {
     m_astrMsgBoxSummary.clear();
     if (answer == kMsgYes) {
         // The restart point is read before ResetGame clears the game.
-        const RestartPoint restart = PlayAgainFrom(g_intMode, g_intStartLevel, g_lngStartScore, g_intLevelGroup);
+        const GameProgress& progress = m_session.Progress();
+        const RestartPoint restart =
+            PlayAgainFrom(g_intMode, progress.StartLevel, progress.StartScore, progress.LevelGroup);
         ResetGame();
         if (g_intMode == kModeClassic) {
             SetGameState(GetReady);
         } else {
-            g_intLevel = restart.level;
-            g_lngScore = restart.score;
+            m_session.Progress().Level = restart.level;
+            m_session.Progress().Score = restart.score;
             InitLevel();
             SetGameState(GetReady);
         }
@@ -169,20 +171,15 @@ GameOverFigures frmMain::CurrentGameOverFigures() const {
     const settings::Setting& today = g_intMode == kModeClassic ? settings::kTodayClassic : settings::kTodayModern;
     GameOverFigures figures;
     figures.mode = g_intMode;
-    figures.level = g_intLevel;
-    figures.score = g_lngScore;
+    figures.level = m_session.Level();
+    figures.score = m_session.Progress().Score;
     figures.todayBest = static_cast<int32_t>(Val(settings::Get(g_objDataFile, today)));
     figures.place = m_intHighScorePlace;
     return figures;
 }
 
-void frmMain::RunDropTimers() {
-    if (g_intMode == kModeModern) {
-        if (m_blnRoundActive) ModernDropSchedule();
-    } else if (g_intMode == kModeClassic) {
-        ClassicDropTimer();
-    }
-}
+// The Modern drop schedule while a level is in play, the Classic drop timer in every state.
+void frmMain::RunDropTimers() { m_session.RunDropTimers(g_intMode, m_blnRoundActive, g_dblElapsedMs); }
 
 void frmMain::DispatchInput() {
     m_platform.system->PumpEvents();

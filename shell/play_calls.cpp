@@ -85,38 +85,14 @@ std::unique_ptr<PlayHost> MakeFormPlayHost(frmMain& form) { return std::make_uni
 
 void frmMain::ResetGame() {
     try {
-        g_lngScore = 0;
-        g_intLevel = 0;
-        m_play.m_lngLevelPoints = 0;
-        m_play.m_lngRegainPoints = 0;
-        m_play.m_lngBombsCaught = m_play.m_lngBonusPoints = m_play.m_lngBombsMissed = m_play.m_lngPointsMissed = 0;
-        m_play.m_levelFigures = {};
-        m_blnHalveBombs = false;
-        m_play.m_intBombsHandled = 0;
-        m_play.m_blnBonusDue = false;
-        m_play.m_intEnvEffect = 0;
-        m_play.m_blnLevelEnding = false;
-        m_intClassicCaught = 0;
-        m_colClassicBombs.Clear();
-        // The last level's bombers with their bombs, and its pegs, shields and splitters go with the
-        // game: the menus show their own scene only.
-        m_play.m_colDroppers.clear();
-        m_play.m_colPegSprites.Clear();
-        m_play.m_colShieldSprites.Clear();
-        m_play.m_colSplitterSprites.Clear();
+        m_session.ResetGame(g_intMode);
         g_blnScoreRecorded = false;
         m_blnGameInProgress = false;
         m_blnRoundActive = false;
-        m_play.Paddles.m_intOrientation = 1;
         if (m_intBackground != 1) {
             m_intBackground = 1;
             InitBackGround(1);
         }
-        m_play.Paddles.m_intPaddleStyle = 1;
-        for (int p = 1; p <= 3; ++p)
-            if (cSprite* s = m_play.Paddles.Paddle(p)) s->Active = true;
-        m_play.Paddles.m_intPaddles = 3;
-        SetPaddleOrientation();
     } catch (const GameError& e) {
         DebugLog().WriteError("frmMain.ResetGame", e.Number(), e.Description());
     }
@@ -124,17 +100,11 @@ void frmMain::ResetGame() {
 
 void frmMain::InitLevel() {
     if (m_objSprites.m_sprGetReady) m_objSprites.m_sprGetReady->Active = false;
-    // A chain explosion or a drop left due by Classic play has no place in a Modern level.
-    m_objClassicState.m_blnChainExplode = false;
-    m_colChainMarkers.Clear();
-    m_play.Effects.m_colSplash.Clear();
-    m_play.Effects.m_blnSplashActive = false;
-    PlayRandom play;
-    if (!m_play.InitLevel(m_blnDemo, m_intDemoIndex) && m_play.LevelMissing() && !m_blnDemo) {
+    if (!m_session.InitModernLevel(m_blnDemo, m_intDemoIndex) && m_session.Play().LevelMissing() && !m_blnDemo) {
         m_blnLevelMissing = true;
-        m_strLevelMissing = "Level " + std::to_string(m_play.LevelToPlayNumber()) + " is missing from the level file.";
+        m_strLevelMissing =
+            "Level " + std::to_string(m_session.Play().LevelToPlayNumber()) + " is missing from the level file.";
     }
-    m_blnClassicDropDue = false;
 }
 
 void frmMain::ReportMissingLevel() {
@@ -153,7 +123,7 @@ void frmMain::StartDemo() {
     m_blnShowPaddles = true;
     m_lngDemoLevelStart = m_lngFrameNumber;
     m_blnHideObstacles = false;
-    for (int16_t n : m_play.ChooseDemoLevels()) m_colDemoLevels.push_back(n);
+    for (int16_t n : m_session.Play().ChooseDemoLevels()) m_colDemoLevels.push_back(n);
     if (m_colDemoLevels.size() < 2) {
         // Not one level to show: the demo ends at once.
         DebugLog().WriteToLog("The level file has no level for the demo");
@@ -163,39 +133,28 @@ void frmMain::StartDemo() {
     // A short level file: its levels come round again until seven have been shown.
     const size_t chosen = m_colDemoLevels.size() - 1;
     for (size_t k = 0; m_colDemoLevels.size() < 8; ++k) m_colDemoLevels.push_back(m_colDemoLevels[1 + k % chosen]);
-    g_intLevel = m_colDemoLevels[1];
+    m_session.Progress().Level = m_colDemoLevels[1];
     InitLevel();
     SetGameState(Playing);
 }
 
-void frmMain::SetPaddleOrientation() {
-    PlayRandom play;
-    m_play.SetPaddleOrientation(g_intMode);
+void frmMain::SetPaddleOrientation() { m_session.SetPaddleOrientation(g_intMode); }
+void frmMain::MovePaddles(int32_t x, int32_t) {
+    m_session.MovePointer(x, g_intMode, m_blnDemo, m_blnPaused || m_blnSuspended);
 }
-void frmMain::MovePaddles(int32_t x, int32_t) { m_play.Paddles.MovePaddles(x, g_intMode, m_blnDemo, m_blnPaused || m_blnSuspended); }
-void frmMain::MoveDemoPaddles() { m_play.MoveDemoPaddles(m_blnRoundActive, m_blnDemo); }
-void frmMain::MoveBombers() { m_play.MoveBombers(m_blnRoundActive); }
-void frmMain::UpdateModerBombs() { m_play.UpdateModerBombs(m_blnDemo); }
-void frmMain::ShrinkLeftoverBombs() { m_play.ShrinkLeftoverBombs(); }
-void frmMain::UpdateSplash() { m_play.Effects.UpdateSplash(m_play.Paddles.m_intOrientation, g_sngFrameFactor); }
-void frmMain::ModernDropSchedule() { m_play.RunDropSchedule(g_dblElapsedMs); }
-bool frmMain::LevelHasShields() const { return !m_play.m_colShieldSprites.Empty(); }
+bool frmMain::LevelHasShields() const { return !m_session.Play().m_colShieldSprites.Empty(); }
 
 double frmMain::NextWakeMs() const {
-    double wake = m_lngNextFrameMs;
-    if (g_intMode == kModeModern && m_blnRoundActive) wake = std::min(wake, m_play.NextDropTimeMs(g_dblElapsedMs));
-    // The Classic drop timer runs in every state; from level 10 on it is due on every pass anyway.
-    if (g_intMode == kModeClassic && m_dblClassicDropMs > g_dblElapsedMs) wake = std::min(wake, m_dblClassicDropMs);
-    return wake;
+    return std::min<double>(m_lngNextFrameMs, m_session.NextDropMs(g_intMode, m_blnRoundActive, g_dblElapsedMs));
 }
 
 void frmMain::DrawActiveBombs() {
-    for (const auto& d : m_play.m_colDroppers)
+    for (const auto& d : m_session.Play().m_colDroppers)
         for (cSprite& b : d->ActiveBombs) b.Render();
 }
 
 void frmMain::DrawBombers() {
-    for (const auto& d : m_play.m_colDroppers)
+    for (const auto& d : m_session.Play().m_colDroppers)
         if (d->Sprite->Active) d->Sprite->Render();
 }
 

@@ -51,7 +51,7 @@ bool frmMain::InitMouse() {
         objMouse->RelativeMotion = false;
         objMouse->MotionPercent = MouseSpeedSetting();
         // The pointer starts over the paddles, so they do not jump.
-        if (m_asprPaddles[1]) objMouse->lMouseX = NearestInt(m_asprPaddles[1]->LocationX);
+        if (m_session.Paddles().Sprites[1]) objMouse->lMouseX = NearestInt(m_session.Paddles().Sprites[1]->LocationX);
         m_blnMouseLost = false;
         return true;
     } catch (const GameError& e) {
@@ -69,8 +69,8 @@ void frmMain::KillMouse() {
         objMouse->Shutdown();
         objMouse.reset();
         // The system cursor takes over where the paddles are.
-        if (m_asprPaddles[1] && m_platform.window)
-            m_platform.window->WarpPointer(NearestInt(m_asprPaddles[1]->LocationX), 216);
+        if (m_session.Paddles().Sprites[1] && m_platform.window)
+            m_platform.window->WarpPointer(NearestInt(m_session.Paddles().Sprites[1]->LocationX), 216);
     } catch (const GameError& e) {
         DebugLog().WriteError("frmMain.KillMouse", e.Number(), e.Description());
     } catch (const std::exception& e) {

@@ -1,7 +1,6 @@
 // One frame: the device check, the background quad, every layer in its fixed order, the frame rate.
 #include "persistence/debug_log.h"
 #include "core/conventions.h"
-#include "core/random.h"
 #include "presentation/info_text.h"
 #include "shell/frm_main.h"
 
@@ -84,7 +83,7 @@ void frmMain::RenderSprites() {
             m_intDemoIndex += 1;
             if (m_intDemoIndex < 8) {
                 if (static_cast<size_t>(m_intDemoIndex) < m_colDemoLevels.size())
-                    g_intLevel = m_colDemoLevels[static_cast<size_t>(m_intDemoIndex)];
+                    m_session.Progress().Level = m_colDemoLevels[static_cast<size_t>(m_intDemoIndex)];
                 InitLevel();
                 PlayMusic(m_intMusicTrack);
                 m_lngDemoLevelStart = m_lngFrameNumber;
@@ -101,22 +100,11 @@ void frmMain::RenderSprites() {
         lngLine = 3;
         if (!m_blnPaused) {
             UpdateBackground();
-            if (!m_blnSuspended) {
-                PlayRandom play;  // play's own random stream, apart from the scenery's
-                if (g_intMode == kModeModern) AnimateObstacles();
-                MoveDemoPaddles();
-                if (g_intMode == kModeClassic) MoveClassicBomber();
-                else MoveBombers();
-                if (m_blnRoundActive) {
-                    if (g_intMode == kModeModern) UpdateModerBombs();
-                    else UpdateClassicBombs();
-                } else {
-                    ShrinkLeftoverBombs();
-                }
-                UpdateSplash();
-                UpdateExplosions();
-                ChainExplodeBombs();
-            }
+            // The frame of play: AnimateObstacles, MoveDemoPaddles, MoveClassicBomber or MoveBombers,
+            // UpdateModerBombs or UpdateClassicBombs (ShrinkLeftoverBombs between levels), UpdateSplash,
+            // UpdateExplosions, ChainExplodeBombs; the simulator plays the same.
+            m_session.AttachClassicBomber(m_objSprites.m_sprClassicBomber.get());
+            m_session.Frame({g_intMode, m_blnRoundActive, m_blnDemo, m_blnSuspended, g_sngFrameFactor});
             AnimateMenuOverlays();
         }
 
@@ -149,7 +137,7 @@ void frmMain::RenderSprites() {
         UpdateLossFlash();
         DrawLossFlash();
         DrawSplash();
-        DrawScore(g_lngScore);
+        DrawScore(m_session.Progress().Score);
         DrawLevelNumber();
         DrawBombCount();
         DrawGetReady();
@@ -183,7 +171,7 @@ void frmMain::EndDemo() {
     ResetGame();
     m_blnDemo = false;
     g_intMode = m_intSavedMode;
-    g_lngScore = 0;
+    m_session.Progress().Score = 0;
     SetGameState(GameOver);
     SetGameState(MainMenu);
 }
@@ -191,7 +179,7 @@ void frmMain::EndDemo() {
 void frmMain::DrawDemoCaption() {
     if (m_objSprites.m_sprPanel) {
         cSprite& p = *m_objSprites.m_sprPanel;
-        const float width = static_cast<float>(MeasureString(m_strLevelCaption) + 20);
+        const float width = static_cast<float>(MeasureString(m_session.Play().m_strLevelCaption) + 20);
         const float saveX = p.LocationX, saveY = p.LocationY, saveW = p.Width, saveH = p.Height;
         const float saveFrame = p.FrameCurrent;
         p.FrameCurrent = 8;
@@ -208,7 +196,7 @@ void frmMain::DrawDemoCaption() {
         p.FrameCurrent = saveFrame;
         p.SetVertexes();
     }
-    DrawString(m_strLevelCaption, 317, 216, 2, 0xFFFF00);
+    DrawString(m_session.Play().m_strLevelCaption, 317, 216, 2, 0xFFFF00);
     DrawString(m_blnFirstVisit ? "- Click to begin game -" : " - Click to return to game -", 317, 236, 2,
                info::kAction);
 }

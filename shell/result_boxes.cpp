@@ -41,25 +41,25 @@ void frmMain::DrawLevelResultBox() {
         }
     };
     if (m_intGameState == LevelComplete) {
-        m_intBombsHandled = 0;
+        m_session.Play().m_intBombsHandled = 0;
         // The level's figures sit between the points and the call to action, which moves down for them.
         DrawTextPanel(left, 145, width, 185);
-        DrawString("Level " + std::to_string(g_intLevel) + " Complete!", kCentreX, 160, kCentred, kYellow);
-        DrawString("You scored " + std::to_string(m_lngLevelPoints) + " Points!", 417, 190, kRight, kWhite);
-        const cPlay::LevelFigures& figures = m_play.m_levelFigures;
+        DrawString("Level " + std::to_string(m_session.Level()) + " Complete!", kCentreX, 160, kCentred, kYellow);
+        DrawString("You scored " + std::to_string(m_session.Play().m_lngLevelPoints) + " Points!", 417, 190, kRight, kWhite);
+        const cPlay::LevelFigures& figures = m_session.Play().m_levelFigures;
         const Row rows[] = {{218, "Bombs Caught:", figures.caught, kFigure},
                             {236, "Let Through:", figures.letThrough, kFigure},
                             {254, "Bombs Missed:", figures.missed, kFigure},
-                            {272, "Paddles Left:", m_play.Paddles.ActiveCount(), kFigure}};
+                            {272, "Paddles Left:", m_session.Play().Paddles.ActiveCount(), kFigure}};
         drawRows(rows);
         DrawString(kClickToContinue, kCentreX, 300, kCentred, kAction);
     } else if (m_intGameState == BonusSummary) {
         DrawTextPanel(left, 66, width, 195);
         DrawString("Bonus Round", kCentreX, 75, kCentred, kYellow);
-        const Row rows[] = {{125, "Bombs Caught:", m_lngBombsCaught, kFigure},
-                            {145, "Bombs Missed:", m_lngBombsMissed, kFigure},
-                            {165, "Points Missed:", m_lngPointsMissed, kFigure},
-                            {195, "Bonus Points:", m_lngBonusPoints, kYellow}};
+        const Row rows[] = {{125, "Bombs Caught:", m_session.Play().m_lngBombsCaught, kFigure},
+                            {145, "Bombs Missed:", m_session.Play().m_lngBombsMissed, kFigure},
+                            {165, "Points Missed:", m_session.Play().m_lngPointsMissed, kFigure},
+                            {195, "Bonus Points:", m_session.Play().m_lngBonusPoints, kYellow}};
         drawRows(rows);
         DrawString(kClickToContinue, kCentreX, 235, kCentred, kAction);
     }
@@ -81,7 +81,7 @@ void frmMain::DrawGetReady() {
 void frmMain::DrawLevelCaption() {
     const cSprite& picture = *m_objSprites.m_sprGetReady;
     const float y = static_cast<float>(NearestInt(picture.LocationY + picture.Height / 2 + 50));
-    const std::string caption = m_strLevelCaption;
+    const std::string caption = m_session.Play().m_strLevelCaption;
     const float width = static_cast<float>(MeasureString(caption) + 20);
     DrawTextPanel(kCentreX - width / 2, y - 4, width, 21);
     DrawString(caption, kCentreX, y, kCentred, kYellow);

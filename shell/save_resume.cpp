@@ -26,14 +26,14 @@ void frmMain::SaveGamePrompt() {
     int16_t level = 0;
     int32_t score = 0;
     if (m_blnSuspended) {
-        level = g_intLevel;
-        score = m_lngLevelStartScore;
+        level = m_session.Level();
+        score = m_session.Play().m_lngLevelStartScore;
     } else if (m_intLastLevelState == LevelComplete) {
-        level = std::min<int16_t>(static_cast<int16_t>(g_intLevel + 1), kLastLevel);
-        score = g_lngScore;
+        level = std::min<int16_t>(static_cast<int16_t>(m_session.Level() + 1), kLastLevel);
+        score = m_session.Progress().Score;
     } else if (m_intLastLevelState == GetReady) {
-        level = std::min<int16_t>(g_intLevel, kLastLevel);
-        score = g_lngScore;
+        level = std::min<int16_t>(m_session.Level(), kLastLevel);
+        score = m_session.Progress().Score;
     } else if (m_platform.system) {
         m_platform.system->Beep();
     }
@@ -58,13 +58,13 @@ void frmMain::ResumeSavedGame() {
         MovePointerToRegionCentre(kRegionsMessageBox, 5);
         const int16_t answer = ShowMessageBox("Resume Saved Game?", kButtonsYesNoCancel);
         if (answer == kMsgYes) {
-            g_intLevel = ToLevel(Val(SavedLevel()));
-            g_intStartLevel = g_intLevel;
-            g_intLevelGroup = GroupOfLevel(g_intLevel);
+            m_session.Progress().Level = ToLevel(Val(SavedLevel()));
+            m_session.Progress().StartLevel = m_session.Level();
+            m_session.Progress().LevelGroup = GroupOfLevel(m_session.Level());
             const double score =
                 Val(settings::Get(g_objDataFile, settings::kSavedGameScore, g_strPlayerSection));
-            g_lngScore = NearestInt(std::clamp(score, -2147483648.0, 2147483647.0));
-            g_lngStartScore = g_lngScore;
+            m_session.Progress().Score = NearestInt(std::clamp(score, -2147483648.0, 2147483647.0));
+            m_session.Progress().StartScore = m_session.Progress().Score;
             InitLevel();
             SetGameState(GetReady);
             return;

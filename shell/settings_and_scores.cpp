@@ -11,7 +11,7 @@ cDataFileManager g_objDataFile;
 bool g_blnScoreRecorded = false;
 
 void frmMain::HighScoreCheck() {
-    HighScoreGame game{g_intMode, g_lngScore, g_intLevel, g_strPlayerSection, g_blnScoreRecorded};
+    HighScoreGame game{g_intMode, m_session.Progress().Score, m_session.Level(), g_strPlayerSection, g_blnScoreRecorded};
     const bool recordedBefore = g_blnScoreRecorded;
     HighScore_Check(g_objDataFile, game);
     g_blnScoreRecorded = game.blnScoreRecorded;

@@ -69,10 +69,14 @@ void frmMain::ReleaseSprites() {
     m_objSprites.Release();
     m_objScorePanel.Release();
     m_objBackgrounds.Release();
-    m_sprAttractor.reset();
-    for (auto& s : m_asprPaddles) s.reset();
-    for (auto* c : {&m_colSparks, &m_colExplosions, &m_colSplash, &m_colClassicBombs, &m_colClassicFalling,
-                    &m_colChainMarkers, &m_colPegSprites, &m_colShieldSprites, &m_colSplitterSprites})
+    cEffectBursts& effects = m_session.Effects();
+    ClassicState& classic = m_session.Classic();
+    cPlay& play = m_session.Play();
+    play.m_sprAttractor.reset();
+    for (auto& s : m_session.Paddles().Sprites) s.reset();
+    for (auto* c : {&effects.m_colSparks, &effects.m_colExplosions, &effects.m_colSplash, &classic.m_colClassicBombs,
+                    &classic.m_colClassicFalling, &classic.m_colChainMarkers, &play.m_colPegSprites,
+                    &play.m_colShieldSprites, &play.m_colSplitterSprites})
         c->Clear();
     m_surfSplash.reset();
 }

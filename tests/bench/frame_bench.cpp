@@ -94,26 +94,26 @@ void BM_BusyFrame(benchmark::State& state) {
     SeedRandom(1);
     g_sngFrameFactor = 1;
     g_intMode = kModeClassic;
-    f.m_intEnvEffect = 1;
+    f.m_session.Play().m_intEnvEffect = 1;
     for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
     f.CreateHitRegions();
     for (cSprite& a : f.m_objBackgrounds.m_colAsteroids) a.LocationX = static_cast<float>(RandomInteger(15, 500, false));
     for (int i = 1; i <= 30; ++i)
-        f.m_colClassicFalling.Add(Piece(1, i, static_cast<float>(20 * i), static_cast<float>(40 + 10 * i), 32));
+        f.m_session.Classic().m_colClassicFalling.Add(Piece(1, i, static_cast<float>(20 * i), static_cast<float>(40 + 10 * i), 32));
     f.m_intGameState = GetReady;
     f.m_blnMsgBoxOpen = true;
     f.m_strMsgBoxText = "Would you like to save your game before you go? Your level and score will be kept.";
     f.m_blnDemo = true;
     f.m_lngDemoLevelStart = 1 << 30;  // the demo's level change never comes
-    f.m_strLevelCaption = "Level 12 - The Busy Frame";
+    f.m_session.Play().m_strLevelCaption = "Level 12 - The Busy Frame";
 
     auto refill = [&] {
-        f.m_colExplosions.Clear();
+        f.m_session.Effects().m_colExplosions.Clear();
         for (int i = 0; i < 100; ++i) {
             auto p = Piece(16, i, static_cast<float>(50 + (i * 37) % 500), static_cast<float>(60 + (i * 53) % 300), 32);
             p->AnimSpeed = 0.5f;
             p->MaxLife = 1000;
-            f.m_colExplosions.Add(p);
+            f.m_session.Effects().m_colExplosions.Add(p);
         }
     };
 

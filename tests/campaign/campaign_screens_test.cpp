@@ -27,16 +27,16 @@ protected:
     }
     void TearDown() override {
         g_intMode = kModeClassic;
-        g_intLevel = 0;
-        g_lngScore = 0;
+        f.m_session.Progress().Level = 0;
+        f.m_session.Progress().Score = 0;
         g.form.reset();
         ReleaseTextures();
     }
     // One frame with the pointer over the nearest dangerous bomb (the other way round when mirrored).
     void FollowTheNearestBomb() {
-        const cPaddleStack& stack = f.m_play.Paddles;
+        const cPaddleStack& stack = f.m_session.Play().Paddles;
         float target = 288, nearest = -1e9f;
-        for (const auto& d : f.m_play.m_colDroppers)
+        for (const auto& d : f.m_session.Play().m_colDroppers)
             for (const cSprite& b : d->ActiveBombs) {
                 const float closeness = stack.m_intOrientation == 2 ? -b.LocationY : b.LocationY;
                 if (b.Dangerous && closeness > nearest) {
@@ -59,11 +59,11 @@ TEST_F(CampaignInPlay, EveryLevelSetsUpAndDropsItsBombs) {
     g_intMode = kModeModern;
     for (int16_t n = 1; n <= 53; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
-        g_intLevel = n;
-        f.m_play.m_blnBonusDue = false;
+        f.m_session.Progress().Level = n;
+        f.m_session.Play().m_blnBonusDue = false;
         f.InitLevel();
-        EXPECT_FALSE(f.m_play.LevelMissing());
-        EXPECT_FALSE(f.m_play.m_colDroppers.empty());
+        EXPECT_FALSE(f.m_session.Play().LevelMissing());
+        EXPECT_FALSE(f.m_session.Play().m_colDroppers.empty());
         f.SetGameState(GetReady);
         f.BeginMainLoop();
         if (n == 24) {  // the get-ready screen with the level's caption
@@ -74,7 +74,7 @@ TEST_F(CampaignInPlay, EveryLevelSetsUpAndDropsItsBombs) {
         for (int frame = 0; frame < (pictures.count(n) ? 420 : 180) && f.m_intGameState == Playing; ++frame)
             FollowTheNearestBomb();
         int32_t released = 0;
-        for (const auto& d : f.m_play.m_colDroppers) released += d->m_lngActiveIndex - 1;
+        for (const auto& d : f.m_session.Play().m_colDroppers) released += d->m_lngActiveIndex - 1;
         EXPECT_GT(released, 0);
         if (pictures.count(n)) {
             char name[32];

@@ -53,7 +53,7 @@ TEST(ModernBombs, ACountedBomberIsWonWhenEachBombIsResolvedOnce) {
     EXPECT_EQ(d.BombsToAvoid, 0);
     ASSERT_EQ(rig.host.ends.size(), 1u);
     EXPECT_EQ(rig.host.ends[0], PlayEnd::LevelComplete);
-    EXPECT_EQ(g_lngScore, 30);  // two catches and one let through, 10 each
+    EXPECT_EQ(rig.play.Progress.Score, 30);  // two catches and one let through, 10 each
     // The figures the level-complete box shows: a harmless bomb caught is a miss like a dangerous one let past.
     EXPECT_EQ(rig.play.m_levelFigures.caught, 2);
     EXPECT_EQ(rig.play.m_levelFigures.letThrough, 1);
@@ -64,7 +64,7 @@ TEST(ModernBombs, BonusLevelMissesCostNothingAndTheBonusIsPlayedOnce) {
     PlayRig rig;
     OneBomber(rig, {{1, true}}, {}, {{"BonusLevel", N(1)}});
     rig.play.m_blnBonusDue = true;
-    g_intLevel = 16;
+    rig.play.Progress.Level = 16;
     rig.play.m_aintNextBomb[1] = 99;
     rig.Bomb(500, 413, 0, 4, true);
     rig.play.UpdateModerBombs(false);
@@ -74,7 +74,7 @@ TEST(ModernBombs, BonusLevelMissesCostNothingAndTheBonusIsPlayedOnce) {
     for (int p = 1; p <= 3; ++p) EXPECT_TRUE(rig.Paddle(p).Active);
     ASSERT_EQ(rig.host.ends.size(), 1u);
     EXPECT_EQ(rig.host.ends[0], PlayEnd::BonusSummary);
-    EXPECT_EQ(g_intLevel, 15);
+    EXPECT_EQ(rig.play.Progress.Level, 15);
     EXPECT_FALSE(rig.play.m_blnBonusDue);
 }
 
@@ -114,7 +114,7 @@ TEST(ModernBombs, TargetBomberTakesHitsPlusOneCountedHits) {
         cSprite& b = rig.Bomb(bomber.LocationX + 16, bomber.LocationY + 30, 0, -4);
         rig.play.UpdateModerBombs(false);
         EXPECT_EQ(b.Bomber, bomber.Index) << hit;
-        EXPECT_EQ(g_lngScore, 100 * hit) << hit;
+        EXPECT_EQ(rig.play.Progress.Score, 100 * hit) << hit;
         d.ActiveBombs.Clear();
     }
     EXPECT_FALSE(bomber.Active);
@@ -143,7 +143,7 @@ TEST(ModernBombs, BomberHitsNeedAFreshContactAndNoBombLeaving) {
         b.Bomber = c.alreadyTouching;
         rig.play.m_ablnDropDue[1] = false;
         rig.play.UpdateModerBombs(false);
-        EXPECT_EQ(g_lngScore, c.counts ? 50 : 0) << c.what;
+        EXPECT_EQ(rig.play.Progress.Score, c.counts ? 50 : 0) << c.what;
     }
 }
 
@@ -199,7 +199,7 @@ TEST(ModernBombs, ShieldsActOnlyOnBouncedBombsAndBreakAfterTheirHits) {
             rig.play.UpdateModerBombs(false);
         }
         EXPECT_EQ(rig.play.m_colShieldSprites.Count(), c.wantStanding ? 1u : 0u) << c.hits << " " << c.contacts;
-        EXPECT_EQ(g_lngScore, c.wantScore) << c.hits << " " << c.contacts;
+        EXPECT_EQ(rig.play.Progress.Score, c.wantScore) << c.hits << " " << c.contacts;
     }
 }
 
@@ -274,7 +274,7 @@ TEST(ModernBombs, AfterAHarmlessBombIsLetThroughTheDroppersOtherBombsWait) {
     EXPECT_EQ(rig.Dropper(1).ActiveBombs.Count(), 1u);
     EXPECT_EQ(waiting.LocationY, 100);
     EXPECT_EQ(other.LocationY, 104);
-    EXPECT_EQ(g_lngScore, 10);
+    EXPECT_EQ(rig.play.Progress.Score, 10);
     rig.play.UpdateModerBombs(false);
     EXPECT_EQ(waiting.LocationY, 104);
     EXPECT_EQ(other.LocationY, 108);

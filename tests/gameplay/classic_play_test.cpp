@@ -38,15 +38,15 @@ struct ClassicPlayFixture : ::testing::Test {
         modern.SetPaddleOrientation(kModeClassic);
         SetUpClassicBomber(bomber, host);
         play.AttachBomber(&bomber);
-        g_lngScore = 0;
+        modern.Progress.Score = 0;
         g_sngFrameFactor = 1;
     }
 
     // Starts a level as clicking GetReady does: the level number goes up by one and the bombs are built.
     void Start(int level) {
-        g_intLevel = static_cast<int16_t>(level - 1);
+        modern.Progress.Level = static_cast<int16_t>(level - 1);
         host.roundActive = true;
-        g_intLevel = static_cast<int16_t>(g_intLevel + 1);
+        modern.Progress.Level = static_cast<int16_t>(modern.Progress.Level + 1);
         play.InitLevel();
     }
     // Releases the next bomb with its left edge at x (the bomber stands still meanwhile).
@@ -75,7 +75,7 @@ TEST_F(ClassicPlayFixture, LevelSetUpCountsTheBombsAndHalvesOnce) {
         EXPECT_EQ(state.m_colClassicBombs.Count(), c.bombs) << "level " << c.level;
         EXPECT_FALSE(state.m_blnHalveBombs);
         EXPECT_EQ(state.m_intClassicNextBomb, 1);
-        EXPECT_GE(g_intLevel, 1);
+        EXPECT_GE(modern.Progress.Level, 1);
         const cSprite& first = *state.m_colClassicBombs.Item1(1);
         EXPECT_EQ(first.VelocityY, 6);
         EXPECT_TRUE(first.Dangerous);
@@ -89,7 +89,7 @@ TEST_F(ClassicPlayFixture, DropTimerFiresByTheLevelsGap) {
     // 1 ms passes: level 1 fires at 0, 450, 900, 1350, 1800; level 5 every 250 ms; level 10 on every pass.
     const Case cases[] = {{1, 5}, {5, 9}, {10, 2001}};
     for (const Case& c : cases) {
-        g_intLevel = static_cast<int16_t>(c.level);
+        modern.Progress.Level = static_cast<int16_t>(c.level);
         state.m_dblClassicDropMs = 0;
         int fired = 0;
         for (int ms = 0; ms <= 2000; ++ms) {
@@ -141,12 +141,12 @@ TEST_F(ClassicPlayFixture, CatchesScoreByLevelAndRegainAPaddlePast99999) {
         SetActive(c.active);
         modern.m_lngRegainPoints = c.before;
         host.ClearRecord();
-        g_lngScore = 1000;
+        modern.Progress.Score = 1000;
         cSprite& b = Release(300);
         b.LocationY = 340;
         play.UpdateBombs();
         ASSERT_EQ(state.m_intClassicCaught, 1) << "level " << c.level;
-        EXPECT_EQ(g_lngScore, 1000 + c.level * 100) << "level " << c.level;
+        EXPECT_EQ(modern.Progress.Score, 1000 + c.level * 100) << "level " << c.level;
         EXPECT_EQ(modern.m_lngRegainPoints, c.after) << "level " << c.level << " from " << c.before;
         const bool bucket = std::count(host.effectsPlayed.begin(), host.effectsPlayed.end(), kEffectBonusBucket) > 0;
         EXPECT_EQ(bucket, c.regained) << "level " << c.level << " from " << c.before;
@@ -173,7 +173,7 @@ TEST_F(ClassicPlayFixture, AMissAtLevelFiveDropsBackWithHalfTheBombsAfterAChainE
     EXPECT_EQ(host.LastScreen(), HeadlessScreen::GetReady);
     EXPECT_EQ(state.m_intClassicNextBomb, 0);
     EXPECT_TRUE(state.m_blnHalveBombs);
-    EXPECT_EQ(g_intLevel, 3);  // the next start adds one: level 4
+    EXPECT_EQ(modern.Progress.Level, 3);  // the next start adds one: level 4
     EXPECT_EQ(host.zoomsOut, 1);
     ASSERT_FALSE(host.scenes.empty());
     EXPECT_EQ(host.scenes.back(), *ClassicSceneOf(4));
@@ -191,8 +191,8 @@ TEST_F(ClassicPlayFixture, AMissAtLevelFiveDropsBackWithHalfTheBombsAfterAChainE
     EXPECT_GT(secondGone, firstGone + 2);  // in turn, not at once
     EXPECT_GE(modern.Effects.m_colExplosions.Count(), 10u);  // two explosions of five pieces
 
-    Start(g_intLevel + 1);
-    EXPECT_EQ(g_intLevel, 4);
+    Start(modern.Progress.Level + 1);
+    EXPECT_EQ(modern.Progress.Level, 4);
     EXPECT_EQ(state.m_colClassicBombs.Count(), 20u);
     EXPECT_FALSE(state.m_blnChainExplode);
 }
@@ -210,11 +210,11 @@ TEST_F(ClassicPlayFixture, LosingTheLastPaddleEndsTheGame) {
         Release(100);
         for (int i = 0; i < 200 && host.roundActive; ++i) play.UpdateBombs();
         EXPECT_EQ(host.LastScreen(), c.screen);
-        EXPECT_EQ(g_intLevel, c.levelAfter);
+        EXPECT_EQ(modern.Progress.Level, c.levelAfter);
         EXPECT_FALSE(host.roundActive);
     }
     Start(0);
-    EXPECT_EQ(g_intLevel, 1);
+    EXPECT_EQ(modern.Progress.Level, 1);
     EXPECT_EQ(state.m_colClassicBombs.Count(), 5u);  // a miss at level 1 replays it with 5 bombs
 }
 
@@ -231,11 +231,11 @@ TEST_F(ClassicPlayFixture, ALevelIsCompleteOnlyWhenItsLastBombIsCaught) {
     }
     EXPECT_EQ(caughtAtEnd, 10);
     EXPECT_EQ(state.m_intClassicCaught, 10);
-    EXPECT_EQ(g_lngScore, 1000);
+    EXPECT_EQ(modern.Progress.Score, 1000);
     EXPECT_EQ(host.LastScreen(), HeadlessScreen::GetReady);
     EXPECT_EQ(host.zoomsIn, 1);
     EXPECT_EQ(host.scenes.back(), *ClassicSceneOf(2));
-    EXPECT_EQ(g_intLevel, 1);  // the next click adds one
+    EXPECT_EQ(modern.Progress.Level, 1);  // the next click adds one
 }
 
 TEST_F(ClassicPlayFixture, TheBomberRoamsFasterAtHigherLevels) {

@@ -264,16 +264,16 @@ TEST(LevelSetup, ProgressIsSavedOutsideTheDemoOnly) {
     for (bool demo : {false, true}) {
         PlayRig rig;
         rig.levels.Level(12);
-        g_intLevelGroup = 1;
-        g_intLevel = 12;
-        g_lngScore = 500;
+        rig.play.Progress.LevelGroup = 1;
+        rig.play.Progress.Level = 12;
+        rig.play.Progress.Score = 500;
         ASSERT_TRUE(rig.play.InitLevel(demo, 2));
         EXPECT_EQ(rig.host.settings.count("Player1/LevelGroup"), demo ? 0u : 1u);
-        EXPECT_EQ(g_intLevelGroup, demo ? 1 : 3);
+        EXPECT_EQ(rig.play.Progress.LevelGroup, demo ? 1 : 3);
         if (demo) {
             EXPECT_EQ(rig.play.m_strLevelCaption, "Have you checked your reflexes today?");
         } else {
-            EXPECT_EQ(g_intStartLevel, 12);
+            EXPECT_EQ(rig.play.Progress.StartLevel, 12);
         }
     }
 }

@@ -40,12 +40,12 @@ struct FrameFixture : ::testing::Test {
     void SetUp() override {
         SeedRandom(11);
         g_blnWindowed = false;
-        f.m_play.LevelFile = &levels.file;
+        f.m_session.Play().LevelFile = &levels.file;
     }
     void TearDown() override {
         g_intMode = kModeClassic;
-        g_intLevel = 0;
-        g_lngScore = 0;
+        f.m_session.Progress().Level = 0;
+        f.m_session.Progress().Score = 0;
         g.form.reset();
         ReleaseTextures();
     }
@@ -54,7 +54,7 @@ struct FrameFixture : ::testing::Test {
         if (!std::filesystem::exists(std::string(QUELBRIN_GAME_DIR) + "/Images/OrbSheet.png")) return false;
         g.system.SetProgramFolder(QUELBRIN_GAME_DIR);
         for (int32_t step = 1; step <= 71; ++step) f.LoadDeviceObjects(step);
-        f.m_play.LevelFile = &levels.file;  // loading read the game's own file; these tests bring theirs
+        f.m_session.Play().LevelFile = &levels.file;  // loading read the game's own file; these tests bring theirs
         return true;
     }
     void Click(int screen, int n) {
@@ -79,17 +79,17 @@ TEST_F(FrameFixture, TheDemoButtonPlaysSevenLevelsWithTheAutopilotThenTheMainMen
     ASSERT_EQ(f.m_intGameState, Playing);
     ASSERT_EQ(f.m_colDemoLevels.size(), 8u);
 
-    std::vector<int16_t> shown{g_intLevel};
+    std::vector<int16_t> shown{f.m_session.Progress().Level};
     size_t mostInPlay = 0;
     int16_t handledInFirst = 0;
     int frames = 0;
     while (f.m_blnDemo && frames++ < 4000) {
         g.RunFrames(1);
         if (shown.size() == 1) {
-            mostInPlay = std::max(mostInPlay, f.m_play.BombsInPlay());
-            handledInFirst = std::max(handledInFirst, f.m_play.m_intBombsHandled);
+            mostInPlay = std::max(mostInPlay, f.m_session.Play().BombsInPlay());
+            handledInFirst = std::max(handledInFirst, f.m_session.Play().m_intBombsHandled);
         }
-        if (f.m_blnDemo && g_intLevel != shown.back()) shown.push_back(g_intLevel);
+        if (f.m_blnDemo && f.m_session.Progress().Level != shown.back()) shown.push_back(f.m_session.Progress().Level);
     }
     EXPECT_GT(mostInPlay, 0u);      // bombs were dropped
     EXPECT_GT(handledInFirst, 0);   // and dealt with by the autopilot
@@ -106,16 +106,16 @@ TEST_F(FrameFixture, TheLoopWakesForADropSoIdlingNeverDelaysIt) {
     auto level = levels.Level(1, {{"BomberOffset", N(250)}});
     for (const char* id : {"B1", "B2"}) LB::Colour(*LB::Bomber(*level, id), "C", {{"Number", N(20)}});
     g_intMode = kModeModern;
-    g_intLevel = 1;
+    f.m_session.Progress().Level = 1;
     f.InitLevel();
     f.m_intGameState = Playing;
     f.m_blnRoundActive = true;
     f.BeginMainLoop();
     std::vector<int32_t> nextOfSecond;
     for (int pass = 0; pass < 1000; ++pass) {
-        const int32_t before = f.m_play.m_alngNextDropMs[2];
+        const int32_t before = f.m_session.Play().m_alngNextDropMs[2];
         f.MainLoopPass();
-        if (f.m_play.m_alngNextDropMs[2] != before) nextOfSecond.push_back(f.m_play.m_alngNextDropMs[2]);
+        if (f.m_session.Play().m_alngNextDropMs[2] != before) nextOfSecond.push_back(f.m_session.Play().m_alngNextDropMs[2]);
         if (g_dblElapsedMs > 4600) break;
         f.IdleUntilNextFrame();
     }
@@ -127,20 +127,20 @@ TEST_F(FrameFixture, TheLoopWakesForADropSoIdlingNeverDelaysIt) {
 // Classic play leaves its chain explosion and a due drop behind it; a Modern level starts without them.
 TEST_F(FrameFixture, AModernLevelStartsWithoutAClassicChainExplosionOrDueDrop) {
     LB::Colour(*LB::Bomber(*levels.Level(1), "B1"), "C", {{"Number", N(1)}});
-    f.m_objClassicState.m_blnChainExplode = true;
-    f.m_blnClassicDropDue = true;
+    f.m_session.Classic().m_blnChainExplode = true;
+    f.m_session.Classic().m_blnClassicDropDue = true;
     g_intMode = kModeModern;
-    g_intLevel = 1;
+    f.m_session.Progress().Level = 1;
     f.InitLevel();
-    EXPECT_FALSE(f.m_objClassicState.m_blnChainExplode);
-    EXPECT_FALSE(f.m_blnClassicDropDue);
-    EXPECT_EQ(f.m_play.m_colDroppers.size(), 1u);
+    EXPECT_FALSE(f.m_session.Classic().m_blnChainExplode);
+    EXPECT_FALSE(f.m_session.Classic().m_blnClassicDropDue);
+    EXPECT_EQ(f.m_session.Play().m_colDroppers.size(), 1u);
 }
 
 TEST_F(FrameFixture, AMissingLevelIsToldToThePlayerAndPlayReturnsToTheMenu) {
     levels.Level(3);
     g_intMode = kModeModern;
-    g_intLevel = 3;
+    f.m_session.Progress().Level = 3;
     f.m_intGameState = LevelComplete;
     f.BeginMainLoop();
     f.DispatchMouseUp(kButtonLeft);  // on to level 4, which the file lacks
@@ -183,7 +183,7 @@ TEST_F(FrameFixture, LevelsInPlayAreDrawnWithTheirObjects) {
             SetFields(*level->Splitters().Add("X"), {{"LocationX", N(300)}, {"LocationY", N(140)}});
         }
         g_intMode = kModeModern;
-        g_intLevel = static_cast<int16_t>(number);
+        f.m_session.Progress().Level = static_cast<int16_t>(number);
         f.InitLevel();
         f.SetGameState(GetReady);
         f.SetGameState(Playing);
@@ -191,15 +191,15 @@ TEST_F(FrameFixture, LevelsInPlayAreDrawnWithTheirObjects) {
         f.MovePaddles(250, 300);
         // Play on until a catch has splashed and a bomb has burst, or long enough.
         bool splashed = false, burst = false;
-        for (int frame = 0; frame < 900 && !(splashed && f.m_play.BombsInPlay() > 1 && (burst || frame > 300));
+        for (int frame = 0; frame < 900 && !(splashed && f.m_session.Play().BombsInPlay() > 1 && (burst || frame > 300));
              ++frame) {
-            const cSprite* paddle = f.m_play.Paddles.Paddle(3);
+            const cSprite* paddle = f.m_session.Play().Paddles.Paddle(3);
             // Follow the nearest bomb with the mouse, as a player would.
             float target = 250;
             float nearest = -1e9f;
-            for (const auto& d : f.m_play.m_colDroppers)
+            for (const auto& d : f.m_session.Play().m_colDroppers)
                 for (const cSprite& b : d->ActiveBombs) {
-                    const float closeness = f.m_play.Paddles.m_intOrientation == 2 ? -b.LocationY : b.LocationY;
+                    const float closeness = f.m_session.Play().Paddles.m_intOrientation == 2 ? -b.LocationY : b.LocationY;
                     if (b.Dangerous && closeness > nearest) {
                         nearest = closeness;
                         target = b.CenterX() - 32;
@@ -207,13 +207,13 @@ TEST_F(FrameFixture, LevelsInPlayAreDrawnWithTheirObjects) {
                 }
             f.MovePaddles(static_cast<int32_t>(target), 300);
             g.RunFrames(1);
-            splashed = splashed || !f.m_play.Effects.m_colSplash.Empty();
-            burst = burst || !f.m_play.Effects.m_colExplosions.Empty();
+            splashed = splashed || !f.m_session.Play().Effects.m_colSplash.Empty();
+            burst = burst || !f.m_session.Play().Effects.m_colExplosions.Empty();
             if (f.m_intGameState != Playing || !paddle) break;
         }
         EXPECT_TRUE(splashed) << c.picture;
         EXPECT_EQ(f.m_intGameState, Playing) << c.picture;
-        EXPECT_GT(f.m_play.BombsInPlay(), 0u) << c.picture;
+        EXPECT_GT(f.m_session.Play().BombsInPlay(), 0u) << c.picture;
         g.device->SetRecording(true);
         g.RunFrames(1);
         g.device->SetRecording(false);

@@ -112,19 +112,18 @@ struct PlayRig {
             play.Paddles.Sprites[static_cast<size_t>(p)] = std::move(s);
         }
         play.Paddles.SetPaddleOrientation(kModeModern, host);
-        g_intLevel = 1;
-        g_lngScore = 0;
+        play.Progress.Level = 1;
+        play.Progress.Score = 0;
         g_intMode = kModeModern;
         g_strPlayerSection = "Player1";
     }
     ~PlayRig() {
-        g_intLevel = 0;
-        g_lngScore = 0;
-        g_intLevelGroup = 1;
+        play.Progress.Score = 0;
+        play.Progress.LevelGroup = 1;
         g_intMode = kModeClassic;
     }
     bool Build(int level) {
-        g_intLevel = static_cast<int16_t>(level);
+        play.Progress.Level = static_cast<int16_t>(level);
         return play.InitLevel(false, 0);
     }
     cDropper& Dropper(size_t i = 1) { return *play.m_colDroppers.at(i - 1); }

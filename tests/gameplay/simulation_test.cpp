@@ -116,7 +116,7 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameClassicGame) {
         s->ScaleSize = 1;
         s->LocationX = 288;
         s->Active = true;
-        f.m_asprPaddles[p] = std::move(s);
+        f.m_session.Paddles().Sprites[p] = std::move(s);
     }
     f.m_objSprites.m_sprClassicBomber = std::make_unique<cSprite>();
     SetUpClassicBomber(*f.m_objSprites.m_sprClassicBomber, *f.m_objPlayHost);
@@ -138,7 +138,7 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameClassicGame) {
     f.AfterYield = [&] {
         if (f.m_intGameState == GetReady && !f.m_blnRoundActive &&
             levelEndScores.size() < static_cast<size_t>(levelsStarted)) {
-            levelEndScores.push_back(g_lngScore);
+            levelEndScores.push_back(f.m_session.Progress().Score);
             levelEndFrames.push_back(f.m_lngFrameNumber);
             if (levelsStarted < o.count) startLevel();
         }
@@ -161,7 +161,7 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameClassicGame) {
     }
     EXPECT_EQ(f.m_lngFrameNumber, static_cast<int32_t>(track.x.size()));
     int active = 0;
-    for (int p = 1; p <= 3; ++p) active += f.m_play.Paddles.Paddle(p)->Active;
+    for (int p = 1; p <= 3; ++p) active += f.m_session.Play().Paddles.Paddle(p)->Active;
     EXPECT_EQ(active, simulated.back().paddles);
 }
 
@@ -193,9 +193,9 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameModernLevels) {
         s->Height = 16;
         s->ScaleSize = 1;
         s->LocationX = 288;
-        f.m_asprPaddles[p] = std::move(s);
+        f.m_session.Paddles().Sprites[p] = std::move(s);
     }
-    f.m_play.LevelFile = &levels;
+    f.m_session.Play().LevelFile = &levels;
     g_intMode = kModeModern;
     g_blnWindowed = false;
     g_strPlayerSection = "";
@@ -206,7 +206,7 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameModernLevels) {
     int started = 0;
     auto startLevel = [&](int16_t level) {
         ++started;
-        g_intLevel = level;
+        f.m_session.Progress().Level = level;
         f.InitLevel();
         f.SetGameState(GetReady);
         f.SetGameState(Playing);  // the click on the get-ready screen
@@ -215,9 +215,9 @@ TEST(Simulation, TheGamesOwnFrameLoopPlaysTheSameModernLevels) {
         const bool ended = f.m_intGameState == LevelComplete || f.m_intGameState == BonusSummary ||
                            f.m_intGameState == GameOver;
         if (ended && endScores.size() < static_cast<size_t>(started)) {
-            endScores.push_back(g_lngScore);
+            endScores.push_back(f.m_session.Progress().Score);
             endFrames.push_back(f.m_lngFrameNumber);
-            if (started < o.count && f.m_intGameState != GameOver) startLevel(static_cast<int16_t>(g_intLevel + 1));
+            if (started < o.count && f.m_intGameState != GameOver) startLevel(static_cast<int16_t>(f.m_session.Progress().Level + 1));
         }
         const auto frame = static_cast<size_t>(f.m_lngFrameNumber);
         if (frame < track.x.size() && track.x[frame] != kPointerStill) f.MovePaddles(NearestInt(track.x[frame]), 0);

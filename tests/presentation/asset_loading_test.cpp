@@ -90,9 +90,9 @@ TEST_F(AssetLoadingTest, CatalogueSpritesHaveTheirValues) {
         {"check", [&] { return f.m_objSprites.m_sprCheck.get(); }, "checks.png", 2, 2, 0.5f, 0.5f, 16, 16, 0, 0, 0, true, true},
         {"get ready", [&] { return f.m_objSprites.m_sprGetReady.get(); }, "GetReady.png", 1, 1, 1, 1, 256, 256, 189, 71, 1, false, true},
         {"game over", [&] { return f.m_objSprites.m_sprGameOver.get(); }, "GameOver.png", 1, 1, 1, 1, 256, 256, 189, 61, 1, false, true},
-        {"paddle 1", [&] { return f.m_asprPaddles[1].get(); }, "Paddlegrid.png", 4, 64, 0.25f, 0.0625f, 64, 16, 288, 352, -1, true, true},
-        {"paddle 2", [&] { return f.m_asprPaddles[2].get(); }, "Paddlegrid.png", 4, 64, 0.25f, 0.0625f, 64, 16, 288, 373, -1, true, true},
-        {"paddle 3", [&] { return f.m_asprPaddles[3].get(); }, "Paddlegrid.png", 4, 64, 0.25f, 0.0625f, 64, 16, 288, 394, -1, true, true},
+        {"paddle 1", [&] { return f.m_session.Paddles().Sprites[1].get(); }, "Paddlegrid.png", 4, 64, 0.25f, 0.0625f, 64, 16, 288, 352, -1, true, true},
+        {"paddle 2", [&] { return f.m_session.Paddles().Sprites[2].get(); }, "Paddlegrid.png", 4, 64, 0.25f, 0.0625f, 64, 16, 288, 373, -1, true, true},
+        {"paddle 3", [&] { return f.m_session.Paddles().Sprites[3].get(); }, "Paddlegrid.png", 4, 64, 0.25f, 0.0625f, 64, 16, 288, 394, -1, true, true},
         {"main menu", [&] { return f.m_objSprites.m_sprMenuStartup.get(); }, "frmStartup.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
         {"main overlay", [&] { return f.m_objSprites.m_sprOverlayStartup.get(); }, "frmOverlayStartup.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
         {"options", [&] { return f.m_objSprites.m_sprMenuOptions.get(); }, "frmOptions.png", 1, 1, 1, 1, 256, 256, 189, 88, 1, false, true},
@@ -141,31 +141,31 @@ TEST_F(AssetLoadingTest, CatalogueSpritesHaveTheirValues) {
     EXPECT_TRUE(f.m_objBackgrounds.m_asprCities[2]->Mirror);
     EXPECT_FALSE(f.m_objBackgrounds.m_asprCities[1]->Mirror);
     // Paddles show a random frame of their own band.
-    EXPECT_GE(f.m_asprPaddles[1]->FrameCurrent, 0);
-    EXPECT_LE(f.m_asprPaddles[1]->FrameCurrent, 5);
-    EXPECT_GE(f.m_asprPaddles[2]->FrameCurrent, 6);
-    EXPECT_LE(f.m_asprPaddles[2]->FrameCurrent, 10);
-    EXPECT_GE(f.m_asprPaddles[3]->FrameCurrent, 11);
-    EXPECT_LE(f.m_asprPaddles[3]->FrameCurrent, 15);
-    EXPECT_EQ(f.m_asprPaddles[1]->EndFrame, 15);
-    EXPECT_FLOAT_EQ(f.m_asprPaddles[1]->AnimSpeed, 0.25f);
+    EXPECT_GE(f.m_session.Paddles().Sprites[1]->FrameCurrent, 0);
+    EXPECT_LE(f.m_session.Paddles().Sprites[1]->FrameCurrent, 5);
+    EXPECT_GE(f.m_session.Paddles().Sprites[2]->FrameCurrent, 6);
+    EXPECT_LE(f.m_session.Paddles().Sprites[2]->FrameCurrent, 10);
+    EXPECT_GE(f.m_session.Paddles().Sprites[3]->FrameCurrent, 11);
+    EXPECT_LE(f.m_session.Paddles().Sprites[3]->FrameCurrent, 15);
+    EXPECT_EQ(f.m_session.Paddles().Sprites[1]->EndFrame, 15);
+    EXPECT_FLOAT_EQ(f.m_session.Paddles().Sprites[1]->AnimSpeed, 0.25f);
     EXPECT_FLOAT_EQ(f.m_objSprites.m_sprClassicBomber->AnimSpeed, 0.3f);
     EXPECT_FLOAT_EQ(f.m_objSprites.m_sprCheck->AnimSpeed, 0.15f);
     // Background 1 at start: stars and asteroids, no attractor without an environment effect.
     EXPECT_EQ(f.m_objBackgrounds.m_colStars.Count(), 10u);
     EXPECT_EQ(f.m_objBackgrounds.m_colAsteroids.Count(), 10u);
-    EXPECT_EQ(f.m_sprAttractor, nullptr);
+    EXPECT_EQ(f.m_session.Play().m_sprAttractor, nullptr);
 }
 
 TEST_F(AssetLoadingTest, AttractorOnlyWithAnEnvironmentEffect) {
     frmMain& f = *g.form;
     f.LoadDeviceObjects(48);
-    EXPECT_EQ(f.m_sprAttractor, nullptr);
+    EXPECT_EQ(f.m_session.Play().m_sprAttractor, nullptr);
 
-    f.m_intEnvEffect = 1;
+    f.m_session.Play().m_intEnvEffect = 1;
     f.LoadDeviceObjects(51);
-    ASSERT_NE(f.m_sprAttractor, nullptr);
-    cSprite* first = f.m_sprAttractor.get();
+    ASSERT_NE(f.m_session.Play().m_sprAttractor, nullptr);
+    cSprite* first = f.m_session.Play().m_sprAttractor.get();
     EXPECT_EQ(first->Mass, 50);
     EXPECT_FLOAT_EQ(first->AnimSpeed, 0.2f);
     EXPECT_EQ(first->LocationX, 100);
@@ -173,10 +173,10 @@ TEST_F(AssetLoadingTest, AttractorOnlyWithAnEnvironmentEffect) {
     EXPECT_TRUE(first->VelocityY != 0 && first->VelocityY >= -2 && first->VelocityY <= 2);
 
     // Without an effect the earlier attractor stays as it was.
-    f.m_intEnvEffect = 0;
+    f.m_session.Play().m_intEnvEffect = 0;
     f.LoadDeviceObjects(48);
     f.LoadDeviceObjects(51);
-    EXPECT_EQ(f.m_sprAttractor.get(), first);
+    EXPECT_EQ(f.m_session.Play().m_sprAttractor.get(), first);
 }
 
 TEST_F(AssetLoadingTest, MissingPicturesLeaveEmptySlotsButTextStillMeasures) {
@@ -275,11 +275,11 @@ TEST_F(AssetLoadingTest, InitSpritesMakesEverySpriteAnew) {
     LoadAllSteps(f);
     f.m_objSprites.m_sprPointer->LocationX = 300;
     f.m_objSprites.m_sprGameOver->Active = true;
-    const cSprite* oldPaddle = f.m_asprPaddles[2].get();
+    const cSprite* oldPaddle = f.m_session.Paddles().Sprites[2].get();
     f.InitSprites();
     EXPECT_EQ(f.m_objSprites.m_sprPointer->LocationX, 0);
     EXPECT_FALSE(f.m_objSprites.m_sprGameOver->Active);
-    EXPECT_NE(f.m_asprPaddles[2].get(), oldPaddle);
+    EXPECT_NE(f.m_session.Paddles().Sprites[2].get(), oldPaddle);
     EXPECT_EQ(f.m_objBackgrounds.m_colStars.Count(), 10u);
     // Textures are kept, not loaded again.
     EXPECT_EQ(f.m_objSprites.m_sprPointer->Texture(), TextureOf(11));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/random.h"
+#include "gameplay/obstacle_motion.h"
 #include "support/headless_game.h"
 
 namespace quelbrin {
@@ -128,10 +129,10 @@ TEST_F(SceneryTest, CityRowClimbsThreePixelsAFrameAndRests) {
 }
 
 TEST_F(SceneryTest, AttractorBouncesInsideItsBoxAndOnlyWithAnEffect) {
-    f.m_intEnvEffect = 0;
-    f.m_intEnvEffect = 1;
+    f.m_session.Play().m_intEnvEffect = 0;
+    f.m_session.Play().m_intEnvEffect = 1;
     f.CreateAttractorSprite();
-    cSprite& a = *f.m_sprAttractor;
+    cSprite& a = *f.m_session.Play().m_sprAttractor;
     a.VelocityX = 2;
     a.VelocityY = -2;
     for (int i = 0; i < 2000; ++i) {
@@ -156,12 +157,12 @@ TEST_F(SceneryTest, AttractorBouncesInsideItsBoxAndOnlyWithAnEffect) {
     EXPECT_EQ(a.FrameCounter - counter, 3);
 
     // Without an effect it neither moves nor is drawn, even left over from an earlier level.
-    f.m_intEnvEffect = 0;
+    f.m_session.Play().m_intEnvEffect = 0;
     const float x = a.LocationX;
     f.UpdateAttractor();
     EXPECT_EQ(a.LocationX, x);
     EXPECT_EQ(f.VisibleAttractor(), nullptr);
-    f.m_intEnvEffect = 1;
+    f.m_session.Play().m_intEnvEffect = 1;
     EXPECT_EQ(f.VisibleAttractor(), &a);
 }
 
@@ -191,7 +192,7 @@ TEST_F(SceneryTest, SparksAreDrawnOnceMoreWhenTheyEnd) {
     spark->MaxLife = 100;
     spark->StartFrame = 0;
     spark->EndFrame = 4;
-    f.m_colSparks.Add(spark);
+    f.m_session.Effects().m_colSparks.Add(spark);
     g.device->SetRecording(true);
 
     f.UpdateSparks();
@@ -203,16 +204,16 @@ TEST_F(SceneryTest, SparksAreDrawnOnceMoreWhenTheyEnd) {
     EXPECT_FALSE(spark->Active);
     f.DrawSparks();
     EXPECT_EQ(g.device->Records().size(), 2u);  // drawn in the frame it ends
-    EXPECT_EQ(f.m_colSparks.Count(), 0u);
+    EXPECT_EQ(f.m_session.Effects().m_colSparks.Count(), 0u);
 
     // A spark also ends by age.
     auto old = Piece(2);
     old->LocationX = old->LocationY = 100;
     old->MaxLife = 1;
-    f.m_colSparks.Add(old);
+    f.m_session.Effects().m_colSparks.Add(old);
     f.DrawSparks();
     f.DrawSparks();
-    EXPECT_EQ(f.m_colSparks.Count(), 0u);
+    EXPECT_EQ(f.m_session.Effects().m_colSparks.Count(), 0u);
 }
 
 TEST_F(SceneryTest, ExplosionPiecesAgeByFrameSteps) {
@@ -223,10 +224,10 @@ TEST_F(SceneryTest, ExplosionPiecesAgeByFrameSteps) {
     piece->VelocityY = 2;  // upwards
     piece->AnimSpeed = 0.25f;
     piece->MaxLife = 2;
-    f.m_colExplosions.Add(piece);
+    f.m_session.Effects().m_colExplosions.Add(piece);
     int frames = 0;
-    while (f.m_colExplosions.Count() > 0 && frames < 100) {
-        f.UpdateExplosions();
+    while (f.m_session.Effects().m_colExplosions.Count() > 0 && frames < 100) {
+        f.m_session.Effects().UpdateExplosions(g_sngFrameFactor, *f.m_objPlayHost);
         ++frames;
     }
     // A step every 5th frame; the third step ages it past its life.
@@ -238,9 +239,9 @@ TEST_F(SceneryTest, ExplosionPiecesAgeByFrameSteps) {
     auto low = Piece(4);
     low->LocationY = 415 + 64;
     low->MaxLife = 100;
-    f.m_colExplosions.Add(low);
-    f.UpdateExplosions();
-    EXPECT_EQ(f.m_colExplosions.Count(), 0u);
+    f.m_session.Effects().m_colExplosions.Add(low);
+    f.m_session.Effects().UpdateExplosions(g_sngFrameFactor, *f.m_objPlayHost);
+    EXPECT_EQ(f.m_session.Effects().m_colExplosions.Count(), 0u);
 }
 
 TEST_F(SceneryTest, LevelObjectsBobAndCycleTheirFrames) {
@@ -252,19 +253,19 @@ TEST_F(SceneryTest, LevelObjectsBobAndCycleTheirFrames) {
     peg->FrameCurrent = 8;
     peg->AnimSpeed = 0.6f;
     peg->AnimDirection = -1;
-    f.m_colPegSprites.Add(peg);
+    f.m_session.Play().m_colPegSprites.Add(peg);
     auto shield = Piece(1);
     shield->StartY = shield->LocationY = 50;
     shield->VelocityY = -1;
     shield->StartFrame = 0;
     shield->EndFrame = 3;
     shield->AnimSpeed = 0.6f;
-    f.m_colShieldSprites.Add(shield);
+    f.m_session.Play().m_colShieldSprites.Add(shield);
 
     std::vector<int> pegFrames, shieldFrames;
     float lowest = 100, highest = 100;
     for (int i = 0; i < 20; ++i) {
-        f.AnimateObstacles();
+        AnimateObstacles(f.m_session.Play(), g_sngFrameFactor);
         pegFrames.push_back(static_cast<int>(peg->FrameCurrent));
         shieldFrames.push_back(static_cast<int>(shield->FrameCurrent));
         lowest = std::min(lowest, peg->LocationY);

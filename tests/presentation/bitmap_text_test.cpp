@@ -198,13 +198,13 @@ TEST_F(BitmapTextTest, ScorePanelNumbersWithLeadingZeros) {
     f.DrawScore(12345678);  // more digits than the format: continues to the right
     EXPECT_EQ(digits().size(), 8u);
 
-    g_intLevel = 7;
+    f.m_session.Progress().Level = 7;
     f.DrawLevelNumber();
     EXPECT_EQ(digits(), (std::vector<std::pair<float, int>>{{375, 0}, {409, 7}}));
-    f.m_blnHalveBombs = true;
+    f.m_session.Classic().m_blnHalveBombs = true;
     f.DrawLevelNumber();
     EXPECT_EQ(digits()[1].second, 8);
-    f.m_blnBonusLevel = true;
+    f.m_session.Play().m_blnBonusLevel = true;
     f.DrawLevelNumber();
     EXPECT_TRUE(digits().empty());
 
@@ -213,18 +213,18 @@ TEST_F(BitmapTextTest, ScorePanelNumbersWithLeadingZeros) {
     for (int i = 1; i <= 20; ++i) {
         auto b = std::make_shared<cSprite>();
         b->Index = static_cast<int16_t>(i);
-        f.m_colClassicBombs.Add(b);
+        f.m_session.Classic().m_colClassicBombs.Add(b);
     }
     f.DrawBombCount();
     EXPECT_EQ(digits(), (std::vector<std::pair<float, int>>{{522, 0}, {556, 0}, {590, 0}}));  // none caught yet
-    f.m_intClassicCaught = 5;
+    f.m_session.Classic().m_intClassicCaught = 5;
     f.DrawBombCount();
     EXPECT_EQ(digits(), (std::vector<std::pair<float, int>>{{522, 0}, {556, 1}, {590, 5}}));
-    f.m_intClassicCaught = 25;
+    f.m_session.Classic().m_intClassicCaught = 25;
     f.DrawBombCount();
     EXPECT_TRUE(digits().empty());  // negative: not drawn
     g_intMode = kModeModern;
-    f.m_intBombsHandled = 42;
+    f.m_session.Play().m_intBombsHandled = 42;
     f.DrawBombCount();
     EXPECT_EQ(digits()[2].second, 2);
     g_intMode = oldMode;
@@ -233,7 +233,7 @@ TEST_F(BitmapTextTest, ScorePanelNumbersWithLeadingZeros) {
 TEST_F(BitmapTextTest, LevelNumberZoomsInAndOut) {
     const int16_t oldMode = g_intMode;
     g_intMode = kModeClassic;
-    g_intLevel = 11;
+    f.m_session.Progress().Level = 11;
     g_sngFrameFactor = 1;
     f.m_objScorePanel.m_intZoomSize = 16;
     f.m_objScorePanel.m_blnZoomIn = true;
@@ -251,7 +251,7 @@ TEST_F(BitmapTextTest, LevelNumberZoomsInAndOut) {
             EXPECT_EQ(r[0].vertices[1].y, 216 - 20);
             EXPECT_EQ(r[0].vertices[2].x - r[0].vertices[1].x, 40);
         }
-        g_intLevel = 30;  // the Classic text was fixed when the zoom started
+        f.m_session.Progress().Level = 30;  // the Classic text was fixed when the zoom started
         if (f.m_objScorePanel.m_blnZoomIn) {
             EXPECT_EQ(f.m_objScorePanel.m_strZoomInText, "12");
         }
@@ -261,7 +261,7 @@ TEST_F(BitmapTextTest, LevelNumberZoomsInAndOut) {
     EXPECT_FALSE(f.m_objScorePanel.m_sprZoomDigit->Active);
 
     // Zooming out from 40: a one-digit text is centred; at 61 fps it shrinks by 24 a frame.
-    g_intLevel = 2;
+    f.m_session.Progress().Level = 2;
     f.m_objScorePanel.m_intZoomSize = 40;
     f.m_objScorePanel.m_blnZoomOut = true;
     g.device->ClearRecords();

@@ -38,7 +38,7 @@ protected:
     void TearDown() override {
         g_sngFrameFactor = 1;
         g_intMode = kModeModern;
-        g_intLevel = 0;
+        f.m_session.Progress().Level = 0;
         g.form.reset();
         ReleaseTextures();
         g_objDataFile.Open(dir.File("unused.Dat"));
@@ -71,10 +71,10 @@ TEST_F(InfoScreens, BoxesOverPlayShowTheirTexts) {
         {"level complete",
          [&] {
              f.m_intGameState = LevelComplete;
-             g_intLevel = 12;
-             f.m_lngLevelPoints = 340;
-             f.m_play.m_levelFigures = {24, 6, 1};
-             for (int p = 1; p <= 3; ++p) f.m_asprPaddles[static_cast<size_t>(p)]->Active = p != 1;
+             f.m_session.Progress().Level = 12;
+             f.m_session.Play().m_lngLevelPoints = 340;
+             f.m_session.Play().m_levelFigures = {24, 6, 1};
+             for (int p = 1; p <= 3; ++p) f.m_session.Paddles().Sprites[static_cast<size_t>(p)]->Active = p != 1;
          },
          [&] { f.DrawLevelResultBox(); },
          {{"Level 12 Complete!", 317, C, 160, kYellow},
@@ -87,10 +87,10 @@ TEST_F(InfoScreens, BoxesOverPlayShowTheirTexts) {
         {"bonus result",
          [&] {
              f.m_intGameState = BonusSummary;
-             f.m_lngBombsCaught = 31;
-             f.m_lngBombsMissed = 4;
-             f.m_lngPointsMissed = 80;
-             f.m_lngBonusPoints = 620;
+             f.m_session.Play().m_lngBombsCaught = 31;
+             f.m_session.Play().m_lngBombsMissed = 4;
+             f.m_session.Play().m_lngPointsMissed = 80;
+             f.m_session.Play().m_lngBonusPoints = 620;
          },
          [&] { f.DrawLevelResultBox(); },
          {{"Bonus Round", 317, C, 75, kYellow},
@@ -105,7 +105,7 @@ TEST_F(InfoScreens, BoxesOverPlayShowTheirTexts) {
          [&] {
              g_intMode = kModeModern;
              f.m_objSprites.m_sprGetReady->Active = true;
-             f.m_strLevelCaption = "Catch the red bombs";
+             f.m_session.Play().m_strLevelCaption = "Catch the red bombs";
          },
          [&] { f.DrawGetReady(); },
          {{"Catch the red bombs", 317, C, 249, kYellow}}},

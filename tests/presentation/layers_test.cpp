@@ -97,7 +97,7 @@ TEST_F(LayersTest, FrameDrawsTheLayersInOrder) {
     bomb->Init(TextureOf(1));
     bomb->Active = false;  // a Classic bomb is drawn whatever its flag
     bomb->Index = 1;
-    f.m_colClassicFalling.Add(bomb);
+    f.m_session.Classic().m_colClassicFalling.Add(bomb);
     for (cSprite& a : f.m_objBackgrounds.m_colAsteroids) a.LocationX = 100;  // they start off the screen, to the left
     g.device->SetRecording(true);
     f.BeginMainLoop();
@@ -128,7 +128,7 @@ TEST_F(LayersTest, FrameDrawsTheLayersInOrder) {
 }
 
 TEST_F(LayersTest, EachBackgroundDrawsItsSceneryInItsOrder) {
-    f.m_intEnvEffect = 1;
+    f.m_session.Play().m_intEnvEffect = 1;
     f.CreateAttractorSprite();
     struct Case { int16_t background; std::vector<std::string> order; };
     const Case cases[] = {

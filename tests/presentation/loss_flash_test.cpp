@@ -42,7 +42,7 @@ TEST(LossFlash, EachLostPaddleFlashesTheEdgesForAFewFrames) {
     EXPECT_EQ(frame(&thickness, &overCentre), 0) << "no flash before a loss";
 
     bool lastPaddle = false;
-    ASSERT_NE(f.m_play.Paddles.LosePaddle(kModeModern, &lastPaddle), 0);
+    ASSERT_NE(f.m_session.Play().Paddles.LosePaddle(kModeModern, &lastPaddle), 0);
     int frames = 0;
     while (frame(&thickness, &overCentre) == 4 && frames < 100) {
         ++frames;
@@ -54,9 +54,9 @@ TEST(LossFlash, EachLostPaddleFlashesTheEdgesForAFewFrames) {
     EXPECT_EQ(frame(&thickness, &overCentre), 0) << "the flash is over";
 
     // A paddle won back flashes nothing; the next loss flashes again.
-    f.m_play.Paddles.Paddle(1)->Active = true;
+    f.m_session.Play().Paddles.Paddle(1)->Active = true;
     EXPECT_EQ(frame(&thickness, &overCentre), 0);
-    f.m_play.Paddles.LosePaddle(kModeClassic, &lastPaddle);
+    f.m_session.Play().Paddles.LosePaddle(kModeClassic, &lastPaddle);
     EXPECT_EQ(frame(&thickness, &overCentre), 4);
     g.form.reset();
     ReleaseTextures();

@@ -41,8 +41,8 @@ protected:
     void TearDown() override {
         g_intMode = oldMode;
         g_blnWindowed = oldWindowed;
-        g_intLevel = 0;
-        g_lngScore = 0;
+        f.m_session.Progress().Level = 0;
+        f.m_session.Progress().Score = 0;
         g.form.reset();
         ReleaseTextures();
     }
@@ -93,10 +93,10 @@ TEST_F(PresentationScreenshot, LoadingScreenHalfway) {
 TEST_F(PresentationScreenshot, EachBackgroundWithItsScenery) {
     LoadPictures();
     f.m_intGameState = Playing;
-    f.m_intEnvEffect = 1;
-    g_intLevel = 7;
-    g_lngScore = 1234;
-    f.m_intBombsHandled = 15;
+    f.m_session.Play().m_intEnvEffect = 1;
+    f.m_session.Progress().Level = 7;
+    f.m_session.Progress().Score = 1234;
+    f.m_session.Play().m_intBombsHandled = 15;
     for (int16_t background = 1; background <= 3; ++background) {
         f.m_intBackground = background;
         f.InitBackGround(background);
@@ -124,7 +124,7 @@ TEST_F(PresentationScreenshot, WrappedMessageAndZoom) {
     Shot("message_wrapped.png");
 
     f.m_blnMsgBoxOpen = false;
-    g_intLevel = 12;
+    f.m_session.Progress().Level = 12;
     f.m_objScorePanel.m_intZoomSize = 16;
     f.m_objScorePanel.m_blnZoomIn = true;
     Frames(8);

@@ -38,8 +38,8 @@ protected:
     }
     void TearDown() override {
         g_intMode = kModeModern;
-        g_intLevel = 0;
-        g_lngScore = 0;
+        f.m_session.Progress().Level = 0;
+        f.m_session.Progress().Score = 0;
         g_strPlayerSection.clear();
         g.form.reset();
         ReleaseTextures();
@@ -123,9 +123,9 @@ TEST_F(ScreenPictures, MenuScreensAndQuestions) {
 
 TEST_F(ScreenPictures, InformationScreens) {
     f.m_intGameState = LevelComplete;
-    g_intLevel = 12;
-    f.m_lngLevelPoints = 340;
-    f.m_play.m_levelFigures = {24, 6, 1};
+    f.m_session.Progress().Level = 12;
+    f.m_session.Play().m_lngLevelPoints = 340;
+    f.m_session.Play().m_levelFigures = {24, 6, 1};
     Frames(2);
     Shot("level-complete");
     Compare("level-complete");
@@ -144,10 +144,10 @@ TEST_F(ScreenPictures, InformationScreens) {
     }
 
     f.m_intGameState = BonusSummary;
-    f.m_lngBombsCaught = 31;
-    f.m_lngBombsMissed = 4;
-    f.m_lngPointsMissed = 80;
-    f.m_lngBonusPoints = 620;
+    f.m_session.Play().m_lngBombsCaught = 31;
+    f.m_session.Play().m_lngBombsMissed = 4;
+    f.m_session.Play().m_lngPointsMissed = 80;
+    f.m_session.Play().m_lngBonusPoints = 620;
     Frames(2);
     Shot("bonus-result");
     Compare("bonus-result");
@@ -160,7 +160,7 @@ TEST_F(ScreenPictures, InformationScreens) {
 
     f.m_intGameState = GetReady;
     f.m_objSprites.m_sprGetReady->Active = true;
-    f.m_strLevelCaption = "Catch the red bombs, let the blue ones fall";
+    f.m_session.Play().m_strLevelCaption = "Catch the red bombs, let the blue ones fall";
     Frames(2);
     Shot("level-caption");
     f.m_objSprites.m_sprGetReady->Active = false;
@@ -201,8 +201,8 @@ TEST_F(ScreenPictures, GameOverSummaries) {
     g_intMode = kModeClassic;
     for (const Case& c : cases) {
         g_blnScoreRecorded = false;
-        g_lngScore = c.score;
-        g_intLevel = c.level;
+        f.m_session.Progress().Score = c.score;
+        f.m_session.Progress().Level = c.level;
         f.SetGameState(GameOver);
         f.m_astrMsgBoxSummary = GameOverSummary(f.CurrentGameOverFigures());
         Question(c.name, "", kButtonsYesNo);
@@ -215,7 +215,7 @@ TEST_F(ScreenPictures, GameOverSummaries) {
 // The level number zooming in at its largest: smooth, and clipped to the playfield above the score panel.
 TEST_F(ScreenPictures, LevelZoomAtItsLargest) {
     g_intMode = kModeClassic;
-    g_intLevel = 6;
+    f.m_session.Progress().Level = 6;
     f.m_intGameState = Playing;
     f.m_objScorePanel.m_blnZoomIn = true;
     f.m_objScorePanel.m_intZoomSize = 776;  // the next step draws it 800 pixels high

@@ -116,7 +116,7 @@ TEST_F(Closing, AnEndRequestEndsALevelInPlayAndKeepsTheScore) {
     GameRun run;
     StartPlaying(run);
     ASSERT_TRUE(run.f.m_blnRoundActive);
-    g_lngScore = 987654;
+    run.f.m_session.Progress().Score = 987654;
     // The close box is refused in play...
     run.g.system.Close();
     run.Frames(5);

@@ -127,7 +127,7 @@ TEST(FramePaths, PauseStopsEveryUpdateAndSuspendOnlyThePlay) {
         auto asteroid = make(100, 3);  // scenery of the first background
         f.m_objBackgrounds.m_colAsteroids.Add(asteroid, "1K");
         auto piece = make(200, 4);     // a piece of an explosion: part of play
-        f.m_colExplosions.Add(piece, "1K");
+        f.m_session.Effects().m_colExplosions.Add(piece, "1K");
         f.m_intGameState = MainMenu;   // the main menu opening
         f.m_aintOverlayPhase[MainMenu] = 1;
         f.m_alngOverlaySize[MainMenu] = 0;

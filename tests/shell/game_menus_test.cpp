@@ -55,7 +55,7 @@ TEST_F(GameMenus, OptionsButtonsActByModeAndGameInProgress) {
         f.m_blnGameInProgress = c.inProgress;
         f.m_blnSuspended = c.suspended;
         f.m_intLastLevelState = GetReady;
-        g_intLevel = 3;
+        f.m_session.Progress().Level = 3;
         driver.asked.clear();
         driver.Answer(c.replies);
         driver.Click(Options, c.button);
@@ -104,9 +104,9 @@ TEST_F(GameMenus, LevelChoiceStartsAtTheMarkedGroupWithinThePlayersProgress) {
         g_objDataFile.DeleteSection("Ann");
         g_strPlayerSection = "Ann";
         if (c.levelGroup) g_objDataFile.SaveSetting("Ann", "LevelGroup", Variant::Integer(static_cast<int16_t>(c.levelGroup)));
-        g_intLevel = 0;
-        g_intLevelGroup = 0;
-        g_lngStartScore = 77;
+        f.m_session.Progress().Level = 0;
+        f.m_session.Progress().LevelGroup = 0;
+        f.m_session.Progress().StartScore = 77;
         f.SetGameState(LevelSelect);
         if (c.group > 0) driver.Click(LevelSelect, c.group);
         if (c.group < 0) f.m_objSprites.m_sprPanel->Active = false;
@@ -115,11 +115,11 @@ TEST_F(GameMenus, LevelChoiceStartsAtTheMarkedGroupWithinThePlayersProgress) {
         driver.Click(LevelSelect, 11);
         EXPECT_EQ(driver.asked, c.asked) << c.group;
         EXPECT_EQ(f.m_intGameState, c.state) << c.group;
-        EXPECT_EQ(g_intLevel, c.level) << c.group;
+        EXPECT_EQ(f.m_session.Progress().Level, c.level) << c.group;
         if (c.state == GetReady) {
-            EXPECT_EQ(g_intStartLevel, c.level);
-            EXPECT_EQ(g_intLevelGroup, c.levelGroup_);
-            EXPECT_EQ(g_lngStartScore, 0);
+            EXPECT_EQ(f.m_session.Progress().StartLevel, c.level);
+            EXPECT_EQ(f.m_session.Progress().LevelGroup, c.levelGroup_);
+            EXPECT_EQ(f.m_session.Progress().StartScore, 0);
         }
     }
     f.SetGameState(LevelSelect);
@@ -187,9 +187,9 @@ TEST_F(GameMenus, SaveGamePromptStoresTheLevelToComeBackTo) {
         f.m_blnDemo = c.demo;
         f.m_blnSuspended = c.suspended;
         f.m_intLastLevelState = c.lastState;
-        g_intLevel = c.level;
-        g_lngScore = 1500;
-        f.m_lngLevelStartScore = 1000;
+        f.m_session.Progress().Level = c.level;
+        f.m_session.Progress().Score = 1500;
+        f.m_session.Play().m_lngLevelStartScore = 1000;
         driver.asked.clear();
         driver.Answer(c.replies);
         f.SaveGamePrompt();
@@ -226,20 +226,20 @@ TEST_F(GameMenus, ResumeAsksUntilTheSavedGameIsResumedKeptOrDeleted) {
             g_objDataFile.SaveSetting("Ann", "SavedGameLevel", Variant::Long(std::stoi(c.saved)));
             g_objDataFile.SaveSetting("Ann", "SavedGameScore", Variant::Long(4000));
         }
-        g_intLevel = 0;
-        g_lngScore = 0;
+        f.m_session.Progress().Level = 0;
+        f.m_session.Progress().Score = 0;
         f.SetGameState(Players);
         driver.asked.clear();
         driver.Answer(c.replies);
         f.ResumeSavedGame();
         EXPECT_EQ(driver.asked, c.asked) << c.what;
         EXPECT_EQ(f.m_intGameState, c.state) << c.what;
-        EXPECT_EQ(g_intLevel, c.level) << c.what;
-        EXPECT_EQ(g_lngScore, c.score) << c.what;
+        EXPECT_EQ(f.m_session.Progress().Level, c.level) << c.what;
+        EXPECT_EQ(f.m_session.Progress().Score, c.score) << c.what;
         if (c.state == GetReady) {
-            EXPECT_EQ(g_intStartLevel, c.level);
-            EXPECT_EQ(g_lngStartScore, c.score);
-            EXPECT_EQ(g_intLevelGroup, 3);
+            EXPECT_EQ(f.m_session.Progress().StartLevel, c.level);
+            EXPECT_EQ(f.m_session.Progress().StartScore, c.score);
+            EXPECT_EQ(f.m_session.Progress().LevelGroup, 3);
         }
         EXPECT_EQ(Stored("Ann", "SavedGameLevel") == c.saved && !c.saved.empty(), c.savedAfter) << c.what;
     }

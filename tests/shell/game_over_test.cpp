@@ -19,14 +19,14 @@ TEST(GameOver, TheHighScoreCheckRunsOncePerGame) {
         g_blnWindowed = false;
         g_strPlayerSection = "Ann";
         g_blnScoreRecorded = false;
-        g_lngScore = 500000;
-        g_intLevel = 9;
+        f.m_session.Progress().Score = 500000;
+        f.m_session.Progress().Level = 9;
         f.SetGameState(GameOver);
         EXPECT_TRUE(g_blnScoreRecorded);
         const int64_t writes = g_objDataFile.Writes();
 
         // Entering the state again in the same game (the congratulations end in it too) records nothing more.
-        g_lngScore = 700000;
+        f.m_session.Progress().Score = 700000;
         f.SetGameState(GameOver);
         EXPECT_EQ(g_objDataFile.Writes(), writes);
         std::vector<SectionEntry> table;

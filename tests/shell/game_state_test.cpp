@@ -17,9 +17,9 @@ struct GameStateFixture : ::testing::Test {
         f.m_objSprites.m_sprGetReady = make();
         f.m_objSprites.m_sprGameOver = make();
         f.m_objSprites.m_sprClassicBomber = make();
-        for (int i = 1; i <= 3; ++i) f.m_asprPaddles[static_cast<size_t>(i)] = make();
+        for (int i = 1; i <= 3; ++i) f.m_session.Paddles().Sprites[static_cast<size_t>(i)] = make();
         g_intMode = kModeClassic;
-        g_intLevel = 3;
+        f.m_session.Progress().Level = 3;
         g_blnWindowed = true;
     }
 };
@@ -58,7 +58,7 @@ TEST_F(GameStateFixture, LeavingAMenuStartsItsClosingButOtherStatesDoNot) {
 
 TEST_F(GameStateFixture, ClassicPlayingStartsALevelOnlyWhenNoneIsActive) {
     f.SetGameState(Playing);
-    EXPECT_EQ(g_intLevel, 4);
+    EXPECT_EQ(f.m_session.Progress().Level, 4);
     EXPECT_TRUE(f.m_blnRoundActive);
     EXPECT_TRUE(f.m_blnGameInProgress);
     EXPECT_TRUE(f.m_blnShowPaddles);
@@ -69,16 +69,16 @@ TEST_F(GameStateFixture, ClassicPlayingStartsALevelOnlyWhenNoneIsActive) {
     f.SetGameState(Options);
     f.m_blnShowPaddles = false;
     f.SetGameState(Playing);
-    EXPECT_EQ(g_intLevel, 4);
+    EXPECT_EQ(f.m_session.Progress().Level, 4);
     EXPECT_FALSE(f.m_blnShowPaddles);
 }
 
 TEST_F(GameStateFixture, LevelEndStatesAndGetReady) {
     g_intMode = kModeModern;
-    f.m_lngBombsCaught = f.m_lngBombsMissed = f.m_lngPointsMissed = f.m_lngBonusPoints = f.m_lngLevelPoints = 9;
+    f.m_session.Play().m_lngBombsCaught = f.m_session.Play().m_lngBombsMissed = f.m_session.Play().m_lngPointsMissed = f.m_session.Play().m_lngBonusPoints = f.m_session.Play().m_lngLevelPoints = 9;
     f.SetGameState(GetReady);
     EXPECT_EQ(f.m_intLastLevelState, GetReady);
-    EXPECT_EQ(f.m_lngBombsCaught + f.m_lngBombsMissed + f.m_lngPointsMissed + f.m_lngBonusPoints + f.m_lngLevelPoints, 0);
+    EXPECT_EQ(f.m_session.Play().m_lngBombsCaught + f.m_session.Play().m_lngBombsMissed + f.m_session.Play().m_lngPointsMissed + f.m_session.Play().m_lngBonusPoints + f.m_session.Play().m_lngLevelPoints, 0);
     EXPECT_TRUE(f.m_objSprites.m_sprGetReady->Active);
     EXPECT_TRUE(f.m_blnShowPaddles);
 
@@ -93,14 +93,14 @@ TEST_F(GameStateFixture, LevelEndStatesAndGetReady) {
 
 TEST_F(GameStateFixture, GameOverEndsTheGame) {
     f.SetGameState(Playing);
-    f.m_intClassicNextBomb = 7;
+    f.m_session.Classic().m_intClassicNextBomb = 7;
     f.SetGameState(GameOver);
     EXPECT_FALSE(f.m_blnRoundActive);
     EXPECT_FALSE(f.m_blnGameInProgress);
     EXPECT_FALSE(f.m_blnShowPaddles);
     EXPECT_FALSE(f.m_objSprites.m_sprClassicBomber->Active);
     EXPECT_TRUE(f.m_objSprites.m_sprGameOver->Active);
-    EXPECT_EQ(f.m_intClassicNextBomb, 0);
+    EXPECT_EQ(f.m_session.Classic().m_intClassicNextBomb, 0);
 }
 
 TEST_F(GameStateFixture, TextScreensStartTheirSlides) {
@@ -109,7 +109,7 @@ TEST_F(GameStateFixture, TextScreensStartTheirSlides) {
     EXPECT_TRUE(f.m_blnShowInstructions);
     EXPECT_EQ(f.m_lngInstructionsTop, 420);
     EXPECT_FALSE(f.m_blnShowPaddles);
-    EXPECT_FALSE(f.m_asprPaddles[2]->Active);
+    EXPECT_FALSE(f.m_session.Paddles().Sprites[2]->Active);
     f.SetGameState(HighScoreList);
     EXPECT_FALSE(f.m_blnShowInstructions);
     EXPECT_TRUE(f.m_blnShowHighScores);

@@ -45,8 +45,8 @@ TEST(GameSummary, ThePlayAgainQuestionShowsTheGameJustEnded) {
         g_blnWindowed = false;
         g_strPlayerSection = "Ann";
         g_blnScoreRecorded = false;
-        g_lngScore = c.score;
-        g_intLevel = 9;
+        f.m_session.Progress().Score = c.score;
+        f.m_session.Progress().Level = 9;
         f.BeginMainLoop();  // the question waits on the loop's clock, as in the game
         f.SetGameState(GameOver);
         std::vector<SummaryLine> shown;

@@ -28,7 +28,7 @@ TEST_F(GameWalk, NewPlayerSavesAGameAndResumesItNextTime) {
         EXPECT_EQ(g_strPlayerSection, "Ada");
         run.Click(LevelSelect, 11);  // Start at the first group
         ASSERT_TRUE(run.InState(GetReady));
-        EXPECT_EQ(g_intLevel, 1);
+        EXPECT_EQ(f.m_session.Progress().Level, 1);
         run.ClickAt(317, 300);  // get ready
         ASSERT_TRUE(run.InState(Playing));
         run.Frames(60);  // play a little
@@ -54,7 +54,6 @@ TEST_F(GameWalk, NewPlayerSavesAGameAndResumesItNextTime) {
 
     // The next start: choose Ada, and her game is offered.
     g_strPlayerSection.clear();
-    g_intLevel = 0;
     {
         GameRun run;
         run.Click(MainMenu, 1);
@@ -64,8 +63,8 @@ TEST_F(GameWalk, NewPlayerSavesAGameAndResumesItNextTime) {
         ASSERT_TRUE(run.InState(GetReady));
         EXPECT_EQ(run.driver.asked, std::vector<std::string>{"Resume Saved Game?"});
         EXPECT_EQ(g_strPlayerSection, "Ada");
-        EXPECT_EQ(g_intLevel, 1);
-        EXPECT_EQ(g_intStartLevel, 1);
+        EXPECT_EQ(run.f.m_session.Progress().Level, 1);
+        EXPECT_EQ(run.f.m_session.Progress().StartLevel, 1);
     }
 }
 

@@ -24,13 +24,13 @@ struct InputFixture : ::testing::Test {
     void SetUp() override {
         g_blnWindowed = true;
         g_intMode = kModeModern;
-        g_intLevel = 4;
+        f.m_session.Progress().Level = 4;
         f.m_objSprites.m_sprPointer = Make();
         f.m_objSprites.m_sprHighlight = Make();
         f.m_objSprites.m_sprPanel = Make();
         f.m_objSprites.m_sprGetReady = Make();
         f.m_objSprites.m_sprGameOver = Make();
-        for (int i = 1; i <= 3; ++i) f.m_asprPaddles[static_cast<size_t>(i)] = Make(100, 400, 64, 16);
+        for (int i = 1; i <= 3; ++i) f.m_session.Paddles().Sprites[static_cast<size_t>(i)] = Make(100, 400, 64, 16);
         f.m_objSprites.m_sprMenuStartup = Make(189, 88, 256, 256);
         f.m_objSprites.m_sprMenuOptions = Make(189, 88, 256, 256);
         f.m_objSprites.m_sprMenuPlayers = Make(189, 88, 256, 256);
@@ -348,10 +348,10 @@ TEST_F(InputFixture, ReleaseByState) {
     }
     for (int16_t from : {LevelComplete, BonusSummary}) {
         Enter(from);
-        g_intLevel = 7;
+        f.m_session.Progress().Level = 7;
         f.m_objScorePanel.m_blnZoomIn = false;
         Up();
-        EXPECT_EQ(g_intLevel, 8);
+        EXPECT_EQ(f.m_session.Progress().Level, 8);
         EXPECT_TRUE(f.m_objScorePanel.m_blnZoomIn);
         EXPECT_EQ(f.m_objScorePanel.m_intZoomSize, 8);
         EXPECT_EQ(f.m_intGameState, GetReady);
@@ -375,11 +375,11 @@ TEST_F(InputFixture, AClickOrAKeyEndsTheDemoAndRestoresTheMode) {
         f.m_intSavedMode = kModeClassic;
         Enter(Playing);
         f.m_blnDemo = true;
-        g_lngScore = 1234;
+        f.m_session.Progress().Score = 1234;
         if (byKey) f.OnKeyDown(kKeyP, 0); else Up();
         EXPECT_FALSE(f.m_blnDemo);
         EXPECT_EQ(g_intMode, kModeClassic);
-        EXPECT_EQ(g_lngScore, 0);
+        EXPECT_EQ(f.m_session.Progress().Score, 0);
         EXPECT_EQ(f.m_intGameState, MainMenu);
         EXPECT_FALSE(f.m_blnPaused);
     }
@@ -542,7 +542,7 @@ struct DeviceFixture : InputFixture {
     void SetUp() override {
         InputFixture::SetUp();
         f.m_fnMouseDevice = mouse.Factory();
-        f.m_asprPaddles[1]->LocationX = 288;
+        f.m_session.Paddles().Sprites[1]->LocationX = 288;
     }
     void Poll() { f.ReadMouse(); }
 };

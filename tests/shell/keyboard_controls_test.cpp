@@ -71,18 +71,18 @@ TEST(PaddleKeyDrive, TheStickSetsTheSpeedByItsDeflectionAndKeysComeFirst) {
 struct Keyboard : testing::MenuFixture {
     void SetUp() override {
         MenuFixture::SetUp();
-        for (size_t i = 1; i <= 3; ++i) f.m_asprPaddles[i] = testing::MakeSheetSprite(288, 400, 64, 16);
+        for (size_t i = 1; i <= 3; ++i) f.m_session.Paddles().Sprites[i] = testing::MakeSheetSprite(288, 400, 64, 16);
         g.system.OnPump = nullptr;  // the tests answer with keys
     }
     void TearDown() override {
-        f.m_play.Paddles.m_blnMirrored = false;
+        f.m_session.Paddles().m_blnMirrored = false;
         MenuFixture::TearDown();
     }
     void Enter(int16_t state) {
         f.SetGameState(state);
         f.ResetHighlightAndPanel();
     }
-    float StackX() const { return f.m_asprPaddles[1]->LocationX; }
+    float StackX() const { return f.m_session.Paddles().Sprites[1]->LocationX; }
     int Focus() const { return f.FocusedRegion(); }
 };
 
@@ -95,7 +95,7 @@ TEST_F(Keyboard, HeldArrowsMoveThePaddlesMirroredLevelsMirrorThemAndReleaseStops
     for (const auto& row : table) {
         SCOPED_TRACE(row.key);
         Enter(GetReady);
-        f.m_play.Paddles.m_blnMirrored = row.mirrored;
+        f.m_session.Paddles().m_blnMirrored = row.mirrored;
         f.MovePaddles(288, 0);
         const float start = StackX();
         g.system.KeyDown(row.key);

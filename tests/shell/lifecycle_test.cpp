@@ -123,7 +123,7 @@ TEST_F(Lifecycle, AFailedResetToAWindowKeepsFullScreenAndSaysSo) {
     EXPECT_TRUE(g.form->HasMouseDevice());
     EXPECT_FALSE(g.form->m_blnShowPaddles);
     EXPECT_TRUE(g.form->m_objSprites.m_sprPointer->Active);
-    EXPECT_FALSE(g.form->m_asprPaddles[1]->Active);
+    EXPECT_FALSE(g.form->m_session.Paddles().Sprites[1]->Active);
 }
 
 TEST_F(Lifecycle, NoMouseAfterSwitchingToFullScreenEndsTheGameToStartInAWindow) {

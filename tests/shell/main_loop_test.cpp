@@ -153,15 +153,15 @@ TEST_F(LoopFixture, PlayAgainQuestionRestartsOrLeavesForTheMenu) {
     static testing::LevelFileBuilder levels;
     if (levels.file.Levels().Count() == 0)
         for (int n : {11, 14}) levels.Level(n);
-    g.form->m_play.LevelFile = &levels.file;
+    g.form->m_session.Play().LevelFile = &levels.file;
     double t = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_intMode = c.mode;
-        g_intStartLevel = c.startLevel;
-        g_intLevelGroup = c.group;
-        g_lngStartScore = 1234;
-        g_lngScore = 5678;
+        g.form->m_session.Progress().StartLevel = c.startLevel;
+        g.form->m_session.Progress().LevelGroup = c.group;
+        g.form->m_session.Progress().StartScore = 1234;
+        g.form->m_session.Progress().Score = 5678;
         g.form->m_intGameState = GameOver;
         bool asked = false;
         g.system.OnPump = [&](HeadlessSystem&) {
@@ -169,21 +169,21 @@ TEST_F(LoopFixture, PlayAgainQuestionRestartsOrLeavesForTheMenu) {
             asked = g.form->m_intMsgBoxButtons == kButtonsYesNo && g.form->m_strMsgBoxText.empty();
             g.form->m_intMsgBoxResult = c.answer;
         };
-        g_intLevel = -1;
+        g.form->m_session.Progress().Level = -1;
         t += 1000;
         PassAt(g, t, origin);
         g.system.OnPump = nullptr;
         EXPECT_TRUE(asked);
         EXPECT_EQ(g.form->m_intGameState, c.state);
         if (c.mode == kModeModern && c.answer == kMsgYes) {
-            EXPECT_EQ(g_intLevel, c.level);
-            EXPECT_EQ(g_lngScore, 1234);
+            EXPECT_EQ(g.form->m_session.Progress().Level, c.level);
+            EXPECT_EQ(g.form->m_session.Progress().Score, 1234);
         }
     }
     g_intMode = kModeClassic;
-    g_intStartLevel = 0;
-    g_intLevelGroup = 1;
-    g_lngStartScore = g_lngScore = 0;
+    g.form->m_session.Progress().StartLevel = 0;
+    g.form->m_session.Progress().LevelGroup = 1;
+    g.form->m_session.Progress().StartScore = g.form->m_session.Progress().Score = 0;
 }
 
 TEST_F(LoopFixture, DemoShowsEachLevelForFiveSecondsOfFramesThenEnds) {
@@ -194,23 +194,23 @@ TEST_F(LoopFixture, DemoShowsEachLevelForFiveSecondsOfFramesThenEnds) {
     g.form->m_colDemoLevels = {0, 21, 22, 23, 24, 25, 26, 27};
     g.form->m_intDemoIndex = 1;
     g.form->m_lngFrameRate = 10;  // a measured rate of 10: a new level every 50 frames
-    g_intLevel = 21;
+    g.form->m_session.Progress().Level = 21;
     std::vector<int> changes;  // frame numbers at which the level changed
     double t = 0;
     for (int frame = 0; frame < 400 && g.form->m_blnDemo; ++frame, t += 17) {
-        const int16_t before = g_intLevel;
+        const int16_t before = g.form->m_session.Progress().Level;
         g.form->m_lngFpsTick = static_cast<int32_t>(g.system.TickCount() + t);  // the window never closes
         ASSERT_TRUE(PassAt(g, t, origin));
-        if (g_intLevel != before) changes.push_back(g.form->m_lngFrameNumber);
+        if (g.form->m_session.Progress().Level != before) changes.push_back(g.form->m_lngFrameNumber);
     }
     // The last change is the end of the demo, whose game reset sets the level to 0.
     EXPECT_EQ(changes, (std::vector<int>{50, 100, 150, 200, 250, 300, 350}));
-    EXPECT_EQ(g_intLevel, 0);
+    EXPECT_EQ(g.form->m_session.Progress().Level, 0);
     EXPECT_FALSE(g.form->m_blnDemo);
     EXPECT_EQ(g.form->m_lngFrameNumber, 350);
     EXPECT_EQ(g_intMode, kModeClassic);  // the player's own mode again
     EXPECT_EQ(g.form->m_intGameState, MainMenu);
-    EXPECT_EQ(g_lngScore, 0);
+    EXPECT_EQ(g.form->m_session.Progress().Score, 0);
 }
 
 TEST(MessageBox, KeepsDrawingAndHandlingInputUntilAnswered) {

@@ -90,8 +90,6 @@ protected:
     void TearDown() override {
         SetAudioDeviceFactory(nullptr);
         g_strPlayerSection.clear();
-        g_intLevel = 0;
-        g_lngScore = 0;
         g_intMode = kModeModern;
         g_objDataFile.Open(dir.File("unused.Dat"));
     }

@@ -26,8 +26,8 @@ struct MenuFixture : ::testing::Test {
         g_objDataFile.Open(dir.File("Quelbrin.Dat"));
         g_blnWindowed = true;
         g_intMode = kModeModern;
-        g_intLevel = 0;
-        g_lngScore = 0;
+        f.m_session.Progress().Level = 0;
+        f.m_session.Progress().Score = 0;
         g_strPlayerSection.clear();
         f.m_fnMouseDevice = mouse.Factory();
         auto make = [](float x, float y, float w, float h) { return MakeSheetSprite(x, y, w, h); };
@@ -52,8 +52,7 @@ struct MenuFixture : ::testing::Test {
     void TearDown() override {
         g_strPlayerSection.clear();
         g_intMode = kModeModern;
-        g_intLevel = 0;
-        g_lngScore = 0;
+        f.m_session.Progress().Score = 0;
         g_objDataFile.Open(dir.File("unused.Dat"));
     }
 
