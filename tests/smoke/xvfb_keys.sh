@@ -10,78 +10,22 @@ set -uo pipefail
 
 game_dir=$1
 settings_tool=$2
-last_step="none"
-step() { last_step=$*; echo "$(date +%T) $*"; }
-skip() { echo "SKIP: $*"; exit 77; }
 fail() {
   echo "FAIL: $*"
   [ -s "$work/game.log" ] && { echo "--- the game's output:"; tail -40 "$work/game.log"; }
   exit 1
 }
-
-command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-command -v xdotool >/dev/null || skip "xdotool is not installed"
+# shellcheck source=tests/smoke/virtual_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 command -v import >/dev/null && command -v convert >/dev/null || skip "ImageMagick is not installed"
-[ -x "$game_dir/quelbrin" ] || skip "no game in $game_dir"
-[ -f "$game_dir/Levels.dat" ] && [ -d "$game_dir/Images" ] || skip "no game data in $game_dir"
 
 step "start"
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  local code=$?
-  [ "$code" -ne 0 ] && [ "$code" -ne 77 ] && echo "ended with code $code after: $last_step"
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-cp -r "$game_dir/quelbrin" "$game_dir/Images" "$game_dir/Levels.dat" "$work/"
-[ -d "$game_dir/Sounds" ] && cp -r "$game_dir/Sounds" "$work/"
+copy_game
 "$settings_tool" --file "$work/Quelbrin.Dat" set Options Windowed True >/dev/null || fail "cannot write the settings file"
+start_display
+start_game
+find_window
 
-mkfifo "$work/display"
-exec {fd}<>"$work/display"
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=""
-read -r -t 60 display <&"$fd" || true
-[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display"
-step "display :$display"
-
-SDL_AUDIODRIVER=dummy "$work/quelbrin" >"$work/game.log" 2>&1 &
-game_pid=$!
-
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name '^Quelbrin$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start-up"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no game window"
-step "window $window"
-
-wait_for() {
-  local tenths=$1; shift
-  for _ in $(seq 1 "$tenths"); do
-    "$@" >/dev/null 2>&1 && return 0
-    kill -0 "$game_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-# Where the game itself puts the pointer (each screen rests it on its main button).
-pointer_on() {  # scene x, y
-  local X Y MX MY
-  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(X|Y)=')"
-  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^(X|Y)=' | sed 's/^/M/')"
-  [ "${MX:-}" = $((X + $1)) ] && [ "${MY:-}" = $((Y + $2)) ]
-}
 key() { last_step="key $*"; xdotool key --window "$window" "$@"; }
 
 wait_for 600 pointer_on 320 120 || fail "the main menu did not open"
@@ -125,15 +69,8 @@ kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; game_pid=""
 "$settings_tool" --file "$work/Quelbrin.Dat" set Options Windowed False >/dev/null
 "$settings_tool" --file "$work/Quelbrin.Dat" set Options AbsolutePointer True >/dev/null
 step "full screen"
-SDL_AUDIODRIVER=dummy "$work/quelbrin" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name '^Quelbrin$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no game window in full screen"
+start_game
+find_window
 sleep 8                                           # loading
 key Return; sleep 1.5; key Return; sleep 1.5; key Return; sleep 1.5; key space; sleep 0.5
 # The scene fills the 1024 x 768 screen at 1.6 screen pixels per scene pixel.

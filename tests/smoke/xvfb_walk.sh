@@ -12,95 +12,34 @@ set -uo pipefail
 game_dir=$1
 settings_tool=$2
 levels_tool=$3
-last_step="none"
-step() { last_step=$*; echo "$(date +%T) $*"; }
-skip() { echo "SKIP: $*"; exit 77; }
 fail() {
   echo "FAIL: $*"
   [ -f "$work/DebugLog.txt" ] && tail -20 "$work/DebugLog.txt"
   [ -s "$work/game.log" ] && { echo "--- the game's output:"; tail -60 "$work/game.log"; }
   exit 1
 }
-
-command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-command -v xdotool >/dev/null || skip "xdotool is not installed"
+# shellcheck source=tests/smoke/virtual_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 /usr/bin/python3 -c "import Xlib" 2>/dev/null || skip "python3-xlib is not installed"
-[ -x "$game_dir/quelbrin" ] || skip "no game in $game_dir"
-[ -f "$game_dir/Levels.dat" ] && [ -d "$game_dir/Images" ] || skip "no game data in $game_dir"
 
 step "start"
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  local code=$?
-  [ "$code" -ne 0 ] && [ "$code" -ne 77 ] && echo "ended with code $code after: $last_step"
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 # A copy of the game with a fresh settings file: windowed, with volumes that must survive.
-cp -r "$game_dir/quelbrin" "$game_dir/Images" "$game_dir/Levels.dat" "$work/"
-[ -d "$game_dir/Sounds" ] && cp -r "$game_dir/Sounds" "$work/"
+copy_game
 settings() { "$settings_tool" --file "$work/Quelbrin.Dat" "$@"; }
 settings set Options Windowed True >/dev/null || fail "cannot write the settings file"
 settings set Options VolMusic -1200 >/dev/null
 settings set Options VolEffects -2300 >/dev/null
 
 step "settings file ready"
-# Our own display: Xvfb writes its number to the descriptor it is given once it is ready.
-mkfifo "$work/display"
-exec {fd}<>"$work/display"
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=""
-read -r -t 60 display <&"$fd" || true
-[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display"
-step "display :$display"
-
-start_game() {
-  SDL_AUDIODRIVER=dummy "$work/quelbrin" >"$work/game.log" 2>&1 &
-  game_pid=$!
-}
+start_display
 start_game
 
-# Waits up to $1 tenths of a second for a command to succeed.
-wait_for() {
-  local tenths=$1; shift
-  for _ in $(seq 1 "$tenths"); do
-    "$@" >/dev/null 2>&1 && return 0
-    kill -0 "$game_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
 stored_is() { [ "$(settings get "$1" "$2" 2>/dev/null)" = "$3" ]; }
 stored() { settings get "$1" "$2" >/dev/null 2>&1; }
 
-window=""
-find_window() {
-  window=""
-  for _ in $(seq 1 300); do
-    window=$(xdotool search --name '^Quelbrin$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start-up: $(cat "$work/game.log")"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no game window"
-  step "window $window"
-}
 find_window
 # The main menu, once loading is over, puts the pointer on the centre of its first button.
-pointer_on() {  # scene x, y
-  local X Y MX MY
-  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(X|Y)=')"
-  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^(X|Y)=' | sed 's/^/M/')"
-  [ "${MX:-}" = $((X + $1)) ] && [ "${MY:-}" = $((Y + $2)) ]
-}
 main_menu_opens() {
   wait_for 600 pointer_on 320 120 || fail "the main menu did not open"
   sleep 0.5
