@@ -49,8 +49,20 @@ float SdlGamepads::Deflection(int raw) {
 void SdlGamepads::Release(const std::function<void(const InputEvent&)>& queue) {
     for (int code : held_) queue({InputEvent::Kind::KeyUp, 0, 0, 0, 0, code});
     held_.clear();
+    stickKey_ = 0;
     if (stick_ != 0) queue({InputEvent::Kind::Stick, 0, 0, 0, 0, 0});
     stick_ = 0;
+}
+
+void SdlGamepads::Press(int code, bool down, const std::function<void(const InputEvent&)>& queue) {
+    const auto it = std::find(held_.begin(), held_.end(), code);
+    if (down) {
+        if (it == held_.end()) held_.push_back(code);
+        queue({InputEvent::Kind::KeyDown, 0, 0, 0, 0, code});
+    } else {
+        if (it != held_.end()) held_.erase(it);
+        queue({InputEvent::Kind::KeyUp, 0, 0, 0, 0, code});
+    }
 }
 
 bool SdlGamepads::Handle(const SDL_Event& e, const std::function<void(const InputEvent&)>& queue) {
@@ -74,20 +86,23 @@ bool SdlGamepads::Handle(const SDL_Event& e, const std::function<void(const Inpu
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             if (pads_.empty() || IdOf(pads_.front()) != e.cbutton.which) return true;
-            const int code = KeyOfButton(e.cbutton.button);
-            if (!code) return true;
-            const auto it = std::find(held_.begin(), held_.end(), code);
-            if (e.type == SDL_CONTROLLERBUTTONDOWN) {
-                if (it == held_.end()) held_.push_back(code);
-                queue({InputEvent::Kind::KeyDown, 0, 0, 0, 0, code});
-            } else {
-                if (it != held_.end()) held_.erase(it);
-                queue({InputEvent::Kind::KeyUp, 0, 0, 0, 0, code});
-            }
+            if (const int code = KeyOfButton(e.cbutton.button)) Press(code, e.type == SDL_CONTROLLERBUTTONDOWN, queue);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
             if (pads_.empty() || IdOf(pads_.front()) != e.caxis.which) return true;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                // Pushed far enough one way: that key goes down once; back at rest: it comes up. A push
+                // held does not repeat, so the focus moves one button a push.
+                const float v = Deflection(e.caxis.value);
+                const int want = v <= -kPushed ? kKeyUp : v >= kPushed ? kKeyDown : v == 0 ? 0 : stickKey_;
+                if (want != stickKey_) {
+                    if (stickKey_) Press(stickKey_, false, queue);
+                    stickKey_ = want;
+                    if (stickKey_) Press(stickKey_, true, queue);
+                }
+                return true;
+            }
             if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) return true;
             const float deflection = Deflection(e.caxis.value);
             if (deflection != stick_) {

@@ -1,9 +1,11 @@
 // Gamepads on the real platform layer, with a pad made by SDL's virtual joystick API: buttons as the
-// game's keys, the stick's dead zone, and a pad unplugged while held letting go of everything.
+// game's keys, the stick's dead zone, the stick pushed up or down as one key press a push, and a pad
+// unplugged while held letting go of everything.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,12 +96,22 @@ TEST(SdlGamepads, AVirtualPadDrivesTheGameAndLetsGoWhenUnplugged) {
     system.PumpMessages(received);
     EXPECT_FLOAT_EQ(received.stick, -1.0f);
 
-    // Unplugged with the stick over and the D-pad held: both let go.
+    // The stick pushed up or down is one press of Up or Down a push, however long it is held.
+    received.keys.clear();
+    for (int value : {-32768, -30000, -32768, 0, 20000, 32767, 30000}) {
+        pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, value);
+        system.PumpMessages(received);
+    }
+    EXPECT_EQ(received.keys, (std::vector<std::string>{"down 38", "up 38", "down 40"}));
+
+    // Unplugged with the stick over and pushed down and the D-pad held: all let go.
     received.keys.clear();
     pad.Unplug();
     system.PumpMessages(received);
     EXPECT_EQ(received.stick, 0.0f);
-    EXPECT_EQ(received.keys, std::vector<std::string>{"up 39"});
+    // (SDL may re-centre the stick before it reports the pad gone: the order is not the point.)
+    std::sort(received.keys.begin(), received.keys.end());
+    EXPECT_EQ(received.keys, (std::vector<std::string>{"up 39", "up 40"}));
 }
 
 }  // namespace
