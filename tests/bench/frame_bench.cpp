@@ -74,6 +74,23 @@ struct FrameCounts {
     }
 };
 
+// The game's pictures loaded as the loading screen loads them, for a frame of the mode.
+void LoadForFrames(testing::HeadlessGame& g, const testing::TempDir& dir, int16_t mode) {
+    g.system.SetProgramFolder(PictureFolder(dir));
+    SeedRandom(1);
+    g_sngFrameFactor = 1;
+    g_intMode = mode;
+    for (int32_t step = 1; step <= 51; ++step) g.form->LoadDeviceObjects(step);
+    g.form->CreateHitRegions();
+}
+
+// The counters reported, the form and its textures let go.
+void Finish(benchmark::State& state, testing::HeadlessGame& g, const FrameCounts& counts) {
+    counts.Report(state, *g.device);
+    g.form.reset();
+    ReleaseTextures();
+}
+
 FrameCounts RecordOneFrame(testing::HeadlessGame& g) {
     g.device->SetRecording(true);
     const auto sentBefore = g.device->QuadsSent();
@@ -90,13 +107,8 @@ void BM_BusyFrame(benchmark::State& state) {
     testing::TempDir dir;
     testing::HeadlessGame g;
     frmMain& f = *g.form;
-    g.system.SetProgramFolder(PictureFolder(dir));
-    SeedRandom(1);
-    g_sngFrameFactor = 1;
-    g_intMode = kModeClassic;
     f.m_session.Play().m_intEnvEffect = 1;
-    for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
-    f.CreateHitRegions();
+    LoadForFrames(g, dir, kModeClassic);
     for (cSprite& a : f.m_objBackgrounds.m_colAsteroids) a.LocationX = static_cast<float>(RandomInteger(15, 500, false));
     for (int i = 1; i <= 30; ++i)
         f.m_session.Classic().m_colClassicFalling.Add(Piece(1, i, static_cast<float>(20 * i), static_cast<float>(40 + 10 * i), 32));
@@ -129,9 +141,7 @@ void BM_BusyFrame(benchmark::State& state) {
         state.ResumeTiming();
         f.RenderScene();
     }
-    counts.Report(state, *g.device);
-    g.form.reset();
-    ReleaseTextures();
+    Finish(state, g, counts);
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
 
@@ -139,12 +149,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
     testing::TempDir dir;
     testing::HeadlessGame g;
     frmMain& f = *g.form;
-    g.system.SetProgramFolder(PictureFolder(dir));
-    SeedRandom(1);
-    g_sngFrameFactor = 1;
-    g_intMode = kModeModern;
-    for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
-    f.CreateHitRegions();
+    LoadForFrames(g, dir, kModeModern);
     f.SetGameState(MainMenu);
     // The menu's entrance is over.
     for (int i = 0; i < 60; ++i) f.RenderScene();
@@ -153,9 +158,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
     counts.redrawnBefore = g.device->PixelsRedrawn();
 
     for (auto _ : state) f.RenderScene();
-    counts.Report(state, *g.device);
-    g.form.reset();
-    ReleaseTextures();
+    Finish(state, g, counts);
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond);
 
