@@ -35,7 +35,7 @@ copy_game() {
 start_display() {
   mkfifo "$work/display"
   exec {fd}<>"$work/display"
-  Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local display=""
   read -r -t 60 display <&"$fd" || true
