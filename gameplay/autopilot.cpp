@@ -1,11 +1,57 @@
 #include "gameplay/autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/conventions.h"
 #include "core/game_globals.h"
 
 namespace quelbrin {
+
+const cSprite* Autopilot::NearestBomb(const cPaddleStack& stack, const std::vector<const cSprite*>& bombs) {
+    const cSprite* nearest = nullptr;
+    for (const cSprite* b : bombs) {
+        if (stack.m_intOrientation == 2) {
+            if (b->LocationY < static_cast<float>(g_rcPlayfield.bottom) && (!nearest || b->LocationY < nearest->LocationY))
+                nearest = b;
+        } else if (b->LocationY > 0 && (!nearest || b->LocationY > nearest->LocationY)) {
+            nearest = b;
+        }
+    }
+    return nearest;
+}
+
+bool Autopilot::Aim(const cPaddleStack& stack, const cSprite& bomb, float left, float factor, int32_t& target,
+                    float& speed) {
+    const cSprite* p1 = stack.Paddle(1);
+    const int32_t cx = NearestInt(bomb.CenterX());
+    if (!p1 || cx == target) return false;
+    const int32_t y = NearestInt(bomb.LocationY);
+    const float vx = bomb.VelocityX, vy = bomb.VelocityY;
+    // How far the bomb has to fall to the paddle that will meet it (the next one down while it is
+    // already past the first), and in how many frames.
+    int32_t h;
+    if (stack.m_intOrientation == 2) {
+        h = y - (NearestInt(p1->LocationY) + 8);
+    } else {
+        h = NearestInt(p1->LocationY) - (y + 32);
+        for (int p = 2; p <= 3 && h < 0; ++p)
+            if (const cSprite* s = stack.Paddle(p)) h = NearestInt(s->LocationY) - (y + 32);
+    }
+    const int32_t n = NearestInt(std::fabs(static_cast<float>(h) / (vy * factor)));
+    const float step = std::fabs(vx * factor);
+    target = NearestInt(vx * factor > 0 ? static_cast<float>(cx) + static_cast<float>(n) * step
+                                        : static_cast<float>(cx) - static_cast<float>(n) * step);
+    float dist = static_cast<float>(target) - (left + 32);
+    if (!bomb.Dangerous) {
+        target = dist < 0 ? target - 64 : target + 64;
+        dist = static_cast<float>(target) - (left + 32);
+    }
+    speed = n == 0 ? 0.0f : std::fabs(dist / static_cast<float>(n));
+    speed = std::min(speed, std::fabs(dist));
+    if (dist < 0) speed = -speed;
+    return true;
+}
 
 float Autopilot::Step(const cPaddleStack& stack, const std::vector<const cSprite*>& bombs, float factor) {
     const cSprite* p1 = stack.Paddle(1);
@@ -20,44 +66,9 @@ float Autopilot::Step(const cPaddleStack& stack, const std::vector<const cSprite
         x = highest;
         m_sngVelocity = 0;
     }
-
-    // The bomb nearest the paddles.
-    const cSprite* nearest = nullptr;
-    for (const cSprite* b : bombs) {
-        if (stack.m_intOrientation == 2) {
-            if (b->LocationY < static_cast<float>(g_rcPlayfield.bottom) && (!nearest || b->LocationY < nearest->LocationY))
-                nearest = b;
-        } else if (b->LocationY > 0 && (!nearest || b->LocationY > nearest->LocationY)) {
-            nearest = b;
-        }
-    }
+    const cSprite* nearest = NearestBomb(stack, bombs);
     if (!nearest || nearest->VelocityY == 0) return x;
-
-    const int32_t cx = NearestInt(nearest->CenterX());
-    if (cx != m_lngTarget) {
-        const int32_t y = NearestInt(nearest->LocationY);
-        double h;
-        if (stack.m_intOrientation == 2) {
-            h = y - NearestInt(stack.Paddle(1)->LocationY + 8);
-        } else {
-            h = NearestInt(p1->LocationY) - (y + 32);
-            for (int p = 2; p <= 3 && h < 0; ++p)
-                if (const cSprite* s = stack.Paddle(p)) h = NearestInt(s->LocationY) - (y + 32);
-        }
-        const double vx = static_cast<double>(nearest->VelocityX) * factor;
-        const double vy = static_cast<double>(nearest->VelocityY) * factor;
-        const int64_t n = Nearest(std::fabs(h / vy));
-        int32_t target = NearestInt(vx > 0 ? cx + n * std::fabs(vx) : cx - n * std::fabs(vx));
-        double dist = target - (x + 32);
-        if (!nearest->Dangerous) {
-            target = dist < 0 ? target - 64 : target + 64;
-            dist = target - (x + 32);
-        }
-        double speed = n == 0 ? 0 : std::fabs(dist / static_cast<double>(n));
-        if (speed > std::fabs(dist)) speed = std::fabs(dist);
-        m_sngVelocity = static_cast<float>(dist < 0 ? -speed : speed);
-        m_lngTarget = target;
-    }
+    Aim(stack, *nearest, x, factor, m_lngTarget, m_sngVelocity);
     return x + m_sngVelocity;
 }
 

@@ -38,6 +38,7 @@ public:
     std::vector<int32_t> m_aintNextBomb;
     std::vector<bool> m_ablnDropDue;
     std::vector<int32_t> m_alngNextDropMs;
+    std::vector<const cSprite*> m_demoBombs;  // the demo's view of the bombs in play, kept between frames
     SpriteCollection m_colPegSprites, m_colShieldSprites, m_colSplitterSprites;
 
     int32_t m_lngBomberOffset = 250;
