@@ -5,9 +5,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <string>
 
+#include "core/log_sink.h"
 #include "platform/sdl_texture.h"
 #include "platform/scene_scaling.h"
 #include "platform/texel_coverage.h"
@@ -29,7 +32,28 @@ SDL_Surface* LoadArgb(const std::string& path) {
     return argb;
 }
 
+// The OpenGL renderer's name for the renderer just made (its context is current), or "" when it does
+// not draw with OpenGL.
+std::string CurrentGlRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 }  // namespace
+
+bool IsSoftwareRasterizer(const std::string& glRenderer) {
+    // Mesa's llvmpipe, softpipe and swrast, and the rasterisers that name themselves "software".
+    std::string lower;
+    for (char c : glRenderer) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "software"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
+}
 
 std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateHeadless() {
     std::unique_ptr<SdlGraphicsDevice> d(new SdlGraphicsDevice());
@@ -52,6 +76,18 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateForWindow(SDL_Window
                                           SDL_RENDERER_TARGETTEXTURE);
     if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
     if (!d->renderer_) return nullptr;
+    // OpenGL drawn by the processor (a virtual machine, a remote desktop, a virtual display) costs
+    // several times what SDL's own software renderer costs writing straight into the window's shared
+    // memory, for the same picture: use that one instead, unless the player chose a render driver.
+    if (const std::string gl = software || SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? "" : CurrentGlRenderer(d->renderer_);
+        IsSoftwareRasterizer(gl)) {
+        LogLine("OpenGL is drawn by the processor here (" + gl + "): drawing with the software renderer");
+        SDL_DestroyRenderer(d->renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        d->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!d->renderer_) return nullptr;
+    }
     SDL_RendererInfo info;
     d->copiesRectangles_ = SDL_GetRendererInfo(d->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // The scene keeps its own 640 x 480 coordinates; pointer events come back in them too.

@@ -3,6 +3,8 @@
 // a software renderer drawing into a 640 x 480 picture in memory.
 #include <SDL_render.h>
 
+#include <string>
+
 #include "platform/changed_area.h"
 #include "platform/graphics_device.h"
 #include "platform/window.h"
@@ -14,6 +16,9 @@ struct SDL_Window;
 typedef struct _TTF_Font TTF_Font;
 
 namespace quelbrin {
+
+// Whether an OpenGL renderer's name (GL_RENDERER) is one that draws with the processor.
+bool IsSoftwareRasterizer(const std::string& glRenderer);
 
 class SdlGraphicsDevice final : public GraphicsDevice {
 public:
