@@ -13,11 +13,13 @@ std::unique_ptr<RelativeMouse> CreateSdlRelativeMouse(WindowHandle window);
 // ignored meanwhile, the way an exclusive capture keeps them from the window.
 bool SdlRelativeMouseHeld();
 
-// True: the captured mouse's motion is read from the system pointer's own moves (kept at the window's
-// centre) rather than from the mouse device, so that a pointer moved by absolute positions (a tablet,
-// a virtual machine with mouse integration, a remote desktop, a program) still moves it. Set before the
-// mouse is taken.
+// True: the captured mouse's motion is read from the system pointer's own positions in the window (the
+// cursor hidden and kept inside it) rather than from the mouse device, so that a pointer moved by
+// absolute positions (a tablet, a virtual machine with mouse integration, a remote desktop, a program)
+// still moves it, by exactly as far as it went. Set before the mouse is taken.
 void SdlRelativeMouseFollowsPointer(bool on);
+// The game moved the system pointer itself: a device following the pointer does not count that as motion.
+void SdlRelativeMousePointerWarped();
 
 // Hands a mouse button event of the window (SDL's button number) to the device that holds the mouse;
 // the message pump calls it for every press and release while SdlRelativeMouseHeld().

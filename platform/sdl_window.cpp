@@ -4,6 +4,7 @@
 
 #include "platform/graphics_device.h"
 #include "platform/scene_scaling.h"
+#include "platform/sdl_relative_mouse.h"
 
 namespace quelbrin {
 
@@ -57,6 +58,7 @@ void SdlWindow::WarpPointer(int sceneX, int sceneY) {
     int w = kSceneWidth, h = kSceneHeight;
     SDL_GetWindowSize(window_, &w, &h);
     const ScenePlacement p = PlaceScene(w, h, r && SDL_RenderGetIntegerScale(r));
+    SdlRelativeMousePointerWarped();
     SDL_WarpMouseInWindow(window_, p.x + sceneX * p.w / kSceneWidth, p.y + sceneY * p.h / kSceneHeight);
 }
 

@@ -81,5 +81,51 @@ TEST(SdlRelativeMouse, ReadsEveryPressAndReleaseInOrder) {
     EXPECT_EQ(events.Count('d'), 1);
 }
 
+// Following a pointer that moves by absolute positions: the device reports how far the pointer went,
+// in scene pixels, from one read to the next; a position reported again moves nothing, and a move the
+// game makes itself does not count.
+TEST(SdlRelativeMouse, FollowingThePointerReadsItsMovesAndNothingWhenItStays) {
+    testing::HiddenSdlWindow window;
+    if (!window.Get()) GTEST_SKIP() << SDL_GetError();
+    SdlRelativeMouseFollowsPointer(true);
+    struct Row {
+        int windowWidth, windowHeight;
+        int fromX, toX, toY;
+        int dx, dy;
+    };
+    const Row rows[] = {
+        {640, 480, 100, 150, 200, 50, 0},    // the scene at its own size
+        {640, 480, 300, 300, 200, 0, 0},     // the same position again
+        {640, 480, 400, 250, 260, -150, 60},
+        {1280, 960, 200, 300, 200, 50, 0},   // twice the size: half as many scene pixels
+        {1280, 960, 600, 600, 200, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SDL_SetWindowSize(window.Get(), r.windowWidth, r.windowHeight);
+        SDL_WarpMouseInWindow(window.Get(), r.fromX, 200);
+        std::unique_ptr<RelativeMouse> mouse = CreateSdlRelativeMouse(window.Get());
+        mouse->Acquire();
+        MouseDeviceState state;
+        ASSERT_TRUE(mouse->ReadState(state));
+        EXPECT_EQ(state.lX, 0);
+        SDL_WarpMouseInWindow(window.Get(), r.toX, r.toY);  // the system moves the pointer
+        ASSERT_TRUE(mouse->ReadState(state));
+        EXPECT_EQ(state.lX, r.dx) << r.windowWidth << " from " << r.fromX << " to " << r.toX;
+        EXPECT_EQ(state.lY, r.dy) << r.windowWidth << " from " << r.fromX << " to " << r.toX;
+        ASSERT_TRUE(mouse->ReadState(state));  // nothing moved since
+        EXPECT_EQ(state.lX, 0);
+        EXPECT_EQ(state.lY, 0);
+        SdlRelativeMousePointerWarped();  // the game puts the pointer somewhere itself
+        SDL_WarpMouseInWindow(window.Get(), 20, 20);
+        ASSERT_TRUE(mouse->ReadState(state));
+        EXPECT_EQ(state.lX, 0);
+        EXPECT_EQ(state.lY, 0);
+        EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_FALSE);
+        mouse->Unacquire();
+    }
+    SdlRelativeMouseFollowsPointer(false);
+    SDL_SetWindowSize(window.Get(), 640, 480);
+}
+
 }  // namespace
 }  // namespace quelbrin

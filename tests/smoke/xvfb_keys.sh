@@ -79,16 +79,24 @@ screen_paddle_x() {
   convert "$work/band.png" -colorspace gray -scale 966x4! -threshold 35% -format '%@' info: 2>/dev/null |
     sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+.*/\1/' | awk '{ printf "%d\n", $1 / 1.6 + 15 }'
 }
+xdotool mousemove 400 400; sleep 0.3
 a0=$(screen_paddle_x) || fail "no screenshot"
 step "paddles at $a0"
-for x in 500 450 400 350 300 250 200; do xdotool mousemove "$x" 400; sleep 0.05; done
+# A pointer that stays where it is moves nothing, however often its place is reported.
+for _ in 1 2 3 4 5; do xdotool mousemove 400 400; sleep 0.05; done
 sleep 0.3
 a1=$(screen_paddle_x)
-step "after the pointer went left: $a1"
-[ "$a1" -lt $((a0 - 60)) ] || fail "the paddles did not follow the pointer left ($a0 -> $a1)"
-for x in 600 700 800 900 1000; do xdotool mousemove "$x" 400; sleep 0.05; done
+step "after the same place again: $a1"
+[ "${a1:-0}" -ge $((a0 - 3)) ] && [ "${a1:-0}" -le $((a0 + 3)) ] || fail "the paddles moved with a pointer that stayed ($a0 -> $a1)"
+# The paddles go as far as the pointer went: 160 screen pixels are 100 scene pixels.
+for x in 370 330 290 240; do xdotool mousemove "$x" 400; sleep 0.05; done
 sleep 0.3
 a2=$(screen_paddle_x)
-step "after the pointer went right: $a2"
-[ "$a2" -gt $((a1 + 60)) ] || fail "the paddles did not follow the pointer right ($a1 -> $a2)"
+step "after the pointer went 100 scene pixels left: $a2"
+[ "${a2:-0}" -ge $((a1 - 108)) ] && [ "${a2:-0}" -le $((a1 - 92)) ] || fail "the paddles did not follow the pointer left by its move ($a1 -> $a2)"
+for x in 300 400 500 560; do xdotool mousemove "$x" 400; sleep 0.05; done
+sleep 0.3
+a3=$(screen_paddle_x)
+step "after the pointer went 200 scene pixels right: $a3"
+[ "${a3:-0}" -ge $((a2 + 192)) ] && [ "${a3:-0}" -le $((a2 + 208)) ] || fail "the paddles did not follow the pointer right by its move ($a2 -> $a3)"
 echo "The absolute pointer passed"
