@@ -9,6 +9,7 @@
 
 #include "core/conventions.h"
 #include "platform/graphics_device.h"
+#include "platform/scene_scaling.h"
 
 namespace quelbrin {
 
@@ -40,6 +41,7 @@ public:
             // pointer that jumps from place to place (a tablet, a virtual machine, a remote desktop)
             // moves the paddles by exactly its jump.
             SDL_SetWindowGrab(m_window, SDL_TRUE);
+            m_cursorShown = SDL_ShowCursor(SDL_QUERY);
             SDL_ShowCursor(SDL_DISABLE);
             SDL_GetMouseState(&m_lastX, &m_lastY);
             m_restX = m_restY = 0;
@@ -61,7 +63,7 @@ public:
         m_held = false;
         if (m_following) {
             SDL_SetWindowGrab(m_window, SDL_FALSE);
-            SDL_ShowCursor(SDL_ENABLE);
+            SDL_ShowCursor(m_cursorShown);  // as the game had it
         }
         if (--g_intHeldDevices == 0) {
             if (!m_following) SDL_SetRelativeMouseMode(SDL_FALSE);
@@ -94,8 +96,8 @@ public:
     }
 
 private:
-    // The pointer's move since the last read, in scene pixels (the window shows the scene enlarged by
-    // the smaller of its two ratios), fractions carried to the next read.
+    // The pointer's move since the last read, in scene pixels (as the window shows the scene), fractions
+    // carried to the next read.
     Uint32 PointerMotion(int& dx, int& dy) {
         int x = 0, y = 0;
         const Uint32 buttons = SDL_GetMouseState(&x, &y);
@@ -106,8 +108,9 @@ private:
         }
         int w = kSceneWidth, h = kSceneHeight;
         SDL_GetWindowSize(m_window, &w, &h);
-        const double scale = std::max(1e-3, std::min(static_cast<double>(w) / kSceneWidth,
-                                                     static_cast<double>(h) / kSceneHeight));
+        SDL_Renderer* r = SDL_GetRenderer(m_window);
+        const ScenePlacement p = PlaceScene(w, h, r && SDL_RenderGetIntegerScale(r));
+        const double scale = std::max(1e-3, static_cast<double>(p.w) / kSceneWidth);
         const double mx = (x - m_lastX) / scale + m_restX, my = (y - m_lastY) / scale + m_restY;
         dx = static_cast<int>(std::trunc(mx));
         dy = static_cast<int>(std::trunc(my));
@@ -121,6 +124,7 @@ private:
     SDL_Window* m_window;
     bool m_held = false;
     bool m_following = false;  // this hold follows the pointer's positions
+    int m_cursorShown = SDL_ENABLE;
     int m_lastX = 0, m_lastY = 0;
     double m_restX = 0, m_restY = 0;
 };

@@ -123,6 +123,15 @@ TEST(SdlRelativeMouse, FollowingThePointerReadsItsMovesAndNothingWhenItStays) {
         EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_FALSE);
         mouse->Unacquire();
     }
+    // Given back, the cursor is shown or hidden as the game had it.
+    for (const int shown : {SDL_DISABLE, SDL_ENABLE}) {
+        SDL_ShowCursor(shown);
+        std::unique_ptr<RelativeMouse> mouse = CreateSdlRelativeMouse(window.Get());
+        mouse->Acquire();
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+        mouse->Unacquire();
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), shown);
+    }
     SdlRelativeMouseFollowsPointer(false);
     SDL_SetWindowSize(window.Get(), 640, 480);
 }
