@@ -41,14 +41,47 @@ sleep 1.5
 key space                                         # get ready: the level starts
 sleep 0.5
 
-# The paddles' left edge: the top paddle's row of the window (scene rows 352 to 367), averaged down the
-# row so that a star does not count, the first bright column.
-paddle_x() {
-  import -window "$window" -crop 604x16+15+352 +repage "$work/band.png" 2>/dev/null || return 1
-  convert "$work/band.png" -colorspace gray -scale 604x4! -threshold 35% -format '%@' info: 2>/dev/null |
-    sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+.*/\1/' | awk '{ print $1 + 15 }'
+# The paddle stack's left edge in scene x, read from a picture of the scene ($1) drawn $2 screen pixels
+# per scene pixel from its corner at $3,$4. Each paddle's row (scene rows 352, 373 and 394, 16 high)
+# is averaged down to four lines and thresholded; bright runs with gaps of a pixel or two between them
+# are joined, and the first joined run as wide as a paddle (64 scene pixels) is the stack. A bomb, an
+# explosion or a lit window in the city is narrower, or widens the run it touches so that the row is
+# not read; a row whose paddle was lost has none, and the next row answers.
+stack_x() {
+  local pic=$1 s=$2 ox=$3 oy=$4 top geo x
+  for top in 352 373 394; do
+    geo=$(awk -v s="$s" -v ox="$ox" -v oy="$oy" -v t="$top" \
+      'BEGIN { printf "%dx%d+%d+%d", 604 * s, 16 * s, ox + 15 * s, oy + t * s }')
+    x=$(convert "$pic" -crop "$geo" +repage -colorspace gray -scale "${geo%%x*}x4!" -threshold 35% \
+          -scale "${geo%%x*}x1!" txt:- 2>/dev/null |
+        awk -F'[,:]' -v s="$s" '
+          function close_run() { if (!done && run && end - start + 1 >= 58 * s && end - start + 1 <= 70 * s) {
+                                   printf "%d\n", start / s + 15; done = 1; exit } run = 0 }
+          NR == 1 || /gray\(0\)/ { next }
+          { if (run && $1 - end > 2 * s + 1) close_run()
+            if (!run) { start = $1; run = 1 }
+            end = $1 }
+          END { close_run() }')
+    [ -n "$x" ] && { echo "$x"; return 0; }
+  done
+  return 1
 }
-x0=$(paddle_x) || fail "no screenshot"
+# The stack in the window, or in full screen (the scene fills the 1024 x 768 screen at 1.6 screen
+# pixels per scene pixel). A picture in which no row reads cleanly is taken again.
+paddle_x() {
+  local x
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    if [ "${1:-}" = screen ]; then
+      import -window root "$work/scene.png" 2>/dev/null && x=$(stack_x "$work/scene.png" 1.6 0 0)
+    else
+      import -window "$window" "$work/scene.png" 2>/dev/null && x=$(stack_x "$work/scene.png" 1 0 0)
+    fi
+    [ -n "${x:-}" ] && { echo "$x"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+x0=$(paddle_x) || fail "no paddles on the screen"
 step "paddles at $x0"
 xdotool keydown --window "$window" Right; sleep 0.4; xdotool keyup --window "$window" Right
 sleep 0.3
@@ -73,30 +106,24 @@ start_game
 find_window
 sleep 8                                           # loading
 key Return; sleep 1.5; key Return; sleep 1.5; key Return; sleep 1.5; key space; sleep 0.5
-# The scene fills the 1024 x 768 screen at 1.6 screen pixels per scene pixel.
-screen_paddle_x() {
-  import -window root -crop 966x26+24+563 +repage "$work/band.png" 2>/dev/null || return 1
-  convert "$work/band.png" -colorspace gray -scale 966x4! -threshold 35% -format '%@' info: 2>/dev/null |
-    sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+.*/\1/' | awk '{ printf "%d\n", $1 / 1.6 + 15 }'
-}
 xdotool mousemove 400 400; sleep 0.3
-a0=$(screen_paddle_x) || fail "no screenshot"
+a0=$(paddle_x screen) || fail "no paddles on the screen"
 step "paddles at $a0"
 # A pointer that stays where it is moves nothing, however often its place is reported.
 for _ in 1 2 3 4 5; do xdotool mousemove 400 400; sleep 0.05; done
 sleep 0.3
-a1=$(screen_paddle_x)
+a1=$(paddle_x screen)
 step "after the same place again: $a1"
 [ "${a1:-0}" -ge $((a0 - 3)) ] && [ "${a1:-0}" -le $((a0 + 3)) ] || fail "the paddles moved with a pointer that stayed ($a0 -> $a1)"
 # The paddles go as far as the pointer went: 160 screen pixels are 100 scene pixels.
 for x in 370 330 290 240; do xdotool mousemove "$x" 400; sleep 0.05; done
 sleep 0.3
-a2=$(screen_paddle_x)
+a2=$(paddle_x screen)
 step "after the pointer went 100 scene pixels left: $a2"
 [ "${a2:-0}" -ge $((a1 - 108)) ] && [ "${a2:-0}" -le $((a1 - 92)) ] || fail "the paddles did not follow the pointer left by its move ($a1 -> $a2)"
 for x in 300 400 500 560; do xdotool mousemove "$x" 400; sleep 0.05; done
 sleep 0.3
-a3=$(screen_paddle_x)
+a3=$(paddle_x screen)
 step "after the pointer went 200 scene pixels right: $a3"
 [ "${a3:-0}" -ge $((a2 + 192)) ] && [ "${a3:-0}" -le $((a2 + 208)) ] || fail "the paddles did not follow the pointer right by its move ($a2 -> $a3)"
 echo "The absolute pointer passed"
