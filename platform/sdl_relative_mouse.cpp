@@ -9,7 +9,7 @@
 
 #include "core/conventions.h"
 #include "platform/graphics_device.h"
-#include "platform/scene_scaling.h"
+#include "platform/sdl_window.h"
 
 namespace quelbrin {
 
@@ -106,10 +106,7 @@ private:
             m_lastX = x;
             m_lastY = y;
         }
-        int w = kSceneWidth, h = kSceneHeight;
-        SDL_GetWindowSize(m_window, &w, &h);
-        SDL_Renderer* r = SDL_GetRenderer(m_window);
-        const ScenePlacement p = PlaceScene(w, h, r && SDL_RenderGetIntegerScale(r));
+        const ScenePlacement p = PlaceSceneIn(m_window);
         const double scale = std::max(1e-3, static_cast<double>(p.w) / kSceneWidth);
         const double mx = (x - m_lastX) / scale + m_restX, my = (y - m_lastY) / scale + m_restY;
         dx = static_cast<int>(std::trunc(mx));

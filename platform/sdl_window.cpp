@@ -8,6 +8,13 @@
 
 namespace quelbrin {
 
+ScenePlacement PlaceSceneIn(SDL_Window* window) {
+    SDL_Renderer* r = SDL_GetRenderer(window);
+    int w = kSceneWidth, h = kSceneHeight;
+    SDL_GetWindowSize(window, &w, &h);
+    return PlaceScene(w, h, r && SDL_RenderGetIntegerScale(r));
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& caption, bool fullScreen) {
     std::string error;
     if (!OpenDisplay(error)) return nullptr;
@@ -54,10 +61,7 @@ void SdlWindow::ShowSystemCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE :
 
 void SdlWindow::WarpPointer(int sceneX, int sceneY) {
     // The scene may be scaled and letterboxed inside the window: map scene pixels to window pixels.
-    SDL_Renderer* r = SDL_GetRenderer(window_);
-    int w = kSceneWidth, h = kSceneHeight;
-    SDL_GetWindowSize(window_, &w, &h);
-    const ScenePlacement p = PlaceScene(w, h, r && SDL_RenderGetIntegerScale(r));
+    const ScenePlacement p = PlaceSceneIn(window_);
     SdlRelativeMousePointerWarped();
     SDL_WarpMouseInWindow(window_, p.x + sceneX * p.w / kSceneWidth, p.y + sceneY * p.h / kSceneHeight);
 }

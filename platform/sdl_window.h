@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/scene_scaling.h"
 #include "platform/window.h"
 
 struct SDL_Window;
 
 namespace quelbrin {
+
+// Where the scene lies in an SDL window now, as its renderer draws it (whole-number scaling included).
+ScenePlacement PlaceSceneIn(SDL_Window* window);
 
 class SdlWindow final : public Window {
 public:
