@@ -28,19 +28,6 @@ find_window
 
 key() { last_step="key $*"; xdotool key --window "$window" "$@"; }
 
-wait_for 600 pointer_on 320 120 || fail "the main menu did not open"
-sleep 0.5
-key Return                                        # Play (focused where the menu rests the pointer)
-wait_for 100 pointer_on 392 293 || fail "the players screen did not open"
-sleep 0.5
-key Return                                        # OK: the Guest plays
-wait_for 100 pointer_on 390 283 || fail "the level choice did not open"
-sleep 0.5
-key Return                                        # Start
-sleep 1.5
-key space                                         # get ready: the level starts
-sleep 0.5
-
 # The paddle stack's left edge in scene x, read from a picture of the scene ($1) drawn $2 screen pixels
 # per scene pixel from its corner at $3,$4. Each paddle's row (scene rows 352, 373 and 394, 16 high)
 # is averaged down to four lines and thresholded; bright runs with gaps of a pixel or two between them
@@ -66,21 +53,39 @@ stack_x() {
   done
   return 1
 }
-# The stack in the window, or in full screen (the scene fills the 1024 x 768 screen at 1.6 screen
-# pixels per scene pixel). A picture in which no row reads cleanly is taken again.
+# The stack in one picture of the window, or of the full screen (the scene fills the 1024 x 768 screen
+# at 1.6 screen pixels per scene pixel); fails when no row reads cleanly.
+paddle_x_once() {
+  if [ "${1:-}" = screen ]; then
+    import -window root "$work/scene.png" 2>/dev/null && stack_x "$work/scene.png" 1.6 0 0
+  else
+    import -window "$window" "$work/scene.png" 2>/dev/null && stack_x "$work/scene.png" 1 0 0
+  fi
+}
+# The same, the picture taken again for a few seconds until a row reads cleanly.
 paddle_x() {
   local x
-  for _ in 1 2 3 4 5 6 7 8 9 10; do
-    if [ "${1:-}" = screen ]; then
-      import -window root "$work/scene.png" 2>/dev/null && x=$(stack_x "$work/scene.png" 1.6 0 0)
-    else
-      import -window "$window" "$work/scene.png" 2>/dev/null && x=$(stack_x "$work/scene.png" 1 0 0)
-    fi
-    [ -n "${x:-}" ] && { echo "$x"; return 0; }
+  for _ in $(seq 1 20); do
+    x=$(paddle_x_once "$@") && { echo "$x"; return 0; }
     sleep 0.1
   done
   return 1
 }
+
+wait_for 600 pointer_on 320 120 || fail "the main menu did not open"
+sleep 0.5
+key Return                                        # Play (focused where the menu rests the pointer)
+wait_for 100 pointer_on 392 293 || fail "the players screen did not open"
+sleep 0.5
+key Return                                        # OK: the Guest plays
+wait_for 100 pointer_on 390 283 || fail "the level choice did not open"
+sleep 0.5
+key Return                                        # Start
+wait_for 100 paddle_x_once || fail "the level did not get ready"
+sleep 0.5
+key space                                         # get ready: the level starts
+sleep 0.5
+
 x0=$(paddle_x) || fail "no paddles on the screen"
 step "paddles at $x0"
 xdotool keydown --window "$window" Right; sleep 0.4; xdotool keyup --window "$window" Right
@@ -105,7 +110,10 @@ step "full screen"
 start_game
 find_window
 sleep 8                                           # loading
-key Return; sleep 1.5; key Return; sleep 1.5; key Return; sleep 1.5; key space; sleep 0.5
+key Return; sleep 1.5; key Return; sleep 1.5; key Return
+wait_for 100 paddle_x_once screen || fail "the level did not get ready in full screen"
+sleep 0.5
+key space; sleep 0.5
 xdotool mousemove 400 400; sleep 0.3
 a0=$(paddle_x screen) || fail "no paddles on the screen"
 step "paddles at $a0"
