@@ -263,6 +263,44 @@ TEST(GameAssets, GlyphsFitTheirTableWidthCentredInTheirCells) {
     }
 }
 
+// Text reads evenly: between the ink of two neighbouring letters of a word the text layout leaves the
+// same gap (within a pixel) whatever the letters, digits and apostrophes, as the layout places them
+// (each glyph's width a span of its cell, the spans of neighbours one pixel apart).
+TEST(GameAssets, LettersOfAWordStandEvenlyApart) {
+    REQUIRE_GAME_DATA();
+    Picture p = Load("Fonts.PNG");
+    ASSERT_EQ(p.w, 256);
+    auto widths = assets::GlyphWidths();
+    auto inkColumns = [&](int code) {
+        const int g = code - 32, x0 = (g % 16) * 16, y0 = (g / 16) * 16;
+        int left = 16, right = -1;
+        for (int x = 0; x < 16; ++x)
+            for (int y = 0; y < 16; ++y)
+                if (p.Alpha(x0 + x, y0 + y) > 76) left = std::min(left, x), right = std::max(right, x);
+        return std::pair{left, right};
+    };
+    std::string word;
+    for (char c = 'a'; c <= 'z'; ++c) word += c;
+    for (char c = 'A'; c <= 'Z'; ++c) word += c;
+    for (char c = '0'; c <= '9'; ++c) word += c;
+    word += '\'';
+    int smallest = 99, largest = -99;
+    std::string smallestPair, largestPair;
+    for (char a : word)
+        for (char b : word) {
+            if (a == '\'' && b == '\'') continue;
+            const int wa = widths[static_cast<size_t>(a - 32)], wb = widths[static_cast<size_t>(b - 32)];
+            const int ra = inkColumns(a).second, lb = inkColumns(b).first;
+            const int afterA = (assets::GlyphInkLeft(wa) + wa - 1) - ra;  // blank columns at a's right
+            const int beforeB = lb - assets::GlyphInkLeft(wb);             // blank columns at b's left
+            const int gap = 1 + afterA + beforeB;
+            if (gap < smallest) smallest = gap, smallestPair = std::string{a, b};
+            if (gap > largest) largest = gap, largestPair = std::string{a, b};
+        }
+    EXPECT_LE(largest - smallest, 1) << "closest \"" << smallestPair << "\" " << smallest << " px, widest \""
+                                     << largestPair << "\" " << largest << " px";
+}
+
 // ---------------------------------------------------------------- sounds
 
 struct Wave {

@@ -1,7 +1,8 @@
 // The glyph sheet of the bitmap font: 224 glyphs (Windows-1252 codes 32 to 255), each drawn in white
 // within its width from the width table and centred in its 16 x 16 cell the way the text layout
-// expects, so that neighbouring glyphs stand at least one pixel apart. Glyphs wider than their width
-// are squeezed to it; narrower ones keep their natural shape, centred in it.
+// expects, so that neighbouring glyphs stand one pixel apart. Letters and digits fill their width
+// exactly (squeezed or widened to it), so the letters of a word stand evenly apart; marks narrower
+// than their width keep their natural shape, centred in it.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -64,6 +65,19 @@ GlyphBitmap Render(FT_Face face, uint32_t cp, float xscale) {
 
 int InkWidth(const GlyphBitmap& g) { return g.inkRight >= g.inkLeft ? g.inkRight - g.inkLeft + 1 : 0; }
 
+// Letters and digits of Windows-1252 (the accented ones and the few letters of codes 128 to 159 too).
+bool IsLetterOrDigit(int code) {
+    if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z')) return true;
+    switch (code) {
+        case 131: case 138: case 140: case 142: case 154: case 156: case 158: case 159: return true;
+        default: return code >= 192 && code != 215 && code != 247;
+    }
+}
+
+// The apostrophes (straight and typographic) stand inside words: drawn over all but one column of
+// their width, the letters around them keep the word's spacing.
+bool IsApostrophe(int code) { return code == '\'' || code == 146; }
+
 struct Face {
     FT_Library lib = nullptr;
     FT_Face face = nullptr;
@@ -94,6 +108,16 @@ GlyphBitmap FitWidth(FT_Face face, uint32_t cp, int target) {
         if (err < bestErr) best = t, bestErr = err;
         scale *= (static_cast<float>(target) + 0.3f * (w < target ? 1.0f : -1.0f)) / static_cast<float>(w);
     }
+    // Hinting can skip a width between two scales: a finer search nearest the plain ratio finds it.
+    const float ratio = static_cast<float>(target) / static_cast<float>(natural);
+    for (int step = 1; step <= 200 && bestErr > 0; ++step)
+        for (float sign : {-1.0f, 1.0f}) {
+            GlyphBitmap t = Render(face, cp, ratio * (1.0f + sign * 0.002f * static_cast<float>(step)));
+            if (InkWidth(t) == target) {
+                best = t, bestErr = 0;
+                break;
+            }
+        }
     return best;
 }
 
@@ -115,6 +139,13 @@ Canvas PaintGlyphSheet() {
             // Codes without a character show a small hollow box of the glyph's width.
             int x0 = GlyphInkLeft(target);
             cell.RectOutline(static_cast<float>(x0), 3, static_cast<float>(x0 + target), 12, 1.2f, palette::kWhite);
+        } else if (IsApostrophe(code)) {
+            // A wedge leaning right, thick at the top like a written apostrophe, over all but the
+            // last column of its width (the font's own is a thin upright tick).
+            const float x0 = static_cast<float>(GlyphInkLeft(target));
+            const float ink = static_cast<float>(target - 1);
+            cell.Polygon({{x0 + ink * 0.45f, 2.0f}, {x0 + ink, 2.0f}, {x0 + ink * 0.62f, 4.6f}, {x0 + 0.15f, 7.0f}},
+                         palette::kWhite);
         } else if (cp != ' ' && cp != 0xA0) {
             // Sans bold throughout; a few letters the table makes very wide (I, J, backquote) read
             // better as serif shapes, which fill more of the width, than as thin sans bars.
@@ -124,11 +155,12 @@ Canvas PaintGlyphSheet() {
                 GlyphBitmap s = Render(serif.face, cp, 1.0f);
                 if (InkWidth(s) > InkWidth(natural)) face = serif.face;
             }
-            // A glyph narrower than its width keeps its own shape, centred in the width (a quote
-            // or a colon stretched to the width would read as a flat bar); a wider one is squeezed.
+            // A mark narrower than its width keeps its own shape, centred in the width (a quote or a
+            // colon stretched to the width would read as a flat bar); a wider glyph is squeezed, a
+            // letter or digit always fits its width.
             GlyphBitmap b = Render(face, cp, 1.0f);
             int shiftX = GlyphInkLeft(target) - b.inkLeft;
-            if (InkWidth(b) < target) {
+            if (InkWidth(b) < target && !IsLetterOrDigit(code)) {
                 shiftX += (target - InkWidth(b)) / 2;
             } else {
                 b = FitWidth(face, cp, target);
