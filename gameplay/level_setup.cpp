@@ -75,6 +75,13 @@ std::string GetLevelUniqueID(const cLevelFile& file, int16_t level) {
     return "";
 }
 
+std::vector<int16_t> MissingCampaignLevels(const cLevelFile& file) {
+    std::vector<int16_t> missing;
+    for (int16_t level = 1; level <= 53; ++level)
+        if (GetLevelUniqueID(file, level).empty()) missing.push_back(level);
+    return missing;
+}
+
 const char* DemoTagline(int16_t index) {
     static const char* const kTaglines[7] = {"",
                                              "Are you up for a challenge?",

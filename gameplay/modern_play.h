@@ -134,6 +134,8 @@ int16_t FirstLevelOfGroup(int16_t group);
 bool AddToUniqueList(std::vector<int16_t>& list, int16_t value);
 // The UniqueID of the first level of the file with that LevelNumber, "" when none has it.
 std::string GetLevelUniqueID(const cLevelFile& file, int16_t level);
+// The campaign's levels (1 to 50 and the bonus levels 51 to 53) the file has no level for, in order.
+std::vector<int16_t> MissingCampaignLevels(const cLevelFile& file);
 // The demo's tagline for a demo index 1..6 (empty for any other).
 const char* DemoTagline(int16_t index);
 

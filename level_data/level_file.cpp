@@ -140,7 +140,7 @@ bool LoadLevelFile(const std::string& p_strPath, cLevelFile& p_objLevelFile, std
 
 cLevelFile g_objLevelFile;
 
-bool InitLevelFile(const std::string& p_strGameFolder, cLevelFile& p_objLevelFile) {
+bool InitLevelFile(const std::string& p_strGameFolder, cLevelFile& p_objLevelFile, std::string* p_strWhy) {
     LogLine("Init Level File");
     std::string why;
     const bool loaded =
@@ -150,6 +150,7 @@ bool InitLevelFile(const std::string& p_strGameFolder, cLevelFile& p_objLevelFil
     if (!loaded && why != DescribeFileRead(FileRead::Missing) && why != kLevelFileEmpty &&
         why.rfind(kLevelFileLoadStops, 0) != 0)
         LogLine(std::string(kLevelFileName) + " not loaded: " + why);
+    if (p_strWhy) *p_strWhy = loaded ? std::string() : why;
     return loaded;
 }
 

@@ -47,7 +47,8 @@ private:
 // replaces whatever the first one loaded). Returns true when the file was loaded. A missing, unreadable
 // or empty file leaves no levels; an error while rebuilding the levels is written to the debug log
 // under "InitLevelFile" and the levels before it are kept.
-bool InitLevelFile(const std::string& p_strGameFolder, cLevelFile& p_objLevelFile);
+// p_strWhy, when given, gets what kept the file from loading whole (empty when it loaded).
+bool InitLevelFile(const std::string& p_strGameFolder, cLevelFile& p_objLevelFile, std::string* p_strWhy = nullptr);
 
 // The game's level file, read once while loading.
 extern cLevelFile g_objLevelFile;

@@ -5,8 +5,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
+#include "core/log_sink.h"
 #include "level_data/archive.h"
 #include "persistence/atomic_file.h"
 
@@ -73,6 +75,7 @@ void cDataFileManager::DeSerialize(const Variant& p_varStream) {
 
 cDataFileManager::LoadResult cDataFileManager::Open(const std::string& p_strFileName, std::string* p_strWhy) {
     m_strFileName = p_strFileName;
+    m_lngFailedWrites = 0;  // counted per file
     m_colSections.Clear();
     Variant stream;
     clsArchive archive;
@@ -139,13 +142,22 @@ void cDataFileManager::SetAside(const std::string& p_strFileName, const std::str
     // Every profile, saved game and score is in this file: set it aside rather than delete it, and
     // never over an older copy set aside before (that one may be the only one left with the profiles).
     for (int number = 0;; ++number) {
-        if (number >= kMaxSetAsideCopies) throw GameError(75, "cDataFileManager.Init", "Path/File access error");
+        if (number >= kMaxSetAsideCopies)
+            throw GameError(75, "cDataFileManager.Init",
+                            "Path/File access error: it is " + p_strWhat + " and all " +
+                                std::to_string(kMaxSetAsideCopies) + " names to keep it under (" +
+                                SetAsideName(p_strFileName, 0) + " to " +
+                                SetAsideName(p_strFileName, kMaxSetAsideCopies - 1) +
+                                ") are taken; move those copies elsewhere");
         const std::string aside = SetAsideName(p_strFileName, number);
         if (RenameWithoutReplacing(p_strFileName, aside)) {
             m_strSetAsidePath = aside;
             break;
         }
-        if (errno != EEXIST && errno != ENOTEMPTY) throw GameError(75, "cDataFileManager.Init", "Path/File access error");
+        if (errno != EEXIST && errno != ENOTEMPTY)
+            throw GameError(75, "cDataFileManager.Init",
+                            "Path/File access error: it is " + p_strWhat + " and could not be kept as " + aside + " (" +
+                                std::strerror(errno) + ")");
     }
     m_colSections.Clear();
     m_strSetAsideLine = "Data file " + p_strFileName + " " + p_strWhat + " (" + p_strWhy + "), moved to " + m_strSetAsidePath;
@@ -265,11 +277,20 @@ void cDataFileManager::Save() {
     std::string bytes;
     clsArchive archive;
     bool ok = false;
+    int error = 0;
     try {
+        errno = 0;
         ok = archive.WriteToBuffer(Serialize(), bytes) && ReplaceFileContents(m_strFileName, bytes);
+        error = errno;
     } catch (const GameError&) {
         ok = false;
     }
+    // The first failure of a run of them is logged with its cause; the game goes on with what it holds.
+    if (!ok && (g_blnDataFileOK || m_lngFailedWrites == 0))
+        LogLine("The settings file " + m_strFileName + " could not be saved" +
+                (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) +
+                "; the game goes on, but what changed since is not kept.");
+    if (!ok) ++m_lngFailedWrites;
     g_blnDataFileOK = ok;
 }
 

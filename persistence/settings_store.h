@@ -102,6 +102,8 @@ public:
     const KeyedCollection<cDataSection>& Sections() const { return m_colSections; }
     // How many times the store has written its file.
     int64_t Writes() const { return m_lngWrites; }
+    // How many of them failed (the disk full, the folder gone read-only, ...) since the file was opened.
+    int64_t FailedWrites() const { return m_lngFailedWrites; }
 
     // While a batch lives the store's changes are kept in memory; when the last open batch ends the
     // file is written once (when anything changed). A change made of several steps thus reaches the
@@ -130,6 +132,7 @@ private:
     int m_intBatchDepth = 0;
     bool m_blnBatchChanged = false;
     int64_t m_lngWrites = 0;
+    int64_t m_lngFailedWrites = 0;
 };
 
 }  // namespace quelbrin

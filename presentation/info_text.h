@@ -17,5 +17,17 @@ inline constexpr char kModernName[] = "Conquest";
 inline constexpr char kClassicName[] = "Survival";
 
 inline constexpr char kClickToReturn[] = "(Click to return to game)";
+// The screens that go back to the main menu say so; a player on the keys or a pad is told the key.
+inline constexpr char kClickToMenu[] = "(Click to return to the menu)";
+inline constexpr char kKeyToMenu[] = "(Press Enter to return to the menu)";
+inline constexpr char kKeyToReturn[] = "(Press Enter to return to game)";
+inline constexpr char kClickToContinue[] = "(Click to continue to the next level...)";
+inline constexpr char kKeyToContinue[] = "(Press Enter to go on to the next level...)";
+inline constexpr char kClickToBegin[] = "- Click to begin game -";
+inline constexpr char kKeyToBegin[] = "- Press Enter to begin game -";
+inline constexpr char kClickToResume[] = " - Click to return to game -";
+inline constexpr char kKeyToResume[] = " - Press Enter to return to game -";
+// Survival's get-ready line (Conquest's comes with each level).
+inline constexpr char kSurvivalCaption[] = "Survival: catch every bomb";
 
 }  // namespace quelbrin::info

@@ -96,8 +96,10 @@ void ScorePanel::DrawScore(int32_t score) {
 }
 
 void ScorePanel::DrawLevelNumber(const PanelFigures& figures) {
-    if (!m_sprDigit || figures.bonusLevel || figures.level < 0) return;
+    // After a miss Survival's level is set two back (the next start adds one) with the bombs halved:
+    // the box shows the level about to be played, level 1's miss included.
     const int32_t level = figures.level + (figures.halveBombs ? 1 : 0);
+    if (!m_sprDigit || figures.bonusLevel || level < 0) return;
     DrawPanelNumber(*m_sprDigit, ZeroPadded(level, 2), 375);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -40,10 +41,27 @@ bool SettingIsTrue(const settings::Setting& s) {
     return text == "True" || Val(text) != 0;
 }
 
-// The start-up's fatal messages: what went wrong, and what this build needs to run.
+// The start-up's fatal messages: what went wrong; for the display and the window, also what this build
+// needs to run.
 std::string ProblemLoading(const std::string& cause) {
+    return std::string("There was a problem loading ") + kTitle + ".\r\n" + cause;
+}
+std::string ProblemWithDisplay(const std::string& cause) {
     return std::string("There was a problem loading ") + kTitle + ".\r\n" + kTitle +
            " requires SDL2 and a working display.\r\n" + cause;
+}
+
+// Why a file cannot be written in the folder, in the system's words ("" when one can).
+std::string WhyNotWritable(const std::string& folder) {
+    const std::string probe = folder + "/.quelbrin-write-test";
+    errno = 0;
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) return std::strerror(errno != 0 ? errno : EACCES);
+    const bool written = std::fputs("x", f) >= 0 && std::fflush(f) == 0;
+    const int error = errno;
+    std::fclose(f);
+    std::remove(probe.c_str());
+    return written ? std::string() : std::strerror(error != 0 ? error : EIO);
 }
 
 // The first file of the game's data that cannot be read, with the reason; empty when all can.
@@ -86,13 +104,20 @@ int RunGame(int argc, char** argv) {
         "Can not access datafiles.\r\nPlease make sure the disk is not full and you have read/write access to the "
         "game directory.\r\nAccess is Denied.";
     if (dataFolder.empty()) {
-        system.MessageBox(accessDenied, kTitle);
+        system.MessageBox(accessDenied + "\r\nNo folder for the settings could be made or written: not " + folder +
+                              ", nor $XDG_DATA_HOME/quelbrin (by default ~/.local/share/quelbrin).",
+                          kTitle);
         return 1;
     }
     // A second copy of the game ends silently; a lock that cannot be taken at all is told.
     const std::string lockFile = dataFolder + "/Quelbrin.lock";
     if (std::string why; !system.AcquireSingleInstance(lockFile, why)) {
-        if (why.empty()) return 0;
+        if (why.empty()) {
+            // The running copy keeps the window; this one says why it ends, for a terminal's sake.
+            std::fprintf(stderr, "quelbrin: a copy of the game is already running (%s is held); this one ends.\n",
+                         lockFile.c_str());
+            return 0;
+        }
         system.MessageBox(std::string(kTitle) + " cannot lock " + lockFile + " (" + why +
                               "), which keeps a second copy from running.\r\nPlease remove what is there.",
                           kTitle);
@@ -107,13 +132,18 @@ int RunGame(int argc, char** argv) {
     try {
         g_objDataFile.Init(dataFolder + "/Quelbrin.Dat");
     } catch (const GameError& e) {
-        system.MessageBox(ProblemLoading("The settings file could not be opened: " + e.Description()), kTitle);
+        system.MessageBox(ProblemLoading("The settings file " + dataFolder + "/Quelbrin.Dat could not be opened: " +
+                                         e.Description()),
+                          kTitle);
         return 1;
     }
     g_blnLogging = SettingIsTrue(settings::kLogging);
     DebugLog().SetFilePath(dataFolder + "/DebugLog.txt");
     if (!settings::ProbeWriteAccess(g_objDataFile)) {
-        system.MessageBox(accessDenied, kTitle);
+        const std::string why = WhyNotWritable(dataFolder);
+        system.MessageBox(accessDenied + "\r\nThe settings file " + dataFolder + "/Quelbrin.Dat cannot be written" +
+                              (why.empty() ? std::string(".") : ": " + why + "."),
+                          kTitle);
         return 1;
     }
     LogStarted();
@@ -128,14 +158,15 @@ int RunGame(int argc, char** argv) {
     }
     std::string noDisplay;
     if (!SdlWindow::OpenDisplay(noDisplay)) {
-        system.MessageBox(ProblemLoading("No display could be opened: " + noDisplay), kTitle);
+        system.MessageBox(ProblemWithDisplay("No display could be opened: " + noDisplay), kTitle);
         return 1;
     }
     // A full-screen window is made full screen from the start, so that it covers the display also where
     // no window manager resizes it.
     auto window = SdlWindow::Create(kTitle, !g_blnWindowed);
     if (!window) {
-        system.MessageBox(ProblemLoading(std::string("The game's window could not be made: ") + SDL_GetError()), kTitle);
+        system.MessageBox(ProblemWithDisplay(std::string("The game's window could not be made: ") + SDL_GetError()),
+                          kTitle);
         return 1;
     }
     system.Attach(window->Handle());

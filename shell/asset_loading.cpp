@@ -1,5 +1,7 @@
 // Loading while the loading screen runs: one asset per step, 71 steps, so the progress bar and the
 // intro music stay alive. Also the rebuild of every sprite after the device is reset.
+#include <cstdio>
+
 #include "audio_input/music_player.h"
 #include "audio_input/sound_effects.h"
 #include "level_data/level_file.h"
@@ -11,7 +13,9 @@
 #include "presentation/render_device.h"
 #include "presentation/textures.h"
 #include "core/conventions.h"
+#include "core/file_reading.h"
 #include "shell/frm_main.h"
+#include "shell/level_file_problem.h"
 
 namespace quelbrin {
 
@@ -91,7 +95,22 @@ std::string frmMain::GameFolder() const {
     return m_platform.system ? m_platform.system->ProgramFolder() : std::string(".");
 }
 
-void frmMain::InitLevelFile() { quelbrin::InitLevelFile(GameFolder(), g_objLevelFile); }
+void frmMain::InitLevelFile() {
+    std::string why;
+    const bool loaded = quelbrin::InitLevelFile(GameFolder(), g_objLevelFile, &why);
+    // No file at all is refused before the game starts; this tells of a file that is there but damaged.
+    m_strLevelFileProblem.clear();
+    if (!loaded && why == DescribeFileRead(FileRead::Missing)) return;
+    const std::vector<int16_t> missing = MissingCampaignLevels(g_objLevelFile);
+    m_strLevelFileProblem = LevelFileProblem(loaded, missing);
+    if (m_strLevelFileProblem.empty()) return;
+    // The whole story, with the file's place, for whoever reads the log or started the game from a terminal.
+    std::string detail = GameFolder() + "/" + kLevelFileName + ": ";
+    if (!why.empty()) detail += why + "; ";
+    detail += missing.empty() ? "all campaign levels present" : "campaign levels missing: " + LevelList(missing);
+    DebugLog().WriteToLog(detail);
+    std::fprintf(stderr, "quelbrin: %s\n", detail.c_str());
+}
 
 void frmMain::Beep() {
     if (m_platform.system) m_platform.system->Beep();

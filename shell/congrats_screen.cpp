@@ -47,7 +47,7 @@ void frmMain::DrawCongrats() {
         {110, "Your planet is safe...until they return.", kWhite},
         {180, kClickToReturn, kAction},
     };
-    for (const Line& line : kLines) DrawString(line.text, kCentreX, top + line.dy, kCentred, line.color);
+    for (const Line& line : kLines) DrawString(CallToAction(line.text), kCentreX, top + line.dy, kCentred, line.color);
 }
 
 }  // namespace quelbrin

@@ -138,6 +138,14 @@ public:
     void PointAt(int32_t x, int32_t y);
     // Puts the highlight on a region of the open screen or box as hovering does (no-hover regions too).
     void ShowFocusOn(int region);
+    // Entering a screen by keys or pad: its default control shows the focus (nothing for the mouse).
+    void ShowDefaultFocus();
+    // A call to action ("Click to ...") in the words of the device in use: the keys' own for a player
+    // on the keyboard or a pad.
+    std::string CallToAction(const std::string& clickText) const;
+    bool m_blnFocusByKeys = false;   // the highlight marks the keys' focus: a pointer over nothing leaves it
+    int m_intLastFocus = 0;          // the control last highlighted on this screen: the arrows go on from it
+    bool m_blnKeysLastUsed = false;  // the last input came from the keyboard or a pad, not the pointer
     PaddleKeyDrive m_keyDrive;
     float m_sngKeyPaddleX = 0;              // the keyboard's pointer x, kept with its fraction
     std::array<bool, 256> m_ablnKeyHeld{};  // keys down now (a second down is the system's repeat)
@@ -210,6 +218,12 @@ public:
     std::string m_strLevelMissing;
     // Shows the missing-level notice and returns to the main menu.
     void ReportMissingLevel();
+    // What the level file lacks for the campaign, told once at the main menu after loading ("" all well).
+    std::string m_strLevelFileProblem;
+    void ReportLevelFileProblem();
+    // A save of the settings file failed: told once, out of play (the game goes on).
+    int64_t m_lngSaveFailuresTold = 0;
+    void ReportSaveFailure();
     // When the loop must wake next: the next frame or, in a level, the next bomb drop if earlier.
     double NextWakeMs() const;
 
@@ -316,7 +330,11 @@ public:
     // The text box behind an information screen's text (the panel sprite, frame 8).
     void DrawTextPanel(float x, float y, float width, float height);
     // Text that may come from the player: characters the font lacks show as its hollow box.
-    void DrawPlayerText(const std::string& text, float x, float y, int16_t alignment, uint32_t color);
+    // A player's name (or other text from a file) drawn safely, shortened with "..." to fit maxWidth.
+    void DrawPlayerText(const std::string& text, float x, float y, int16_t alignment, uint32_t color,
+                        int32_t maxWidth = 0);
+    // The text, made drawable, shortened with "..." until it is at most maxWidth pixels wide.
+    std::string FitToWidth(const std::string& text, int32_t maxWidth);
     void DrawLevelCaption();
     // The red flash along the playfield's edges when a paddle is lost: started by a new loss, drawn
     // for kLossFlashFrames frames.

@@ -11,6 +11,8 @@ bool IsMenuState(int16_t s) { return s == MainMenu || s == Options || s == Playe
 }  // namespace
 
 void frmMain::ResetHighlightAndPanel() {
+    m_blnFocusByKeys = false;
+    m_intLastFocus = 0;
     if (m_objSprites.m_sprHighlight) {
         m_objSprites.m_sprHighlight->Active = false;
         m_objSprites.m_sprHighlight->FrameCurrent = 0;
@@ -175,6 +177,7 @@ void frmMain::SetGameState(int16_t newState) {
             default:
                 break;
         }
+        if (m_blnKeysLastUsed) ShowDefaultFocus();
     } catch (const std::exception&) {
         // The steps before the failing one stay done; nothing is logged.
         m_platform.system->Beep();

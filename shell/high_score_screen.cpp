@@ -17,6 +17,7 @@ using namespace info;
 namespace {
 
 constexpr int32_t kRestTop = 37;  // playfield top + 20
+constexpr int32_t kNameColumnWidth = 110;  // from the names' left edge to clear of the widest score
 
 std::vector<SectionEntry> TableOf(int16_t mode) {
     std::vector<SectionEntry> entries;
@@ -58,7 +59,7 @@ void frmMain::DrawHighScores() {
             const std::string name = entry[0].empty() ? std::string() : entry[0].substr(1);
             const std::string& value = entry[1];
             const size_t bar = value.find('|');
-            DrawPlayerText(name, 145, y, kLeft, kWhite);
+            DrawPlayerText(name, 145, y, kLeft, kWhite, kNameColumnWidth);
             DrawPlayerText(value.substr(0, bar), 335, y, kRight, kWhite);
             DrawPlayerText(bar == std::string::npos ? std::string() : value.substr(bar + 1), 450, y, kRight, kWhite);
             y += 15;
@@ -68,7 +69,7 @@ void frmMain::DrawHighScores() {
     y += 25;
     table(kClassicName, settings::kTodayClassic, TableOf(kModeClassic));
     y += 30;
-    DrawString(kClickToReturn, kCentreX, y, kCentred, kYellow);
+    DrawString(CallToAction(kClickToMenu), kCentreX, y, kCentred, kYellow);
 }
 
 }  // namespace quelbrin

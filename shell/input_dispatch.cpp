@@ -72,11 +72,14 @@ const ScreenPattern& MessageBoxPattern(int16_t buttons) {
 // held (the device then reports the pointer itself).
 void frmMain::OnMouseMove(int, int, float x, float y) {
     if (!g_blnWindowed || MouseDeviceHeld()) return;
+    // The pointer put where it already is (the keys' focus warps it there) is no use of the mouse.
+    if (NearestInt(x) != PointerX() || NearestInt(y) != PointerY()) m_blnKeysLastUsed = false;
     DispatchMouseMove(static_cast<float>(NearestInt(x)), static_cast<float>(NearestInt(y)));
 }
 
 void frmMain::OnMouseDown(int button, int, float x, float y) {
     if (m_blnStarting || y < 0 || !g_blnWindowed || MouseDeviceHeld()) return;
+    m_blnKeysLastUsed = false;
     // A press always acts where the window saw it, even when no movement was reported before it.
     if (NearestInt(x) != PointerX() || NearestInt(y) != PointerY()) OnMouseMove(button, 0, x, y);
     DispatchMouseDown(button);
@@ -89,9 +92,13 @@ void frmMain::OnMouseUp(int button, int, float x, float y) {
 }
 
 void frmMain::objMouse_MouseMove(int32_t x, int32_t y) {
+    if (x != PointerX() || y != PointerY()) m_blnKeysLastUsed = false;
     DispatchMouseMove(static_cast<float>(x), static_cast<float>(y));
 }
-void frmMain::objMouse_MouseDown(int32_t button) { DispatchMouseDown(button); }
+void frmMain::objMouse_MouseDown(int32_t button) {
+    m_blnKeysLastUsed = false;
+    DispatchMouseDown(button);
+}
 void frmMain::objMouse_MouseUp(int32_t button) { DispatchMouseUp(button); }
 
 // ---- The pointer ------------------------------------------------------------------------------------
@@ -100,6 +107,8 @@ int32_t frmMain::PointerX() const { return NearestInt(m_objSprites.m_sprPointer 
 int32_t frmMain::PointerY() const { return NearestInt(m_objSprites.m_sprPointer ? m_objSprites.m_sprPointer->LocationY : m_sngPointerY); }
 
 void frmMain::ResetHighlight() {
+    m_blnFocusByKeys = false;
+    m_intLastFocus = 0;
     if (!m_objSprites.m_sprHighlight) return;
     m_objSprites.m_sprHighlight->Active = false;
     m_objSprites.m_sprHighlight->FrameCurrent = 0;
@@ -148,6 +157,8 @@ static void Hover(frmMain& f, const ScreenPattern& p) {
     const int region = f.FindRegion(p.regions, p.hover, f.PointerX(), f.PointerY());
     if (region != 0 && region >= p.noHoverFirst && region <= p.noHoverLast) return;
     if (region == 0) {
+        // The keys' focus stays put until the pointer is over a control of its own.
+        if (f.m_blnFocusByKeys) return;
         h.Active = false;
         h.FrameCurrent = 0;
         h.Region_HighLight = 0;
@@ -160,6 +171,8 @@ static void Hover(frmMain& f, const ScreenPattern& p) {
         h.FrameCurrent = 0;
         h.Region_HighLight = 0;
     }
+    f.m_blnFocusByKeys = false;
+    f.m_intLastFocus = region;
     PlaceHighlight(h, f.RegionRect(p.regions, region), p.placement);
     h.FrameCurrent = p.hoverFrame;
     if (region != h.Region_HighLight) f.PlayEffect(kEffectBeep);
@@ -214,13 +227,26 @@ void frmMain::MarkLevelGroup(int group) {
     }
 }
 
+// The options' check boxes and volume sliders are small: their focus takes the whole line of the
+// control with its label, as wide a mark as a button's.
+static Rect FocusRect(const frmMain& f, int screen, int region) {
+    const Rect& r = f.RegionRect(screen, region);
+    if (screen != Options || region < 2 || region > 6) return r;
+    // Left edge of the label, relative to the control's own left edge.
+    constexpr int32_t kLabelLead[7] = {0, 0, 64, 70, 47, 57, 82};
+    const int32_t middle = (r.top + r.bottom) / 2;
+    return Rect{r.left - kLabelLead[region], middle - 8, r.right + 2, middle + 8};
+}
+
 void frmMain::ShowFocusOn(int region) {
     if (!m_objSprites.m_sprHighlight || region == 0) return;
     const ScreenPattern* p = m_blnMsgBoxOpen ? &MessageBoxPattern(m_intMsgBoxButtons) : MenuPattern(m_intGameState);
     if (!p) return;
     cSprite& h = *m_objSprites.m_sprHighlight;
+    m_blnFocusByKeys = true;
+    m_intLastFocus = region;
     if (h.Active && h.Region_HighLight == region) return;
-    PlaceHighlight(h, RegionRect(p->regions, region), p->placement);
+    PlaceHighlight(h, FocusRect(*this, p->regions, region), p->placement);
     h.FrameCurrent = p->hoverFrame;
     PlayEffect(kEffectBeep);
     h.Region_HighLight = region;

@@ -24,6 +24,7 @@ bool OnlyBlanks(const std::string& s) { return s.find_first_not_of(' ') == std::
 void frmMain::OnKeyDown(int keyCode, int shift) {
     const bool repeat = keyCode >= 0 && keyCode < 256 && m_ablnKeyHeld[static_cast<size_t>(keyCode)];
     if (keyCode >= 0 && keyCode < 256) m_ablnKeyHeld[static_cast<size_t>(keyCode)] = true;
+    m_blnKeysLastUsed = true;
     if (m_blnMsgBoxOpen) {
         MessageBoxKey(keyCode, shift, repeat);
         return;
@@ -77,6 +78,11 @@ void frmMain::DispatchKeyDown(int keyCode, int) {
             SetGameState(MainMenu);
             break;
         case Instructions:
+            // Right (the pad's too) turns to the credits as "Credits >" does; any other key goes back.
+            if (keyCode == kKeyRight && !m_blnShowCredits) {
+                m_blnShowCredits = true;
+                break;
+            }
             m_blnShowCredits = false;
             SetGameState(MainMenu);
             break;

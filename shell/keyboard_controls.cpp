@@ -9,6 +9,7 @@
 #include "persistence/settings_catalogue.h"
 #include "persistence/settings_store.h"
 #include "platform/system.h"
+#include "presentation/info_text.h"
 #include "shell/frm_main.h"
 #include "shell/player_names.h"
 
@@ -190,9 +191,11 @@ void frmMain::MoveFocus(int step) {
     const std::vector<int>& order = FocusOrder(*this);
     if (order.empty()) return;
     const int n = static_cast<int>(order.size());
-    const auto at = std::find(order.begin(), order.end(), FocusedRegion());
+    // The highlight gone with the pointer off the controls: the arrows go on from where it was.
+    const int current = FocusedRegion() != 0 ? FocusedRegion() : m_intLastFocus;
+    const auto at = std::find(order.begin(), order.end(), current);
     int next;
-    if (FocusedRegion() == 0 || at == order.end()) {
+    if (current == 0 || at == order.end()) {
         next = step > 0 ? 0 : n - 1;
     } else {
         next = ((static_cast<int>(at - order.begin()) + step) % n + n) % n;
@@ -204,6 +207,32 @@ void frmMain::FocusOn(int region) {
     const Rect& r = RegionRect(RegionSlot(*this), region);
     PointAt(NearestInt(r.left + (r.right - r.left) / 2.0), NearestInt(r.top + (r.bottom - r.top) / 2.0));
     ShowFocusOn(region);
+}
+
+std::string frmMain::CallToAction(const std::string& clickText) const {
+    using namespace info;
+    if (!m_blnKeysLastUsed) return clickText;
+    static const std::pair<const char*, const char*> kWords[] = {
+        {kClickToMenu, kKeyToMenu},         {kClickToReturn, kKeyToReturn}, {kClickToContinue, kKeyToContinue},
+        {kClickToBegin, kKeyToBegin},       {kClickToResume, kKeyToResume},
+    };
+    for (const auto& [click, key] : kWords)
+        if (clickText == click) return key;
+    return clickText;
+}
+
+void frmMain::ShowDefaultFocus() {
+    if (m_blnMsgBoxOpen) return;
+    int region = 0;
+    switch (m_intGameState) {
+        case MainMenu: region = 1; break;      // the first button, where the pointer goes too
+        case Options: region = 7; break;       // Play: on into the game (or back to it)
+        case Players: region = 12; break;      // OK, where the pointer goes too
+        case NewPlayer: region = 1; break;     // the name field
+        case LevelSelect: region = 11; break;  // Start, where the pointer goes too
+        default: return;
+    }
+    FocusOn(region);
 }
 
 void frmMain::PressFocus() {

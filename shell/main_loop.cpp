@@ -21,6 +21,8 @@ constexpr float kFactorCeiling = 10.0f;
 void frmMain::BeginMainLoop() {
     m_blnRunning = true;
     m_blnLoopFailed = false;
+    // Saves that failed before the loop (the start-up's own write check tells of those) are not told again.
+    m_lngSaveFailuresTold = g_objDataFile.FailedWrites();
     DebugLog().WriteToLog("Starting Main Loop");
     m_qpcFrequency = m_platform.system->PerformanceFrequency();
     m_qpcOrigin = m_platform.system->PerformanceCounter();
@@ -75,6 +77,9 @@ bool frmMain::MainLoopPass() {
             lngLine = 3;
             if (m_intGameState == GameOver) AskPlayAgain();
             if (m_blnLevelMissing) ReportMissingLevel();
+            if (!m_strLevelFileProblem.empty() && m_intGameState == MainMenu && !m_blnLoading) ReportLevelFileProblem();
+            if (g_objDataFile.FailedWrites() > m_lngSaveFailuresTold && m_intGameState != Playing && !m_blnLoading)
+                ReportSaveFailure();
             lngLine = 4;
             m_lngFrameNumber += 1;
             m_lngFramesShown += 1;

@@ -5,6 +5,7 @@
 #include "core/conventions.h"
 #include "presentation/player_text.h"
 #include "presentation/sprite_builder.h"
+#include "presentation/ansi_text.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
@@ -99,7 +100,7 @@ void frmMain::DrawPlayerNames() {
         // Centred on the row: the glyphs' capitals stand from 3 to 12 of their 16-pixel cell.
         const float middle = static_cast<float>(row.top + row.bottom) / 2.0f;
         DrawPlayerText(players[static_cast<size_t>(i - 1)][0], static_cast<float>(row.left + row.right) / 2.0f,
-                       static_cast<float>(NearestInt(middle - 8.0f)), 2, 0x4040FF);
+                       static_cast<float>(NearestInt(middle - 8.0f)), 2, 0x4040FF, row.right - row.left - 4);
         const Rect& box = RegionRect(Players, 5 + i);
         DrawAt(*deleteBox, static_cast<float>(box.left - 3), static_cast<float>(box.top - 2));
     }
@@ -170,8 +171,21 @@ void frmMain::DrawMsgBoxSummary() {
     }
 }
 
-void frmMain::DrawPlayerText(const std::string& text, float x, float y, int16_t alignment, uint32_t color) {
-    DrawString(WithHollowBoxes(text), x, y, alignment, color);
+void frmMain::DrawPlayerText(const std::string& text, float x, float y, int16_t alignment, uint32_t color,
+                             int32_t maxWidth) {
+    DrawString(maxWidth > 0 ? FitToWidth(text, maxWidth) : WithHollowBoxes(text), x, y, alignment, color);
+}
+
+std::string frmMain::FitToWidth(const std::string& text, int32_t maxWidth) {
+    std::string shown = WithHollowBoxes(text);
+    if (MeasureString(shown) <= maxWidth) return shown;
+    // Whole characters come off the end until the rest and "..." fit.
+    const std::vector<size_t> ends = CharacterEnds(shown);
+    for (size_t n = ends.size(); n-- > 0;) {
+        const std::string kept = shown.substr(0, ends[n]) + "...";
+        if (MeasureString(kept) <= maxWidth) return kept;
+    }
+    return "...";
 }
 
 }  // namespace quelbrin

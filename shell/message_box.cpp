@@ -28,6 +28,7 @@ int16_t frmMain::ShowMessageBox(const std::string& text, int16_t buttons, int16_
         h.Height = 16;
         h.FrameCurrent = 4;
         h.Region_HighLight = defaultButton;
+        m_intLastFocus = defaultButton;
         h.Active = true;
         h.SetVertexes();
     }

@@ -100,11 +100,28 @@ void frmMain::ResetGame() {
 
 void frmMain::InitLevel() {
     if (m_objSprites.m_sprGetReady) m_objSprites.m_sprGetReady->Active = false;
-    if (!m_session.InitModernLevel(m_blnDemo, m_intDemoIndex) && m_session.Play().LevelMissing() && !m_blnDemo) {
+    // A level that cannot be set up (missing, or its objects unreadable in a damaged file) is told and
+    // play goes back to the menu: it never waits on a get-ready that cannot start.
+    if (!m_session.InitModernLevel(m_blnDemo, m_intDemoIndex) && !m_blnDemo) {
         m_blnLevelMissing = true;
-        m_strLevelMissing =
-            "Level " + std::to_string(m_session.Play().LevelToPlayNumber()) + " is missing from the level file.";
+        const std::string level = "Level " + std::to_string(m_session.Play().LevelToPlayNumber());
+        m_strLevelMissing = m_session.Play().LevelMissing()
+                                ? level + " is missing from the level file."
+                                : level + " could not be set up from Levels.dat, which may be damaged.";
     }
+}
+
+void frmMain::ReportLevelFileProblem() {
+    const std::string problem = std::move(m_strLevelFileProblem);
+    m_strLevelFileProblem.clear();
+    ShowMessageBox(problem, kButtonsOk);
+}
+
+void frmMain::ReportSaveFailure() {
+    // Told once: later failures of the same file are only logged.
+    m_lngSaveFailuresTold = INT64_MAX;
+    ShowMessageBox("Your progress could not be saved (is the disk full?). The game goes on without saving.",
+                   kButtonsOk);
 }
 
 void frmMain::ReportMissingLevel() {

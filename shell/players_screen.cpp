@@ -47,7 +47,10 @@ void frmMain::OnReleasePlayers(int region) {
         const std::string* listed = NameOnRow(players, row);
         if (!listed || listed->empty()) return;
         const std::string name = *listed;
-        if (ShowMessageBox("Are you sure you want to delete " + name + "?", kButtonsYesNo) != kMsgYes) return;
+        // A long name is shortened as its row shows it, so the question keeps to the box's lines.
+        const Rect& field = RegionRect(Players, row);
+        const std::string shown = FitToWidth(name, field.right - field.left - 4);
+        if (ShowMessageBox("Are you sure you want to delete " + shown + "?", kButtonsYesNo) != kMsgYes) return;
         g_objDataFile.DeleteSetting(settings::kPlayers, name);
         // A name that is one of the store's own sections never had a section of its own.
         if (!IsReservedSectionName(name)) g_objDataFile.DeleteSection(name);

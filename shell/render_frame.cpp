@@ -197,8 +197,7 @@ void frmMain::DrawDemoCaption() {
         p.SetVertexes();
     }
     DrawString(m_session.Play().m_strLevelCaption, 317, 216, 2, 0xFFFF00);
-    DrawString(m_blnFirstVisit ? "- Click to begin game -" : " - Click to return to game -", 317, 236, 2,
-               info::kAction);
+    DrawString(CallToAction(m_blnFirstVisit ? info::kClickToBegin : info::kClickToResume), 317, 236, 2, info::kAction);
 }
 
 }  // namespace quelbrin

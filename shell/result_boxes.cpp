@@ -1,5 +1,6 @@
 // The small information boxes over play: level complete, the bonus-round result, the pause notice,
 // and the get-ready picture with the level's caption.
+#include <algorithm>
 #include <string>
 
 #include "core/conventions.h"
@@ -11,7 +12,6 @@ namespace quelbrin {
 namespace {
 
 using namespace info;
-constexpr char kClickToContinue[] = "(Click to continue to the next level...)";
 constexpr char kPaused[] = "Paused...Hit 'P' to continue.";
 
 }  // namespace
@@ -31,7 +31,8 @@ void frmMain::DrawTextPanel(float x, float y, float width, float height) {
 
 void frmMain::DrawLevelResultBox() {
     if (m_blnClosing) return;
-    const float width = static_cast<float>(MeasureString(kClickToContinue) + 20);
+    const std::string action = CallToAction(kClickToContinue);
+    const float width = static_cast<float>(std::max(MeasureString(kClickToContinue), MeasureString(action)) + 20);
     const float left = kCentreX - width / 2;
     struct Row { float y; const char* label; int32_t value; uint32_t color; };
     auto drawRows = [this](const auto& rows) {
@@ -52,7 +53,7 @@ void frmMain::DrawLevelResultBox() {
                             {254, "Bombs Missed:", figures.missed, kFigure},
                             {272, "Paddles Left:", m_session.Play().Paddles.ActiveCount(), kFigure}};
         drawRows(rows);
-        DrawString(kClickToContinue, kCentreX, 300, kCentred, kAction);
+        DrawString(action, kCentreX, 300, kCentred, kAction);
     } else if (m_intGameState == BonusSummary) {
         DrawTextPanel(left, 66, width, 195);
         DrawString("Bonus Round", kCentreX, 75, kCentred, kYellow);
@@ -61,7 +62,7 @@ void frmMain::DrawLevelResultBox() {
                             {165, "Points Missed:", m_session.Play().m_lngPointsMissed, kFigure},
                             {195, "Bonus Points:", m_session.Play().m_lngBonusPoints, kYellow}};
         drawRows(rows);
-        DrawString(kClickToContinue, kCentreX, 235, kCentred, kAction);
+        DrawString(action, kCentreX, 235, kCentred, kAction);
     }
 }
 
@@ -75,13 +76,13 @@ void frmMain::DrawPauseBox() {
 void frmMain::DrawGetReady() {
     if (!m_objSprites.m_sprGetReady || !m_objSprites.m_sprGetReady->Active) return;
     m_objSprites.m_sprGetReady->Render();
-    if (g_intMode == kModeModern) DrawLevelCaption();
+    DrawLevelCaption();
 }
 
 void frmMain::DrawLevelCaption() {
     const cSprite& picture = *m_objSprites.m_sprGetReady;
     const float y = static_cast<float>(NearestInt(picture.LocationY + picture.Height / 2 + 50));
-    const std::string caption = m_session.Play().m_strLevelCaption;
+    const std::string caption = g_intMode == kModeModern ? m_session.Play().m_strLevelCaption : kSurvivalCaption;
     const float width = static_cast<float>(MeasureString(caption) + 20);
     DrawTextPanel(kCentreX - width / 2, y - 4, width, 21);
     DrawString(caption, kCentreX, y, kCentred, kYellow);

@@ -41,19 +41,19 @@ const std::vector<Line>& StoryLines() {
         {18, "because the aliens never stop and the bombs keep coming", kWhite},
         {18, "faster, and faster, and faster...", kWhite},
         {22, std::string(kModernName) + " Mode (Default) ...", kYellow},
-        {22, "Mouse or arrow keys move your platforms.  You'll have to catch bombs,", kWhite},
+        {22, "Mouse or arrow keys move your paddles.  You'll have to catch bombs,", kWhite},
         {18, "avoid bombs or bounce them back to destroy the ships.", kWhite},
         {18, "Watch for instructions at the start of each level.", kWhite},
         {18, "You'll have to blast through more than 50 levels to complete your mission.", kWhite},
         {21, kLegendRow, kWhite},
         {18, kLegendRow, kWhite},
         {22, std::string(kClassicName) + " Mode...", kYellow},
-        {22, "Move your platforms with the mouse or the arrow keys to catch the bombs.", kWhite},
-        {18, "What could be simpler right? Miss a bomb and you'll lose a platform and", kWhite},
+        {22, "Move your paddles with the mouse or the arrow keys to catch the bombs.", kWhite},
+        {18, "What could be simpler right? Miss a bomb and you'll lose a paddle and", kWhite},
         {18, "be sent back to the previous level.  Get enough points and you", kWhite},
-        {18, "can earn a platform back.  See just how far you can go. Good Luck!", kWhite},
+        {18, "can earn a paddle back.  See just how far you can go. Good Luck!", kWhite},
         {22, "(When the stress is just too much...Hit 'P' to Pause)", kYellow},
-        {22, kClickToReturn, kAction},
+        {22, kClickToMenu, kAction},
     };
     return lines;
 }
@@ -72,7 +72,7 @@ const std::vector<Line>& CreditLines() {
         {275, "The simulator", kWhite},
         {300, "The test suite", kWhite},
         {325, "The level checker", kWhite},
-        {360, kClickToReturn, kAction},
+        {360, kClickToMenu, kAction},
     };
     return lines;
 }
@@ -99,7 +99,7 @@ void frmMain::DrawInstructions() {
 
     if (m_blnShowCredits) {
         for (const Line& line : CreditLines())
-            DrawString(line.text, kCentreX, top + static_cast<float>(line.gap), kCentred, line.color);
+            DrawString(CallToAction(line.text), kCentreX, top + static_cast<float>(line.gap), kCentred, line.color);
         return;
     }
     float y = top;
@@ -110,7 +110,7 @@ void frmMain::DrawInstructions() {
             if (legendRow < 2) DrawBombLegendRow(legendRow++, y);
             continue;
         }
-        DrawString(line.text, kCentreX, y, kCentred, line.color);
+        DrawString(CallToAction(line.text), kCentreX, y, kCentred, line.color);
     }
     DrawString("Credits >", static_cast<float>(field.right - 25), y, kRight, kYellow);
 }

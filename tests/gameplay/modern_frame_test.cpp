@@ -157,6 +157,28 @@ TEST_F(FrameFixture, AMissingLevelIsToldToThePlayerAndPlayReturnsToTheMenu) {
     EXPECT_FALSE(f.m_blnRoundActive);
 }
 
+// A level the damaged file holds but play cannot set up is told as well: play never waits on a
+// get-ready that cannot start.
+TEST_F(FrameFixture, ALevelThatCannotBeSetUpIsToldAndPlayReturnsToTheMenu) {
+    levels.Level(3);
+    levels.Level(4, {{"EnvEffect", Variant::String("not a number")}});
+    g_intMode = kModeModern;
+    f.m_session.Progress().Level = 3;
+    f.m_intGameState = LevelComplete;
+    f.BeginMainLoop();
+    f.DispatchMouseUp(kButtonLeft);
+    std::string told;
+    g.system.OnPump = [&](HeadlessSystem&) {
+        if (!f.m_blnMsgBoxOpen) return;
+        told = f.m_strMsgBoxText;
+        f.m_intMsgBoxResult = kMsgOk;
+    };
+    g.RunFrames(2);
+    g.system.OnPump = nullptr;
+    EXPECT_EQ(told, "Level 4 could not be set up from Levels.dat, which may be damaged.");
+    EXPECT_EQ(f.m_intGameState, MainMenu);
+}
+
 TEST_F(FrameFixture, LevelsInPlayAreDrawnWithTheirObjects) {
     if (!LoadGameData()) GTEST_SKIP() << "no generated game data";
     struct Case {

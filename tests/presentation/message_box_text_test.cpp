@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "shell/level_file_problem.h"
 #include "core/random.h"
 #include "persistence/settings_store.h"
 #include "presentation/textures.h"
@@ -39,6 +40,12 @@ std::string SetAsideNotice(const testing::TempDir& dir) {
     return store.TakeSetAsideNotice();
 }
 
+std::vector<int16_t> AllLevels() {
+    std::vector<int16_t> all;
+    for (int16_t level = 1; level <= 53; ++level) all.push_back(level);
+    return all;
+}
+
 std::vector<Message> GameMessages(const testing::TempDir& dir) {
     return {
         {"Please Select a Player.", kButtonsOk, ""},
@@ -56,6 +63,14 @@ std::vector<Message> GameMessages(const testing::TempDir& dir) {
         {"Are you sure you want to delete " + kWidestName + "?", kButtonsYesNo, ""},
         {"Are you sure you want to delete your saved game?", kButtonsYesNo, "message_longest_yes_no"},
         {"Resume Saved Game?", kButtonsYesNoCancel, "message_longest_yes_no_cancel"},
+        {"Level 32767 could not be set up from Levels.dat, which may be damaged.", kButtonsOk, ""},
+        {LevelFileProblem(false, AllLevels()), kButtonsOk, ""},
+        {LevelFileProblem(true, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21}), kButtonsOk, ""},
+        {LevelFileProblem(true, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
+                                 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 51}),
+         kButtonsOk, ""},
+        {LevelFileProblem(false, {}), kButtonsOk, ""},
+        {"Your progress could not be saved (is the disk full?). The game goes on without saving.", kButtonsOk, ""},
     };
 }
 

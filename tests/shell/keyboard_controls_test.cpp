@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/system.h"
+#include "presentation/info_text.h"
 #include "shell/paddle_key_drive.h"
 #include "support/menu_fixture.h"
 
@@ -250,6 +251,98 @@ TEST_F(Keyboard, TheMouseSpeedSettingIsAPercentageFrom25To400) {
     g_objDataFile.SaveSetting("Options", "MouseSpeed", Variant::String("200"));
     ASSERT_TRUE(f.InitMouse());
     EXPECT_EQ(f.objMouse->MotionPercent, 200);
+}
+
+// A screen entered by keys shows where the keys stand (Escape from play: Play on the options); entered
+// by the mouse it shows nothing until hovered, as ever.
+TEST_F(Keyboard, AScreenEnteredByKeysShowsItsDefaultFocus) {
+    const struct {
+        int16_t state;
+        int focus;
+        int mouseFocus;  // where the screen puts the pointer itself on entry, hovering there
+    } table[] = {{MainMenu, 1, 1}, {Options, 7, 0}, {Players, 12, 12}, {NewPlayer, 1, 0}, {LevelSelect, 11, 11}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.state);
+        f.m_blnKeysLastUsed = true;
+        f.SetGameState(row.state);
+        EXPECT_EQ(Focus(), row.focus);
+        f.OnMouseDown(kButtonLeft, 0, 2, 2);  // a click on nothing: the mouse is in use
+        f.SetGameState(row.state);
+        EXPECT_EQ(Focus(), row.mouseFocus);
+    }
+    // Escape in play goes to the options with Play focused.
+    Enter(GetReady);
+    f.OnKeyDown(kKeyEscape, 0);
+    ASSERT_EQ(f.m_intGameState, Options);
+    EXPECT_EQ(Focus(), 7);
+}
+
+// The check boxes and sliders show the focus as plainly as a button: a mark over the control's whole
+// line, its label included.
+TEST_F(Keyboard, TheOptionsFocusMarkIsAsLargeAsAButtons) {
+    Enter(Options);
+    for (int region : {2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(region);
+        f.FocusOn(region);
+        const cSprite& h = *f.m_objSprites.m_sprHighlight;
+        ASSERT_TRUE(h.Active);
+        EXPECT_EQ(Focus(), region);
+        EXPECT_GE(h.Width, 60.0f);
+        EXPECT_GE(h.Height, 14.0f);
+        // The control itself lies inside the mark.
+        const Rect& r = f.RegionRect(Options, region);
+        EXPECT_LE(h.LocationX, r.left);
+        EXPECT_GE(h.LocationX + h.Width, r.right);
+    }
+}
+
+// A pointer that moves over nothing (or leaves the window) keeps the keys' focus where it was: the next
+// arrow goes on from there. Hovering a control takes the highlight back for the mouse.
+TEST_F(Keyboard, ThePointerOverNothingLeavesTheFocusWhereItWas) {
+    Enter(MainMenu);
+    for (int i = 0; i < 3; ++i) f.OnKeyDown(kKeyDown, 0), f.OnKeyUp(kKeyDown, 0);
+    ASSERT_EQ(Focus(), 3);
+    f.OnMouseMove(0, 0, 5, 5);
+    EXPECT_EQ(Focus(), 3);
+    f.OnKeyDown(kKeyDown, 0);
+    f.OnKeyUp(kKeyDown, 0);
+    EXPECT_EQ(Focus(), 4);
+    const Rect& first = f.RegionRect(MainMenu, 1);
+    f.OnMouseMove(0, 0, static_cast<float>(first.left + 3), static_cast<float>(first.top + 3));
+    EXPECT_EQ(Focus(), 1);
+    f.OnMouseMove(0, 0, 5, 5);  // hovered by the mouse: off the buttons it goes out, as ever
+    EXPECT_EQ(Focus(), 0);
+
+    // The game-over question: Yes focused, the mouse moved away, Right moves to No.
+    g.system.MouseMove(3, 3);
+    g.system.Key(kKeyRight);
+    g.system.Key(kKeyReturn);
+    EXPECT_EQ(f.ShowMessageBox("Play again?", kButtonsYesNo, 2), kMsgNo);
+}
+
+// The calls to action speak of the device in use: a click for the mouse, Enter for the keys and pad;
+// the screens that go back to the menu say so.
+TEST_F(Keyboard, CallsToActionFollowTheDeviceLastUsed) {
+    f.OnMouseDown(kButtonLeft, 0, 2, 2);
+    EXPECT_EQ(f.CallToAction(info::kClickToContinue), info::kClickToContinue);
+    EXPECT_EQ(f.CallToAction(info::kClickToMenu), "(Click to return to the menu)");
+    f.OnKeyDown(kKeyAlt, 0);
+    EXPECT_EQ(f.CallToAction(info::kClickToContinue), info::kKeyToContinue);
+    EXPECT_EQ(f.CallToAction(info::kClickToMenu), "(Press Enter to return to the menu)");
+    EXPECT_EQ(f.CallToAction(info::kClickToBegin), info::kKeyToBegin);
+    EXPECT_EQ(f.CallToAction("Level 3 Complete!"), "Level 3 Complete!");
+}
+
+// The instructions' credits are reached by keys as "Credits >" is by the mouse: Right turns to them, any
+// other key goes back to the menu.
+TEST_F(Keyboard, RightTurnsTheInstructionsToTheCreditsAndAnyOtherKeyLeaves) {
+    f.SetGameState(Instructions);
+    f.OnKeyDown(kKeyRight, 0);
+    EXPECT_EQ(f.m_intGameState, Instructions);
+    EXPECT_TRUE(f.m_blnShowCredits);
+    f.OnKeyDown(kKeyReturn, 0);
+    EXPECT_EQ(f.m_intGameState, MainMenu);
+    EXPECT_FALSE(f.m_blnShowCredits);
 }
 
 TEST_F(Keyboard, LeftAndRightMoveAFocusedVolumeSlider) {

@@ -86,6 +86,30 @@ TEST_F(Players_, DeletingTheChosenPlayerLeavesNoPlayerChosen) {
     EXPECT_EQ(Stored("Bob", "SavedGameLevel"), "");
 }
 
+// A name put in the settings file by hand can be far longer than a typed one: it is shown shortened
+// with "..." to its row, and the delete question names it so, keeping to the box's four lines.
+TEST_F(Players_, ANameLongerThanItsRowIsShortenedThereAndInTheDeleteQuestion) {
+    f.m_objText.InitFont();
+    const std::string longName(74, 'W');
+    const Rect& row = f.RegionRect(Players, 1);
+    const int32_t rowWidth = row.right - row.left - 4;
+    const std::string shown = f.FitToWidth(longName, rowWidth);
+    EXPECT_LE(f.MeasureString(shown), rowWidth);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    EXPECT_EQ(f.FitToWidth("Ada", rowWidth), "Ada");
+    EXPECT_EQ(f.FitToWidth("\xC3\xA9" + std::string(40, 'e'), 40).rfind("\xC3\xA9", 0), 0u);  // whole characters
+
+    StorePlayers({longName});
+    f.SetGameState(Players);
+    driver.Answer({kMsgNo});
+    driver.Click(Players, 6);
+    ASSERT_EQ(driver.asked.size(), 1u);
+    EXPECT_EQ(driver.asked[0], "Are you sure you want to delete " + shown + "?");
+    const Rect& text = f.RegionRect(frmMain::kRegionsMessageBox, 4);
+    EXPECT_LE(f.MeasureString(driver.asked[0]), 3 * (text.right - text.left));
+    EXPECT_EQ(ListedPlayers(), StringList{longName});  // answered No: kept
+}
+
 TEST_F(Players_, ButtonsLeadOnByModeAndPlayerCount) {
     struct Case {
         StringList stored;

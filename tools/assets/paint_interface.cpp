@@ -141,7 +141,7 @@ Canvas PaintGetReady() {
     st.glow = WithAlpha(kAmber, 0.8f);
     st.glowRadius = 3.0f;
     st.tracking = 2.0f;
-    DrawText(c, small, "CLICK TO START", 128, 222, Align::Center, st);
+    DrawText(c, small, "CLICK OR PRESS ENTER", 128, 222, Align::Center, st);
     return c;
 }
 

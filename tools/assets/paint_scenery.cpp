@@ -126,7 +126,8 @@ Canvas PaintShark() {
 }
 
 Canvas PaintJunk() {
-    // A broken satellite tumbling through 15 frames (the 16th cell repeats the first).
+    // A broken satellite tumbling through 15 frames (the 16th cell repeats the first). Greys only: the
+    // scenery never wears a bomb's red, green, blue or gold.
     return PaintFrames(4, 4, 32, 32, 16, [](Canvas& c, int f) {
         float a = kTau * static_cast<float>(f % 15) / 15.0f;
         float tilt = std::cos(a * 2.0f);  // the panels catch the light as they tumble
@@ -136,19 +137,19 @@ Canvas PaintJunk() {
             for (Vec2& p : v) p = ctr + Rotate(o + p, a);
             return v;
         };
-        Color panel = Mix(Hex(0x1E3A7A), Hex(0x6A9AE8), 0.5f + 0.5f * tilt);
+        Color panel = Mix(Hex(0x2C313A), Hex(0x8C94A0), 0.5f + 0.5f * tilt);
         for (float side : {-1.0f, 1.0f}) {
             c.Polygon(box({side * 9.5f, 0}, 6.0f, 4.2f), panel);
             Vec2 l0 = ctr + Rotate({side * 4.0f, 0}, a), l1 = ctr + Rotate({side * 15.0f, 0}, a);
-            c.Line(l0, l1, 0.8f, WithAlpha(Hex(0xA8C0E8), 0.8f));
+            c.Line(l0, l1, 0.8f, WithAlpha(Hex(0xB4BAC4), 0.8f));
         }
         // A broken panel corner.
         c.Polygon(box({12.5f, -2.8f}, 3.0f, 1.6f), {0, 0, 0, 1}, Blend::Erase);
-        c.Polygon(box({0, 0}, 4.0f, 5.0f), Hex(0xC8A048));
-        c.Polygon(box({0, -1.5f}, 2.5f, 2.0f), Hex(0x8C6A28));
+        c.Polygon(box({0, 0}, 4.0f, 5.0f), Hex(0x9A9EA6));
+        c.Polygon(box({0, -1.5f}, 2.5f, 2.0f), Hex(0x5E626A));
         Vec2 dish = ctr + Rotate({0, -7.5f}, a);
         c.Circle(dish, 2.2f, Hex(0xD8DCE4));
-        c.Circle(ctr + Rotate({1.5f, 4.0f}, a), 0.9f, kRed);
+        c.Circle(ctr + Rotate({1.5f, 4.0f}, a), 0.9f, Hex(0xE8ECF2));
     });
 }
 
