@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
+
 #include "level_data/archive.h"
 #include "core/file_reading.h"
 #include "level_data/level_file.h"
@@ -102,6 +104,14 @@ TEST_F(LevelsTool, BadSourcesAreRefusedWithFileLineAndNothingWritten) {
         {"LevelNumber = 1.5\n", ".toml:1: LevelNumber must be a whole number"},
         {"Music = 4\n", ".toml:1: the level has no LevelNumber"},
         {"LevelNumber = 3000000000\n", "not a whole number in the range of a Long"},
+        // What `check` would flag in the level file is refused here, with its line.
+        {LevelSource(1, 1, NAN), ".toml:17: DropSpeed is not a number"},
+        {LevelSource(1, 1, INFINITY), ".toml:17: DropSpeed is infinite"},
+        {LevelSource(1, 1, -INFINITY), ".toml:17: DropSpeed is infinite"},
+        {"LevelNumber = 1\nInstructions = \"Catch\\tthem\"\n", ".toml:2: Instructions: the caption holds a character"},
+        {"LevelNumber = 1\nInstructions = \"Line\\u0001\"\n", ".toml:2: Instructions: the caption holds a character"},
+        {"LevelNumber = -2147483648\n", ".toml:1: LevelNumber -2147483648 is no level the game can play"},
+        {"LevelNumber = 0\n", ".toml:1: LevelNumber 0 is no level the game can play"},
         {"LevelNumber = 1\n[[bomber]]\n[[bomber.color]]\nScore = { Integer = 40000 }\n", ".toml:4: Score: not a whole number in the range of an Integer"},
         {"LevelNumber = 1\nInstructions = \"\xE2\x86\x92\"\n", "characters a level file cannot store"},
         {"LevelNumber = \n", ".toml:1: "},
