@@ -180,6 +180,13 @@ private:
     int16_t m_intPaddles;
 };
 
+std::string LossFrames(const std::vector<int64_t>& frames) {
+    if (frames.empty()) return "none";
+    std::string text;
+    for (const int64_t f : frames) text += (text.empty() ? "" : ",") + std::to_string(f);
+    return text;
+}
+
 const char* ResultName(LevelResult r) {
     switch (r) {
         case LevelResult::Won: return "won";
@@ -238,6 +245,7 @@ bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, con
         human.Reset();
         LevelReport report;
         report.level = play->LevelPlayed();
+        int paddlesInPlay = paddles.ActiveCount();
         while (play->Running() && report.frames < o.maxFrames) {
             // The player moves the paddles between two frames, as the mouse does.
             float x = kPointerStill;
@@ -270,6 +278,9 @@ bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, con
             if (play->Running()) sleepToNextFrame();
             ++report.frames;
             ++m_lngFrames;
+            // Paddles lost in this frame (a won level's end puts the paddles away: those are not lost).
+            const int nowInPlay = play->Running() || !play->Won() ? paddles.ActiveCount() : paddlesInPlay;
+            for (; paddlesInPlay > nowInPlay; --paddlesInPlay) report.paddlesLostAt.push_back(report.frames);
             if (record) {
                 record->x.push_back(x);
                 record->score.push_back(play->Score());
@@ -298,7 +309,8 @@ std::string FormatLevelReport(const LevelReport& r) {
     return "level=" + std::to_string(r.level) + " result=" + ResultName(r.result) + " frames=" +
            std::to_string(r.frames) + " score=" + std::to_string(r.score) + " level_points=" +
            std::to_string(r.levelPoints) + " paddles=" + std::to_string(r.paddles) + " caught=" +
-           std::to_string(r.caught) + " missed=" + std::to_string(r.missed) + " bounced=" + std::to_string(r.bounced);
+           std::to_string(r.caught) + " missed=" + std::to_string(r.missed) + " bounced=" + std::to_string(r.bounced) +
+           " paddles_lost_at=" + LossFrames(r.paddlesLostAt);
 }
 
 }  // namespace quelbrin

@@ -42,6 +42,8 @@ struct LevelReport {
     int32_t levelPoints = 0;  // points of this level
     int16_t paddles = 0;      // paddles still in play
     int32_t caught = 0, missed = 0, bounced = 0;
+    // The frames of the level (counted from 1) at whose end a paddle had gone, one entry per paddle lost.
+    std::vector<int64_t> paddlesLostAt;
 };
 
 // In a paddle track: the pointer did not move in that frame.
@@ -105,7 +107,8 @@ private:
     int64_t m_lngFrames = 0;
 };
 
-// "level=N result=won frames=F score=S level_points=P paddles=K caught=C missed=M bounced=B"
+// "level=N result=won frames=F score=S level_points=P paddles=K caught=C missed=M bounced=B
+//  paddles_lost_at=F1,F2" (the frames at which paddles were lost, or "none")
 std::string FormatLevelReport(const LevelReport& report);
 
 }  // namespace quelbrin

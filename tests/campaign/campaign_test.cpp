@@ -132,5 +132,54 @@ TEST_F(Campaign, TheHumanPlayersCurveHasNoCliffs) {
     EXPECT_LE(rate[50], 50);
 }
 
+// No level is lost before the player has had a fair chance to read it. The opening is the first 400
+// frames (6.5 s): long enough for the first bombs of every bomber to come down and for a person to see
+// what the level asks, which is what a get-ready caption promises. On seeds 1 to 50 of the human player
+// (as the difficulty report plays them):
+// - at most 2 games (4%) of a level end within its opening: a hard level is lost later, once the player
+//   has been able to play it (before the openings were redesigned, the final battle lost 7, the one-paddle
+//   level 8);
+// - at most 2 games of a level lose two paddles less than 1.5 s apart within the opening. A person needs
+//   about that long to cross the field for a second bomb after the first: 0.2 s to see it, 0.3 s to
+//   cross the whole field at full speed, about half a second more to speed up, settle and aim. Two paddles
+//   gone closer together than that at the start means bombs arriving together where nobody could have
+//   caught both.
+// Only the openings are played, so the rule costs a few seconds.
+TEST_F(Campaign, NoOpeningIsLostBeforeThePlayerCanAct) {
+    constexpr int kSeeds = 50;
+    constexpr int64_t kOpeningFrames = 400;
+    constexpr int64_t kPileUpFrames = 91;  // 1.5 s at 61 frames a second
+    constexpr int kMaxUnfairGames = 2;
+    for (int level = 1; level <= 53; ++level) {
+        int lost = 0, pileUps = 0;
+        std::string seeds;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            SimulationOptions o;
+            o.mode = 1;
+            o.level = level;
+            o.seed = static_cast<uint32_t>(seed);
+            o.paddles = 0;
+            o.player = SimPlayer::Human;
+            o.maxFrames = kOpeningFrames;
+            o.levels = &levels_;
+            std::vector<LevelReport> reports;
+            ASSERT_TRUE(Simulation(o).Run(reports));
+            ASSERT_FALSE(reports.empty());
+            const LevelReport& r = reports.front();
+            const bool lostEarly = r.result == LevelResult::Lost && r.frames <= kOpeningFrames;
+            bool pileUp = false;
+            for (size_t k = 1; k < r.paddlesLostAt.size(); ++k)
+                pileUp = pileUp || (r.paddlesLostAt[k] <= kOpeningFrames &&
+                                    r.paddlesLostAt[k] - r.paddlesLostAt[k - 1] <= kPileUpFrames);
+            lost += lostEarly;
+            pileUps += pileUp;
+            if (lostEarly || pileUp) seeds += " " + std::to_string(seed);
+        }
+        SCOPED_TRACE("level " + std::to_string(level) + ", seeds" + seeds);
+        EXPECT_LE(lost, kMaxUnfairGames) << "games lost within the opening";
+        EXPECT_LE(pileUps, kMaxUnfairGames) << "games losing two paddles within 1.5 s in the opening";
+    }
+}
+
 }  // namespace
 }  // namespace quelbrin

@@ -360,6 +360,8 @@ TEST(SimulatorTool, ReplayFilesAreCheckedBeforeTheyArePlayed) {
 TEST(SimulatorTool, BadArgumentsAndFilesExitTwoWithAMessage) {
     test::TempDir dir;
     test::WriteBytes(dir.File("broken.dat"), "not a level file");
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.File("folder"));
     struct Case { std::vector<std::string> args; const char* message; };
     const Case cases[] = {
         {{"--mode", "arcade", "--level", "1"}, "--mode is modern or classic"},
@@ -375,6 +377,13 @@ TEST(SimulatorTool, BadArgumentsAndFilesExitTwoWithAMessage) {
         {{"--levels", dir.File("broken.dat"), "--mode", "classic", "--level", "1"}, "cannot read the level file"},
         {{"--levels", dir.File("missing.dat"), "--mode", "classic", "--level", "1"}, "no such file"},
         {{"--replay", dir.File("missing.rec")}, "cannot read the recording"},
+        // A recording goes to a file: a pipe would hold the run up until something read it.
+        {{"--mode", "classic", "--level", "1", "--record", dir.File("pipe")}, "not a regular file"},
+        {{"--mode", "classic", "--level", "1", "--record", dir.File("folder")}, "not a regular file"},
+        // An option given twice is refused, whichever it is.
+        {{"--mode", "classic", "--level", "1", "--count", "2", "--count", "3"}, "--count is given twice"},
+        {{"--mode", "classic", "--level", "1", "--seed", "2", "--seed", "2"}, "--seed is given twice"},
+        {{"--mode", "classic", "--mode", "modern", "--level", "1"}, "--mode is given twice"},
     };
     for (const Case& c : cases) {
         const test::ToolRun run = test::RunTool("quelbrin-sim", c.args);

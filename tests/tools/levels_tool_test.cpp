@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
+#include <functional>
+
 #include "level_data/archive.h"
 #include "core/file_reading.h"
 #include "level_data/level_file.h"
@@ -102,6 +105,14 @@ TEST_F(LevelsTool, BadSourcesAreRefusedWithFileLineAndNothingWritten) {
         {"LevelNumber = 1.5\n", ".toml:1: LevelNumber must be a whole number"},
         {"Music = 4\n", ".toml:1: the level has no LevelNumber"},
         {"LevelNumber = 3000000000\n", "not a whole number in the range of a Long"},
+        // What `check` would flag in the level file is refused here, with its line.
+        {LevelSource(1, 1, NAN), ".toml:17: DropSpeed is not a number"},
+        {LevelSource(1, 1, INFINITY), ".toml:17: DropSpeed is infinite"},
+        {LevelSource(1, 1, -INFINITY), ".toml:17: DropSpeed is infinite"},
+        {"LevelNumber = 1\nInstructions = \"Catch\\tthem\"\n", ".toml:2: Instructions: the caption holds a character"},
+        {"LevelNumber = 1\nInstructions = \"Line\\u0001\"\n", ".toml:2: Instructions: the caption holds a character"},
+        {"LevelNumber = -2147483648\n", ".toml:1: LevelNumber -2147483648 is no level the game can play"},
+        {"LevelNumber = 0\n", ".toml:1: LevelNumber 0 is no level the game can play"},
         {"LevelNumber = 1\n[[bomber]]\n[[bomber.color]]\nScore = { Integer = 40000 }\n", ".toml:4: Score: not a whole number in the range of an Integer"},
         {"LevelNumber = 1\nInstructions = \"\xE2\x86\x92\"\n", "characters a level file cannot store"},
         {"LevelNumber = \n", ".toml:1: "},
@@ -199,14 +210,8 @@ TEST_F(LevelsTool, CheckFindsWhatSpoilsPlay) {
         {7, with(seven, "Instructions = \"Level", "Instructions = \"" + seventy + "\"\nDescription = \""), ""},
         {7, with(seven, "Instructions = \"Level", "Instructions = \"" + seventy + "b\"\nDescription = \""),
          "level 7 (Level7): the caption has 71 characters, more than 70"},
-        {7, with(seven, "Instructions = \"Level", "Instructions = \"Tab\\tbed\"\nDescription = \""),
-         "the caption holds a character the game's font cannot draw"},
         {52, with(LevelSource(52), "BonusLevel = 1", "BonusLevel = 0"), "levels 51 to 53 are bonus levels"},
         {7, with(seven, "BonusLevel = 0", "BonusLevel = 1"), "BonusLevel 1 on a level that is not 51 to 53"},
-        {7, with(seven, "DropSpeed = 1.500000", "DropSpeed = inf"), "bomber Level7.Bomber1: DropSpeed is infinite"},
-        {7, with(seven, "DropSpeed = 1.500000", "DropSpeed = nan"), "bomber Level7.Bomber1: DropSpeed is not a number"},
-        {7, with(seven, "Music = 4\n", "Music = 4\nDescription = { Date = nan }\n"),
-         "level 7 (Level7): Description is not a number (a date must be a finite number of days)"},
         {7, with(seven, "Music = 4\n", "Music = 4\nDescription = { Date = 36526.5 }\n"), ""},
     };
     for (const Case& c : cases) {
@@ -223,6 +228,38 @@ TEST_F(LevelsTool, CheckFindsWhatSpoilsPlay) {
             EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
         }
         Write(file, LevelSource(c.level));
+    }
+
+    // What compile refuses can still come in a file made or damaged by other means: check finds it there.
+    struct Edit {
+        std::function<void(cLevel&)> change;
+        std::string message;
+    };
+    auto set = [](cLevelItem& item, const char* field, Variant value) { item.Fields().Item(field)->SetValue(value); };
+    const Edit edits[] = {
+        {[&](cLevel& l) { set(l, "Instructions", Variant::String("Tab\tbed")); },
+         "the caption holds a character the game's font cannot draw"},
+        {[&](cLevel& l) { set(*l.Bombers().Item(1), "DropSpeed", Variant::Single(INFINITY)); },
+         "bomber Level7.Bomber1: DropSpeed is infinite"},
+        {[&](cLevel& l) { set(*l.Bombers().Item(1), "DropSpeed", Variant::Single(NAN)); },
+         "bomber Level7.Bomber1: DropSpeed is not a number"},
+        {[&](cLevel& l) { set(l, "Description", Variant::Date(NAN)); },
+         "level 7 (Level7): Description is not a number (a date must be a finite number of days)"},
+        {[&](cLevel& l) { set(l, "LevelNumber", Variant::Long(INT32_MIN)); },
+         "LevelNumber -2147483648 is no level the game can play"},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.message);
+        cLevelFile file;
+        ASSERT_TRUE(LoadLevelFile(dir.File("all.dat"), file));
+        e.change(*file.Levels().Item("Level7"));
+        std::string bytes;
+        clsArchive archive;
+        ASSERT_TRUE(archive.WriteToBuffer(file.Serialize(), bytes));
+        test::WriteBytes(dir.File("edited.dat"), bytes);
+        const auto run = RunTool("quelbrin-levels", {"check", dir.File("edited.dat")});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.out.find(e.message), std::string::npos) << run.out;
     }
 
     std::filesystem::remove(dir.File("all/40.toml"));

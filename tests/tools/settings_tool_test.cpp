@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "persistence/settings_catalogue.h"
 #include "persistence/settings_store.h"
 #include "support/run_tool.h"
@@ -106,6 +108,46 @@ TEST_F(SettingsTool, SaysWhatIsWrongWithATextOrTheOutput) {
     EXPECT_EQ(test::ReadBytes(file), before);
     // Characters of Windows-1252 beyond ASCII are stored.
     EXPECT_EQ(Run({"set", "Players", "Zo\xC3\xAB", "\xE2\x82\xAC 5"}).status, 0);
+}
+
+// A write that fails says why: a full file (no room for another section), or the system's reason.
+TEST_F(SettingsTool, AFailedWriteSaysWhy) {
+    {
+        cDataFileManager store;
+        store.Open(file);
+        cDataFileManager::Batch batch(store);
+        for (int32_t s = 0; s < kMaxSettingsSections; ++s) store.SaveSetting("S" + std::to_string(s), "K", Variant::Long(s));
+    }
+    const std::string before = test::ReadBytes(file);
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--file", file, "set", "Players", "Ann", "Ann"},
+         "cannot add the section \"Players\": the file already holds 32767 sections, the most a settings file can"},
+        {{"--file", dir.File("no-folder/Quelbrin.Dat"), "set", "Options", "Mode", "1"},
+         "cannot write the file: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const auto run = test::RunTool("quelbrin-settings", c.args);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(test::ReadBytes(file), before);
+    // A section it has still takes a key.
+    EXPECT_EQ(Run({"set", "S7", "Other", "1"}).status, 0);
+}
+
+TEST_F(SettingsTool, AnOptionGivenTwiceIsRefused) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--file", file, "--file", file, "list"},
+                                                std::vector<std::string>{"--file", file, "set", "Options", "Mode", "1",
+                                                                         "--type", "integer", "--type", "long"}}) {
+        const auto run = test::RunTool("quelbrin-settings", args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("is given twice"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

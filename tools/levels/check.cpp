@@ -25,11 +25,6 @@ constexpr size_t kMaxCaption = 70;
 // Textures a bomber can be drawn with.
 const std::set<double> kBomberStyles = {6, 7, 17};
 
-// A Windows-1252 code the game's font has a glyph for: 32 to 255 but DEL and the five unassigned codes.
-bool Drawable(unsigned char code) {
-    return code >= 32 && code != 127 && code != 129 && code != 141 && code != 143 && code != 144 && code != 157;
-}
-
 class Checker {
 public:
     explicit Checker(std::string path) : path_(std::move(path)) {}
@@ -103,7 +98,7 @@ public:
             Problem(where, "the caption has " + std::to_string(caption.size()) + " characters, more than " +
                                std::to_string(kMaxCaption));
         for (const char c : caption)
-            if (!Drawable(static_cast<unsigned char>(c))) {
+            if (!FontCanDraw(static_cast<unsigned char>(c))) {
                 Problem(where, "the caption holds a character the game's font cannot draw");
                 break;
             }
@@ -227,6 +222,9 @@ int Check(const std::string& path) {
             checker.Problem("level " + level.UniqueID(), "LevelNumber is not a number");
             continue;
         }
+        if (!(number >= kLowestLevelNumber && number <= kHighestLevelNumber))
+            checker.Problem("level " + level.UniqueID(), "LevelNumber " + ShortestDecimal(number) +
+                                                            " is no level the game can play (1 to 32767)");
         if (!numbers.emplace(number, level.UniqueID()).second)
             checker.Problem("level " + level.UniqueID(), "LevelNumber " + ShortestDecimal(number) +
                                                             " is also that of " + numbers[number] +

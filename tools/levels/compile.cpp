@@ -201,6 +201,11 @@ void Compiler::AddLevel(const std::string& file, const toml::table& t, int line)
         Error(file, LineOf(*number), "LevelNumber must be a whole number");
         return;
     }
+    if (src.number < kLowestLevelNumber || src.number > kHighestLevelNumber) {
+        Error(file, LineOf(*number), "LevelNumber " + ShortestDecimal(src.number) +
+                                         " is no level the game can play (1 to 32767)");
+        return;
+    }
     src.id = GivenId(t).value_or("Level" + ShortestDecimal(src.number));
     if (!UsableId(src.id)) {
         Error(file, line, "UniqueID \"" + src.id + "\" is empty or reads as a number (a number would be taken for a position)");
@@ -336,6 +341,24 @@ void Compiler::Fill(cLevelItem& item, const std::string& what, const std::string
             const char* expected = use == FieldUse::Text ? "a text" : use == FieldUse::Number ? "a number" : "true or false";
             Error(file, LineOf(node), def->Name + " must be " + expected);
             continue;
+        }
+        // What `check` refuses in a level file is refused here, where the line is known: a number the
+        // game reads that is not finite, and a caption the game's font cannot draw.
+        if (use == FieldUse::Number || value->Type() == VarType::Date) {
+            const double v = value->ToDouble();
+            if (!std::isfinite(v)) {
+                Error(file, LineOf(node), def->Name + " is " + (std::isnan(v) ? "not a number" : "infinite") +
+                                              ": the game needs a finite number here");
+                continue;
+            }
+        }
+        if (&item.FieldDefs() == &LevelSchema() && def->Name == "Instructions") {
+            const std::string caption = Utf8ToWindows1252(value->ToText());
+            if (!std::all_of(caption.begin(), caption.end(), [](char c) { return FontCanDraw(static_cast<unsigned char>(c)); })) {
+                Error(file, LineOf(node), "Instructions: the caption holds a character the game's font cannot draw "
+                                          "(a control character such as a tab or a line break)");
+                continue;
+            }
         }
         item.Fields().Item(def->Name)->SetValue(*value);
     }

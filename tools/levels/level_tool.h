@@ -21,6 +21,14 @@ int Check(const std::string& file);
 enum class FieldUse { Any, Text, Number, Boolean };
 FieldUse UseOf(const FieldSchema& schema, const std::string& field);
 
+// A Windows-1252 code the game's font has a glyph for: 32 to 255 but DEL and the five unassigned codes.
+inline bool FontCanDraw(unsigned char code) {
+    return code >= 32 && code != 127 && code != 129 && code != 141 && code != 143 && code != 144 && code != 157;
+}
+
+// The level numbers the game can play: its level counter is an Integer and starts at 1.
+inline constexpr double kLowestLevelNumber = 1, kHighestLevelNumber = 32767;
+
 // The file's own fields, fixed so that the same sources always give the same bytes.
 inline constexpr double kFixedDate = 36526;  // 1 January 2000
 inline constexpr char kFixedCreator[] = "quelbrin-levels";

@@ -146,6 +146,15 @@ bool MakeValue(const std::string& text, const std::string& type, Variant& out, s
     }
 }
 
+// Why the store's write failed, with errno cleared before it: the system's reason, or what the store
+// could not lay out as a settings file.
+std::string CannotWrite(const std::string& file, const cDataFileManager& store) {
+    std::string why;
+    if (errno != 0) why = std::strerror(errno);
+    else if (!store.CanBeWrittenBack(&why) && why.empty()) why = "its contents cannot be written to a settings file";
+    return file + ": cannot write the file" + (why.empty() ? "" : ": " + why) + " (it is left as it was)";
+}
+
 int Run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
@@ -158,6 +167,10 @@ int Run(int argc, char** argv) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--file" || args[i] == "--type") {
             if (i + 1 >= args.size()) return Usage();
+            if (!(args[i] == "--file" ? file : type).empty()) {
+                std::fprintf(stderr, "quelbrin-settings: %s is given twice\n", args[i].c_str());
+                return 2;
+            }
             (args[i] == "--file" ? file : type) = args[i + 1];
             ++i;
         } else {
@@ -210,11 +223,18 @@ int Run(int argc, char** argv) {
         if (!Storable("the section name", section, why) || !Storable("the key name", key, why)) return Fail(why);
         Variant value;
         if (!MakeValue(words[3], type.empty() ? ChooseType(store, section, key) : type, value, why)) return Fail(why);
+        // The file counts its sections in an Integer: a full one takes a new key only in a section it has.
+        if (!store.Sections().Contains(section) && store.Sections().Count() >= kMaxSettingsSections)
+            return Fail(file + ": cannot add the section \"" + section + "\": the file already holds " +
+                        std::to_string(store.Sections().Count()) +
+                        " sections, the most a settings file can (delete one first; the file is left as it was)");
+        errno = 0;
         store.SaveSetting(section, key, value);
-        if (!g_blnDataFileOK) return Fail(file + ": cannot write the file (it is left as it was)");
+        if (!g_blnDataFileOK) return Fail(CannotWrite(file, store));
         return 0;
     }
     // delete
+    errno = 0;
     if (n == 2) {
         if (!store.Sections().Contains(section)) return Fail("no section \"" + section + "\"");
         store.DeleteSection(section);
@@ -222,7 +242,7 @@ int Run(int argc, char** argv) {
         if (!store.GetValue(section, words[2])) return Fail("no key \"" + words[2] + "\" in section \"" + section + "\"");
         store.DeleteSetting(section, words[2]);
     }
-    if (!g_blnDataFileOK) return Fail(file + ": cannot write the file (it is left as it was)");
+    if (!g_blnDataFileOK) return Fail(CannotWrite(file, store));
     return 0;
 }
 

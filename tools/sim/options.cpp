@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+
+#include "core/file_reading.h"
 
 namespace quelbrin::sim_tool {
 
@@ -65,6 +68,7 @@ bool ParsePlayer(const std::string& name, const std::string& text, SimPlayer& pl
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& line, std::string& why) {
     bool haveMode = false, haveLevel = false;
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
         if (name == "--help" || name == "-h") {
@@ -81,6 +85,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line, std::string& why
         }
         if (i + 1 >= argc) {
             why = name + " needs a value";
+            return false;
+        }
+        // An option given twice is a mistake in a script: which one was meant cannot be known.
+        if (!given.insert(name).second) {
+            why = name + " is given twice";
             return false;
         }
         const std::string value = argv[++i];
@@ -131,6 +140,12 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line, std::string& why
     }
     if (!line.recordFile.empty() && !line.replayFile.empty()) {
         why = "--record and --replay cannot be used together";
+        return false;
+    }
+    // The recording is written once the run is over, beside its name and renamed over it: a pipe or a
+    // device under the name would be waited on for a reader, or replaced by a file.
+    if (!line.recordFile.empty() && !IsRegularFileOrMissing(line.recordFile)) {
+        why = "--record " + line.recordFile + ": not a regular file (a recording is written to a file of its own)";
         return false;
     }
     if (!line.paddlesGiven && line.run.mode == 1) line.run.paddles = 0;  // each Modern level's own

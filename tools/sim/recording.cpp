@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "core/file_reading.h"
+#include "persistence/atomic_file.h"
 #include "tools/sim/options.h"
 
 namespace quelbrin::sim_tool {
@@ -24,11 +24,13 @@ std::string FloatText(float x) {
 }  // namespace
 
 bool WriteRecording(const std::string& path, const SimulationOptions& o, const PaddleTrack& track, std::string& why) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        why = "cannot write the recording " + path;
+    // Only a regular file (or a new one) takes a recording: it is written beside its name and renamed
+    // over it, so a pipe is never waited on and an old recording is never left half overwritten.
+    if (!IsRegularFileOrMissing(path)) {
+        why = "cannot write the recording " + path + ": not a regular file";
         return false;
     }
+    std::ostringstream out;
     out << kSignature << "\n"
         << "mode " << (o.mode == 0 ? "classic" : "modern") << "\n"
         << "level " << o.level << "\n"
@@ -40,8 +42,7 @@ bool WriteRecording(const std::string& path, const SimulationOptions& o, const P
         << "frame-factor " << FloatText(o.frameFactor) << "\n"
         << "frames " << track.x.size() << "\n";
     for (size_t i = 0; i < track.x.size(); ++i) out << FloatText(track.x[i]) << " " << track.score[i] << "\n";
-    out.flush();
-    if (!out) {
+    if (!ReplaceFileContents(path, out.str())) {
         why = "cannot write the recording " + path;
         return false;
     }
