@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 extern char** environ;
 
@@ -114,7 +115,6 @@ std::optional<std::string> GlRendererProbeAnswer() { return GameQuestion().Answe
 
 int PrintGlRendererName() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    int status = 1;
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (context) {
@@ -123,12 +123,12 @@ int PrintGlRendererName() {
         constexpr unsigned int kGlRenderer = 0x1F01;
         const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
         if (name && *name && std::printf("%s\n", reinterpret_cast<const char*>(name)) > 0 && std::fflush(stdout) == 0)
-            status = 0;
+            std::_Exit(0);  // the game waits for the end: tearing the driver down is left to the system
         SDL_GL_DeleteContext(context);
     }
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
-    return status;
+    return 1;
 }
 
 }  // namespace quelbrin
