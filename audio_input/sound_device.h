@@ -18,7 +18,7 @@ public:
     clsDirectSound8(const clsDirectSound8&) = delete;
     clsDirectSound8& operator=(const clsDirectSound8&) = delete;
 
-    // Opens the output. Without a sound device (or when the mixer will not open) the reason is
+    // Opens the output. Without a sound device (or when the output will not open) the reason is
     // written to the debug log and the game goes on silently: DSObj stays empty.
     void Startup(WindowHandle lWindowHandle);
 

@@ -1,7 +1,6 @@
 #include "platform/sdl_audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "platform/software_mixer.h"
 
@@ -17,16 +16,16 @@ class SdlAudioDevice final : public SoftwareMixer {
 public:
     SdlAudioDevice() : SoftwareMixer(kOutputRate) {}
     ~SdlAudioDevice() override {
-        if (m_open) {
-            Mix_HookMusic(nullptr, nullptr);  // waits for a running callback to finish
-            Mix_CloseAudio();
+        // Closing stops the audio thread, after a running callback has finished.
+        if (m_device != 0) {
+            SDL_CloseAudioDevice(m_device);
             s_blnOpen = false;
         }
         if (m_sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     bool Open(std::string& error) {
-        // The mixer's hook is one for the whole program, so is this device.
+        // The game has one sound output, which effects and music share.
         if (s_blnOpen) {
             error = "the sound output is already open";
             return false;
@@ -36,14 +35,21 @@ public:
             return false;
         }
         m_sdlAudio = true;
+        SDL_AudioSpec want{};
+        want.freq = kOutputRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = kCallbackFrames;
+        want.callback = &SdlAudioDevice::Feed;
+        want.userdata = this;
         // No format changes allowed: SDL converts our 16-bit stereo to whatever the device wants.
-        if (Mix_OpenAudioDevice(kOutputRate, AUDIO_S16SYS, 2, kCallbackFrames, nullptr, 0) != 0) {
-            error = std::string("the sound mixer will not open: ") + Mix_GetError();
+        m_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (m_device == 0) {
+            error = std::string("the sound output will not open: ") + SDL_GetError();
             return false;
         }
-        m_open = true;
         s_blnOpen = true;
-        Mix_HookMusic(&SdlAudioDevice::Feed, this);
+        SDL_PauseAudioDevice(m_device, 0);
         return true;
     }
 
@@ -55,7 +61,7 @@ private:
 
     static inline bool s_blnOpen = false;
     bool m_sdlAudio = false;
-    bool m_open = false;
+    SDL_AudioDeviceID m_device = 0;
 };
 
 }  // namespace

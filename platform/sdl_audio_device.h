@@ -1,6 +1,6 @@
 #pragma once
-// The real sound output: the system's default audio device opened through SDL_mixer, with the
-// game's own mixer feeding it from the mixer's music hook.
+// The real sound output: the system's default audio device opened through SDL, with the game's own
+// mixer filling each buffer from SDL's audio callback.
 #include <memory>
 #include <string>
 
@@ -9,7 +9,7 @@
 namespace quelbrin {
 
 // Opens the default output device; null with the reason in `error` when there is no device or
-// the mixer will not open. Only one can be open at a time (SharedAudioDevice takes care of that).
+// it will not open. Only one can be open at a time (SharedAudioDevice takes care of that).
 std::shared_ptr<AudioDevice> OpenSdlAudioDevice(std::string& error);
 
 }  // namespace quelbrin

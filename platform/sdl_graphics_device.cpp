@@ -8,9 +8,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/log_sink.h"
+#include "platform/gl_renderer_probe.h"
 #include "platform/sdl_texture.h"
 #include "platform/scene_scaling.h"
 #include "platform/texel_coverage.h"
@@ -70,23 +72,36 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateHeadless() {
 std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateForWindow(SDL_Window* window, bool software) {
     std::unique_ptr<SdlGraphicsDevice> d(new SdlGraphicsDevice());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    // Only the one kind asked for: the caller decides about falling back.
-    d->renderer_ = SDL_CreateRenderer(window, -1,
-                                      (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) |
-                                          SDL_RENDERER_TARGETTEXTURE);
-    if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
-    if (!d->renderer_) return nullptr;
     // OpenGL drawn by the processor (a virtual machine, a remote desktop, a virtual display) costs
     // several times what SDL's own software renderer costs writing straight into the window's shared
     // memory, for the same picture: use that one instead, unless the player chose a render driver.
-    if (const std::string gl = software || SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? "" : CurrentGlRenderer(d->renderer_);
-        IsSoftwareRasterizer(gl)) {
+    // The game asks a copy of itself which renderer OpenGL has here, so that the driver never loads
+    // into the game when it is not used; without that answer it opens OpenGL and looks.
+    const bool choose = !software && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::optional<std::string> told = choose ? GlRendererProbeAnswer() : std::nullopt;
+    const auto useSoftware = [&](const std::string& gl) {
         LogLine("OpenGL is drawn by the processor here (" + gl + "): drawing with the software renderer");
-        SDL_DestroyRenderer(d->renderer_);
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         d->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    };
+    if (told && IsSoftwareRasterizer(*told)) {
+        useSoftware(*told);
         if (!d->renderer_) return nullptr;
+    } else {
+        // Only the one kind asked for: the caller decides about falling back.
+        d->renderer_ = SDL_CreateRenderer(window, -1,
+                                          (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) |
+                                              SDL_RENDERER_TARGETTEXTURE);
+        if (!d->renderer_)
+            d->renderer_ = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+        if (!d->renderer_) return nullptr;
+        if (const std::string gl = choose && !told ? CurrentGlRenderer(d->renderer_) : ""; IsSoftwareRasterizer(gl)) {
+            SDL_DestroyRenderer(d->renderer_);
+            d->renderer_ = nullptr;
+            useSoftware(gl);
+            if (!d->renderer_) return nullptr;
+        }
     }
     SDL_RendererInfo info;
     d->copiesRectangles_ = SDL_GetRendererInfo(d->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);

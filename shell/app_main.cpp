@@ -15,6 +15,7 @@
 #include "persistence/atomic_file.h"
 #include "persistence/debug_log.h"
 #include "platform/end_signals.h"
+#include "platform/gl_renderer_probe.h"
 #include "platform/sdl_graphics_device.h"
 #include "platform/sdl_relative_mouse.h"
 #include "platform/sdl_render_system.h"
@@ -86,6 +87,8 @@ void LogStarted() {
 }  // namespace
 
 int RunGame(int argc, char** argv) {
+    // A copy of the game asked which OpenGL renderer this display has (see gl_renderer_probe.h).
+    if (argc == 2 && std::strcmp(argv[1], kGlRendererProbeArgument) == 0) return PrintGlRendererName();
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     if (line.action != CommandLine::Action::Run) return AnswerCommandLine(line);
 
@@ -123,6 +126,9 @@ int RunGame(int argc, char** argv) {
                           kTitle);
         return 1;
     }
+
+    // Which renderer OpenGL has here is found out beside the start-up, in a copy of the game.
+    StartGlRendererProbe("/proc/self/exe");
 
     // Saves of the settings cut short (the game killed while writing) leave their temporary files:
     // with the lock held no other copy is saving, and files this old belong to no save going on.

@@ -74,6 +74,8 @@ void frmMain::InitApp() {
             // The window may be closed while loading.
             if (m_blnClosing) return;
         }
+        // The splash picture shows only behind the loading steps: its memory is given back.
+        m_surfSplash.reset();
 
         if (!g_blnWindowed && !InitMouse()) {
             SaveWindowedSetting(true);

@@ -304,7 +304,7 @@ TEST_F(AssetLoadingTest, StartUpDrawsTheLoadingStepsThenShowsTheMainMenu) {
     EXPECT_EQ(g.form->m_platform.device, g_objDevice);
     EXPECT_EQ(g.form->m_intGameState, MainMenu);
     EXPECT_FALSE(g.form->m_blnLoading);
-    EXPECT_NE(g.form->m_surfSplash, nullptr);
+    EXPECT_EQ(g.form->m_surfSplash, nullptr);  // let go once the loading steps are over
 
     // One frame per step from 0 to 71, each drawing the bar at (406, 363), 11 high, step / 71 of 211 wide.
     EXPECT_EQ(g_objDevice->FramesPresented(), 72u);

@@ -1,0 +1,55 @@
+#pragma once
+// Which OpenGL renderer this display gives, asked of a short-lived copy of the program: loading the
+// OpenGL driver only to read its name would keep it (Mesa, and with it LLVM, tens of megabytes) in the
+// game's memory for the whole run, also when the game then draws with SDL's software renderer.
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace quelbrin {
+
+// The program's hidden argument that makes it answer the question and end.
+inline constexpr const char* kGlRendererProbeArgument = "--print-gl-renderer";
+
+// One question, asked of `program` run with the hidden argument: it answers with one line on its
+// standard output and exit status 0.
+class GlRendererQuestion {
+public:
+    // Starting OpenGL drawn by the processor takes a fraction of a second; a copy still silent after
+    // the timeout is stuck, and is ended.
+    explicit GlRendererQuestion(std::chrono::milliseconds timeout = std::chrono::seconds(10)) : timeout_(timeout) {}
+    ~GlRendererQuestion();
+    GlRendererQuestion(const GlRendererQuestion&) = delete;
+    GlRendererQuestion& operator=(const GlRendererQuestion&) = delete;
+
+    // Starts the copy, unless this question was already asked or the player named a render driver.
+    void Start(const std::string& program);
+    // The line it answered, waiting for it the first time; empty when there is no answer.
+    std::optional<std::string> Answer();
+
+private:
+    std::mutex mutex_;
+    std::chrono::milliseconds timeout_;
+    bool asked_ = false, answered_ = false;
+    pid_t child_ = -1;
+    int pipe_ = -1;
+    std::optional<std::string> answer_;
+};
+
+// The game's own question, for the whole run.
+// Starts the copy `program` (with the hidden argument), unless a question was already asked in this
+// run or the player named a render driver. The copy works while the game loads.
+void StartGlRendererProbe(const std::string& program);
+
+// The renderer's name (GL_RENDERER) as the copy told it, waiting for the answer the first time; kept
+// for the rest of the run. Empty when no question was asked, or the copy could not tell (no OpenGL, a
+// crash, no answer within a few seconds).
+std::optional<std::string> GlRendererProbeAnswer();
+
+// The copy's side: opens an OpenGL context on a hidden window and writes its renderer's name on
+// standard output. 0 when it did, 1 otherwise.
+int PrintGlRendererName();
+
+}  // namespace quelbrin
