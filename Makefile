@@ -27,11 +27,13 @@ run: build
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The Debian package quelbrin_<version>_<arch>.deb, made from the build as it is and left here.
+# The Debian packages quelbrin_<version>_<arch>.deb and quelbrin-data_<version>_all.deb, made from the
+# build as it is (built with Debian's hardening flags) and left here; the same build packs to the same
+# bytes. (dpkg-buildpackage -us -uc -b builds them from the source instead, with debian/.)
 package: build
 	cd $(BUILD) && cpack -G DEB
-	mv -f $(BUILD)/quelbrin_*.deb .
-	@ls quelbrin_*.deb
+	mv -f $(BUILD)/quelbrin_*.deb $(BUILD)/quelbrin-data_*.deb .
+	@ls quelbrin_*.deb quelbrin-data_*.deb
 
 # Everything CI runs: the tests (with the package's checks), the same tests under the sanitizers, and
 # a short fuzzing pass.

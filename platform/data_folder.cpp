@@ -28,7 +28,7 @@ bool FolderWritable(const std::string& folder) {
     return access(folder.c_str(), W_OK) == 0;
 }
 
-std::string PickDataFolder(const std::string& programFolder) {
+std::string DataFolderPath(const std::string& programFolder) {
     // Only a game folder with its data beside the executable keeps its files there; an installed
     // game never writes into the system's folders, even run by a user who could.
     if (FolderWritable(programFolder) && FindGameFolder(programFolder) == programFolder) return programFolder;
@@ -38,10 +38,15 @@ std::string PickDataFolder(const std::string& programFolder) {
     if (xdg && xdg[0] == '/') base = xdg;
     else if (home && home[0] == '/') base = std::filesystem::path(home) / ".local" / "share";
     else return {};
-    const std::filesystem::path folder = base / "quelbrin";
+    return (base / "quelbrin").string();
+}
+
+std::string PickDataFolder(const std::string& programFolder) {
+    const std::string folder = DataFolderPath(programFolder);
+    if (folder.empty() || folder == programFolder) return folder;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    return FolderWritable(folder.string()) ? folder.string() : std::string();
+    return FolderWritable(folder) ? folder : std::string();
 }
 
 }  // namespace quelbrin

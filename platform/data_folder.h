@@ -15,8 +15,12 @@ std::string FindGameFolder(const std::string& executableFolder);
 // True when the folder exists, is not marked read-only, and may be written by this process.
 bool FolderWritable(const std::string& folder);
 
-// The folder for the writable files of a game run from `programFolder`; empty when neither place
-// can be written.
+// The folder for the writable files of a game run from `programFolder`, made when missing; empty when
+// neither place can be written.
 std::string PickDataFolder(const std::string& programFolder);
+
+// Where PickDataFolder would keep the files, without making or checking the user's folder: for those
+// who only read them. Empty when there is no such place (no usable $XDG_DATA_HOME nor $HOME).
+std::string DataFolderPath(const std::string& programFolder);
 
 }  // namespace quelbrin

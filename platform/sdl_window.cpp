@@ -1,6 +1,7 @@
 #include "platform/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/graphics_device.h"
 #include "platform/scene_scaling.h"
@@ -28,6 +29,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& caption, bool fu
 
 SdlWindow::~SdlWindow() {
     if (window_) SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::SetIcon(const std::string& picturePath, std::string& why) {
+    SDL_Surface* picture = IMG_Load(picturePath.c_str());
+    if (!picture) {
+        why = IMG_GetError();
+        return false;
+    }
+    SDL_SetWindowIcon(window_, picture);
+    SDL_FreeSurface(picture);
+    return true;
 }
 
 void SdlWindow::SetCaption(const std::string& caption) { SDL_SetWindowTitle(window_, caption.c_str()); }

@@ -3,6 +3,7 @@
 // scaled up (aspect kept, letterboxed, whole-number scale where the screen allows).
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/scene_scaling.h"
 #include "platform/window.h"
@@ -37,6 +38,9 @@ public:
     void SetOuterRect(const ScreenRect& rect) override;
     void SetTopmost(bool topmost) override;
     void Show() override;
+    // The picture task bars and window lists show for the window (a PNG file). False, with the reason
+    // in `why`, when the picture cannot be read; the window then keeps the system's own icon.
+    bool SetIcon(const std::string& picturePath, std::string& why);
 
     SDL_Window* Handle() const { return window_; }
     WindowHandle NativeHandle() const override { return window_; }

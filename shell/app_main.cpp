@@ -176,6 +176,14 @@ int RunGame(int argc, char** argv) {
         return 1;
     }
     system.Attach(window->Handle());
+    // Task bars and window lists show the game's icon; without it the window still plays. Only a
+    // regular file is opened (a pipe under the name would block the start).
+    const std::string icon = folder + "/Images/Icon.png";
+    std::string why;
+    if (const FileRead found = CheckFileForReading(icon, 1 << 20); found != FileRead::Ok)
+        DebugLog().WriteToLog("No window icon: " + icon + ": " + DescribeFileRead(found));
+    else if (!window->SetIcon(icon, why))
+        DebugLog().WriteToLog("No window icon: " + icon + ": " + why);
     // From here on an end signal is answered by the game: it keeps the scores and ends, wherever it is.
     CatchEndSignals();
     auto form = std::make_unique<frmMain>(PlatformServices{&system, nullptr, window.get()});

@@ -41,7 +41,7 @@ std::string UsageText() {
            "  --fullscreen   play full screen from now on\n"
            "  --frames N     end after N frames, wherever the game is\n"
            "  --version      print the version and exit\n"
-           "  --help         print this text and exit\n";
+           "  -h, --help     print this text and exit\n";
 }
 
 std::string VersionText() {

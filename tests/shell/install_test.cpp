@@ -51,7 +51,7 @@ protected:
 TEST_F(InstalledGame, LaysOutTheLinuxFoldersAndKeepsSettingsInTheUsersDataDirectory) {
     for (const char* file : {"games/quelbrin", "share/games/quelbrin/Levels.dat",
                              "share/games/quelbrin/Images/SplashScreen.jpg", "share/games/quelbrin/Sounds/IntLoop.mp3",
-                             "share/applications/quelbrin.desktop", "share/icons/hicolor/128x128/apps/quelbrin.png"})
+                             "share/applications/io.github.quelbrin.Quelbrin.desktop", "share/icons/hicolor/128x128/apps/quelbrin.png"})
         EXPECT_TRUE(fs::exists(prefix / file)) << file;
 
     const fs::path dataHome = dir.Path() / "data";

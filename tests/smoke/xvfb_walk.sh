@@ -4,7 +4,8 @@
 # The settings file is checked afterwards. Then the window's close box, as a window manager sends it
 # (a WM_DELETE_WINDOW message), on two levels made for the walk: at the level-complete box it asks
 # the save question once and ends on its answer; at the play-again question it ends the question and
-# the game. Exits 77 (skipped) when the display tools are missing.
+# the game. On the way the window is checked for the game's icon. Exits 77 (skipped) when the display
+# tools are missing.
 #
 # usage: xvfb_walk.sh GAME_DIR SETTINGS_TOOL LEVELS_TOOL
 set -uo pipefail
@@ -46,6 +47,19 @@ main_menu_opens() {
   xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
 }
 main_menu_opens
+
+# Task bars and window lists show the game's icon: the window carries it (_NET_WM_ICON, width and
+# height first, then the pixels), at the size of the game's Images/Icon.png.
+icon_size=$(/usr/bin/python3 - "$window" <<'EOF_PY'
+import sys
+from Xlib import X, display
+d = display.Display()
+w = d.create_resource_object('window', int(sys.argv[1]))
+p = w.get_full_property(d.intern_atom('_NET_WM_ICON'), X.AnyPropertyType)
+print('%dx%d' % (p.value[0], p.value[1]) if p and len(p.value) > 2 else 'none')
+EOF_PY
+)
+[ "$icon_size" = "64x64" ] || fail "the window's icon (_NET_WM_ICON) is $icon_size, not the game's 64x64"
 
 click() {  # scene coordinates: the window's client area is the 640 x 480 scene
   last_step="click at $1, $2"

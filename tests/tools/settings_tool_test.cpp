@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "persistence/settings_catalogue.h"
 #include "persistence/settings_store.h"
@@ -148,6 +149,36 @@ TEST_F(SettingsTool, AnOptionGivenTwiceIsRefused) {
         EXPECT_NE(run.err.find("is given twice"), std::string::npos) << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// Installed as a package lays it out (the tool in PREFIX/bin, the game's data in PREFIX/share), the tool
+// works on the settings in the user's data folder: reading them makes no folder there, writing does.
+TEST(InstalledSettingsTool, OnlyWritingMakesTheUsersFolder) {
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    const fs::path prefix = dir.Path() / "prefix", data = dir.Path() / "data";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "games" / "quelbrin");
+    std::ofstream(prefix / "share" / "games" / "quelbrin" / "Levels.dat") << "levels";
+    const fs::path tool = prefix / "bin" / "quelbrin-settings";
+    fs::copy_file(std::string(QUELBRIN_TOOLS_DIR) + "/quelbrin-settings", tool);
+    auto run = [&](const std::vector<std::string>& args) {
+        return test::RunProgram(tool.string(), args,
+                                {"XDG_DATA_HOME=" + data.string(), "HOME=" + (dir.Path() / "home").string()});
+    };
+    const std::string file = (data / "quelbrin" / kDataFileName).string();
+    for (const std::vector<std::string>& reading : {std::vector<std::string>{"list"}, {"get", "Options", "Logging"}}) {
+        const auto read = run(reading);
+        EXPECT_EQ(read.status, 1) << reading[0];
+        EXPECT_FALSE(fs::exists(data)) << reading[0] << " made " << data;
+    }
+    EXPECT_NE(run({"list"}).err.find(file + ": no such file"), std::string::npos);
+
+    ASSERT_EQ(run({"set", "Options", "Logging", "True"}).status, 0);
+    EXPECT_TRUE(fs::exists(file));
+    const auto list = run({"list"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_NE(list.out.find("Logging = True"), std::string::npos) << list.out;
 }
 
 }  // namespace

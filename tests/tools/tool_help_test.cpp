@@ -1,4 +1,4 @@
-// What every command-line tool does with --help, and with an output that cannot be written.
+// What every command-line tool does with --help and --version, and with an output that cannot be written.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +22,19 @@ TEST(ToolHelp, HelpGoesToStandardOutputAndSucceeds) {
     }
 }
 
+// The tools that are installed with the game name themselves and the game's version, as the game does.
+TEST(ToolHelp, VersionNamesTheToolAndTheGamesVersion) {
+    const test::ToolRun game = test::RunProgram(std::string(QUELBRIN_GAME_DIR) + "/quelbrin", {"--version"});
+    ASSERT_EQ(game.out.rfind("Quelbrin ", 0), 0u) << game.out;
+    const std::string version = game.out.substr(9);  // with its line end
+    for (const char* tool : {"quelbrin-levels", "quelbrin-settings", "quelbrin-sim"}) {
+        const test::ToolRun run = test::RunTool(tool, {"--version"});
+        EXPECT_EQ(run.status, 0) << tool << ": " << run.err;
+        EXPECT_EQ(run.out, std::string(tool) + " " + version) << tool;
+        EXPECT_EQ(run.err, "") << tool;
+    }
+}
+
 TEST(ToolHelp, AnOutputThatCannotBeWrittenIsAFailure) {
     struct Case {
         const char* tool;
@@ -32,6 +45,9 @@ TEST(ToolHelp, AnOutputThatCannotBeWrittenIsAFailure) {
         {"quelbrin-levels", {"--help"}},
         {"quelbrin-settings", {"--help"}},
         {"quelbrin-sim", {"--help"}},
+        {"quelbrin-levels", {"--version"}},
+        {"quelbrin-settings", {"--version"}},
+        {"quelbrin-sim", {"--version"}},
         {"quelbrin-sim", {"--mode", "classic", "--level", "1", "--no-timing"}},
     };
     for (const Case& c : cases) {

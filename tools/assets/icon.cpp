@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace quelbrin::assets {
 
@@ -38,6 +40,60 @@ Canvas PaintIcon(int size) {
         big.Rect(s * 0.5f - half, y, s * 0.5f + half, y + thickness, paddle, thickness * 0.5f);
     }
     return big.Downsampled(kSuper);
+}
+
+}  // namespace quelbrin::assets
+
+namespace quelbrin::assets {
+
+std::string IconSvg() {
+    // The shapes of PaintIcon at 256 units, without its snapping to whole pixels.
+    constexpr float n = 256.0f;
+    auto at = [](float fraction) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", std::round(fraction * n * 100.0f) / 100.0f);
+        return std::string(text);
+    };
+    const float outline = 0.015f;
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+        "  <title>Quelbrin</title>\n"
+        "  <defs>\n"
+        // The sky brightens from 55 % of the height down to the tile's bottom edge.
+        "    <linearGradient id=\"sky\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"" + at(0.55f) +
+        "\" x2=\"0\" y2=\"" + at(0.96f) + "\">\n"
+        "      <stop offset=\"0\" stop-color=\"#0b1030\"/>\n"
+        "      <stop offset=\"1\" stop-color=\"#22305e\"/>\n"
+        "    </linearGradient>\n"
+        // The glow fades with the square of the distance, as the painted one does.
+        "    <radialGradient id=\"glow\" gradientUnits=\"userSpaceOnUse\" cx=\"" + at(0.5f) + "\" cy=\"" + at(0.36f) +
+        "\" r=\"" + at(0.30f) + "\">\n";
+    for (const float d : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        char stop[96];
+        std::snprintf(stop, sizeof stop, "      <stop offset=\"%g\" stop-color=\"#ff7a20\" stop-opacity=\"%.3f\"/>\n", d,
+                      0.8f * (1.0f - d) * (1.0f - d));
+        svg += stop;
+    }
+    svg += "    </radialGradient>\n"
+           "  </defs>\n"
+           "  <rect x=\"" + at(0.04f) + "\" y=\"" + at(0.04f) + "\" width=\"" + at(0.92f) + "\" height=\"" + at(0.92f) +
+           "\" rx=\"" + at(0.18f) + "\" fill=\"url(#sky)\"/>\n"
+           "  <rect x=\"" + at(0.04f + outline / 2) + "\" y=\"" + at(0.04f + outline / 2) + "\" width=\"" +
+           at(0.92f - outline) + "\" height=\"" + at(0.92f - outline) + "\" rx=\"" + at(0.18f - outline / 2) +
+           "\" fill=\"none\" stroke=\"#38e8ff\" stroke-opacity=\"0.55\" stroke-width=\"" + at(outline) + "\"/>\n"
+           "  <circle cx=\"" + at(0.5f) + "\" cy=\"" + at(0.36f) + "\" r=\"" + at(0.30f) + "\" fill=\"url(#glow)\"/>\n"
+           "  <circle cx=\"" + at(0.5f) + "\" cy=\"" + at(0.36f) + "\" r=\"" + at(0.15f) + "\" fill=\"#ffb040\"/>\n"
+           "  <circle cx=\"" + at(0.46f) + "\" cy=\"" + at(0.32f) + "\" r=\"" + at(0.06f) + "\" fill=\"#fff2c0\"/>\n";
+    // Three paddles, the widest at the bottom.
+    for (int i = 0; i < 3; ++i) {
+        const float half = 0.30f - 0.04f * static_cast<float>(i);
+        const float y = 0.80f - 0.09f * static_cast<float>(i);
+        svg += "  <rect x=\"" + at(0.5f - half) + "\" y=\"" + at(y) + "\" width=\"" + at(2 * half) + "\" height=\"" +
+               at(0.05f) + "\" rx=\"" + at(0.025f) + "\" fill=\"#6cd0ff\"/>\n";
+    }
+    svg += "</svg>\n";
+    return svg;
 }
 
 }  // namespace quelbrin::assets

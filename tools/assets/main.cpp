@@ -7,14 +7,18 @@
 //
 // --contact-sheet writes every picture with its frame grid; --preview writes scenes of the game
 // put together from the pictures, as the game places them. --icons writes the desktop icon at every
-// size of kIconSizes into FOLDER as an icon theme lays them out (FOLDER/32x32/apps/quelbrin.png, ...).
+// size of kIconSizes into FOLDER as an icon theme lays them out (FOLDER/32x32/apps/quelbrin.png, ...),
+// and the scalable one as FOLDER/scalable/apps/quelbrin.svg. The game folder's Images/ also gets the
+// icon the game's window shows.
 //
 // The output depends on nothing but this program: every random choice has a fixed seed.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,13 @@ const char kUsage[] =
 int Usage() {
     std::fputs(kUsage, stderr);
     return 2;
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 std::vector<Canvas> PaintAll() {
@@ -85,6 +96,9 @@ int Run(int argc, char** argv) {
             std::filesystem::create_directories(dir);
             WritePng((dir / "quelbrin.png").string(), PaintIcon(size), false);
         }
+        const std::filesystem::path scalable = std::filesystem::path(icons) / "scalable" / "apps";
+        std::filesystem::create_directories(scalable);
+        WriteText((scalable / "quelbrin.svg").string(), IconSvg());
         return 0;
     }
     if (folder.empty() && sheet.empty() && preview.empty()) return Usage();
@@ -104,6 +118,7 @@ int Run(int argc, char** argv) {
                 if (entries[i].jpeg) WriteJpeg(path, pictures[i], 92);
                 else WritePng(path, pictures[i], entries[i].keyedOnBlack);
             }
+            WritePng((dir / kWindowIconFile).string(), PaintIcon(kWindowIconSize), false);
         }
         if (!sheet.empty()) WritePng(sheet, ContactSheet(Pictures(), pictures), false);
         if (!preview.empty()) WritePng(preview, PreviewScenes(Pictures(), pictures), false);

@@ -13,8 +13,10 @@ const char kUsage[] =
     "usage: quelbrin-levels compile SOURCE... -o FILE\n"
     "       quelbrin-levels dump FILE\n"
     "       quelbrin-levels check FILE\n"
-    "       quelbrin-levels --help\n"
-    "A SOURCE is a TOML level file or a folder of them (every *.toml in it).\n";
+    "       quelbrin-levels --version | --help\n"
+    "A SOURCE is a TOML level file or a folder of them (every *.toml in it).\n"
+    "  --version      print the program's name and version and exit\n"
+    "  -h, --help     print this text and exit\n";
 
 int Usage() {
     std::fputs(kUsage, stderr);
@@ -27,6 +29,10 @@ int Run(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (command == "--version" && argc == 2) {
+        std::puts("quelbrin-levels " QUELBRIN_VERSION);
         return 0;
     }
     if (command == "compile") {

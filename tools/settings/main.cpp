@@ -33,7 +33,9 @@ const char kUsage[] =
     "       quelbrin-settings [--file PATH] get SECTION KEY\n"
     "       quelbrin-settings [--file PATH] set SECTION KEY VALUE [--type integer|long|boolean|string]\n"
     "       quelbrin-settings [--file PATH] delete SECTION [KEY]\n"
-    "       quelbrin-settings --help\n";
+    "       quelbrin-settings --version | --help\n"
+    "  --version      print the program's name and version and exit\n"
+    "  -h, --help     print this text and exit\n";
 
 int Usage() {
     std::fputs(kUsage, stderr);
@@ -45,13 +47,15 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-std::string DefaultDataFile() {
+// The game's settings file. Only a command that writes makes the user's folder for it: reading a
+// file that is not there leaves no empty folder behind.
+std::string DefaultDataFile(bool writing) {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return kDataFileName;
     const fs::path game = self.parent_path().parent_path() / "game";
     const fs::path folder = fs::is_directory(game, ec) ? game : self.parent_path();
-    const std::string data = PickDataFolder(folder.string());
+    const std::string data = writing ? PickDataFolder(folder.string()) : DataFolderPath(folder.string());
     return ((data.empty() ? folder : fs::path(data)) / kDataFileName).string();
 }
 
@@ -161,6 +165,10 @@ int Run(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::puts("quelbrin-settings " QUELBRIN_VERSION);
+        return 0;
+    }
     std::string file;
     std::string type;
     std::vector<std::string> words;
@@ -180,8 +188,8 @@ int Run(int argc, char** argv) {
     if (words.empty()) return Usage();
     if (!type.empty() && type != "integer" && type != "long" && type != "boolean" && type != "string")
         return Fail("--type must be integer, long, boolean or string");
-    if (file.empty()) file = DefaultDataFile();
     const std::string& command = words[0];
+    if (file.empty()) file = DefaultDataFile(command == "set" || command == "delete");
     const size_t n = words.size();
     if (!((command == "list" && n == 1) || (command == "get" && n == 3) || (command == "set" && n == 4) ||
           (command == "delete" && (n == 2 || n == 3))))

@@ -30,6 +30,10 @@ int Run(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (line.version) {
+        std::puts("quelbrin-sim " QUELBRIN_VERSION);
+        return 0;
+    }
 
     PaddleTrack replay;
     if (!line.replayFile.empty() && !ReadRecording(line.replayFile, line.run, replay, why)) return Refuse(why);

@@ -14,13 +14,14 @@ const char kUsage[] =
     "                    [--player autopilot|idle|human] [--reaction-ms MS] [--max-speed PX] [--aim-noise PX]\n"
     "                    [--paddles P] [--max-frames F] [--frame-factor X]\n"
     "                    [--record FILE | --replay FILE] [--no-timing]\n"
-    "       quelbrin-sim --help\n"
+    "       quelbrin-sim --version | --help\n"
     "Plays level N and the K - 1 levels the game plays after it, headless, and prints one line per level\n"
     "and a summary. Exit status: 0 every level won, 1 a level lost or timed out, 2 bad arguments or files.\n"
     "--levels is needed for Modern only. A replay takes the mode, levels, seed and the rest from its\n"
     "recording. --player human plays like a person: it sees the screen MS milliseconds late (200), moves\n"
     "the paddles at most PX pixels a second (1800) and aims off by PX pixels (6), drawn from the seed.\n"
-    "--no-timing leaves the run's speed out of the summary, so that runs compare byte for byte.\n";
+    "--no-timing leaves the run's speed out of the summary, so that runs compare byte for byte.\n"
+    "--version prints the program's name and version, -h or --help this text.\n";
 
 bool ParseWholeNumber(const std::string& name, const std::string& text, long long lo, long long hi, long long& value,
                       std::string& why) {
@@ -73,6 +74,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line, std::string& why
         const std::string name = argv[i];
         if (name == "--help" || name == "-h") {
             line.help = true;
+            return true;
+        }
+        if (name == "--version") {
+            line.version = true;
             return true;
         }
         if (name == "--no-timing") {

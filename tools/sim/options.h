@@ -13,7 +13,8 @@ struct CommandLine {
     std::string replayFile;
     bool timing = true;  // the summary shows the run's own speed
     bool paddlesGiven = false;
-    bool help = false;   // --help: print the usage and do nothing else
+    bool help = false;     // --help: print the usage and do nothing else
+    bool version = false;  // --version: print the name and version and do nothing else
 };
 
 // The checks of the values the command line and a recording's header share. Each sets `value` and
