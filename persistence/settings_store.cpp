@@ -76,6 +76,7 @@ void cDataFileManager::DeSerialize(const Variant& p_varStream) {
 cDataFileManager::LoadResult cDataFileManager::Open(const std::string& p_strFileName, std::string* p_strWhy) {
     m_strFileName = p_strFileName;
     m_lngFailedWrites = 0;  // counted per file
+    m_blnSavedSinceOpen = false;
     m_colSections.Clear();
     Variant stream;
     clsArchive archive;
@@ -290,7 +291,10 @@ void cDataFileManager::Save() {
         LogLine("The settings file " + m_strFileName + " could not be saved" +
                 (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) +
                 "; the game goes on, but what changed since is not kept.");
-    if (!ok) ++m_lngFailedWrites;
+    // A file that has never saved is the start-up's business (it refuses to start); counted are the
+    // failures of a file that was saving until then: the disk filled or the folder went away mid-game.
+    if (ok) m_blnSavedSinceOpen = true;
+    if (!ok && m_blnSavedSinceOpen) ++m_lngFailedWrites;
     g_blnDataFileOK = ok;
 }
 

@@ -102,7 +102,8 @@ public:
     const KeyedCollection<cDataSection>& Sections() const { return m_colSections; }
     // How many times the store has written its file.
     int64_t Writes() const { return m_lngWrites; }
-    // How many of them failed (the disk full, the folder gone read-only, ...) since the file was opened.
+    // How many of them failed (the disk full, the folder gone read-only, ...) after the file had saved
+    // since it was opened.
     int64_t FailedWrites() const { return m_lngFailedWrites; }
 
     // While a batch lives the store's changes are kept in memory; when the last open batch ends the
@@ -133,6 +134,7 @@ private:
     bool m_blnBatchChanged = false;
     int64_t m_lngWrites = 0;
     int64_t m_lngFailedWrites = 0;
+    bool m_blnSavedSinceOpen = false;
 };
 
 }  // namespace quelbrin

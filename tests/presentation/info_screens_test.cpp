@@ -116,11 +116,11 @@ TEST_F(InfoScreens, BoxesOverPlayShowTheirTexts) {
         c.draw();
         ExpectTexts(c.texts, c.what);
     }
-    // The caption belongs to Modern levels; nothing is drawn while the box is closing.
+    // Survival's get-ready has its own one line; nothing is drawn while the box is closing.
     g_intMode = kModeClassic;
     g.device->ClearRecords();
     f.DrawGetReady();
-    EXPECT_TRUE(Texts().empty());
+    ExpectTexts({{"Survival: catch every bomb", 317, C, 249, kYellow}}, "survival caption");
     f.m_intGameState = LevelComplete;
     f.m_blnClosing = true;
     g.device->ClearRecords();
@@ -189,7 +189,7 @@ TEST_F(InfoScreens, StoryCreditsAndHighScoresAtRest) {
                  {"Gold: send it back up", 354, L, 22 + 213, kWhite},
                  {"Survival Mode...", 317, C, 22 + 235, kYellow},
                  {"(When the stress is just too much...Hit 'P' to Pause)", 317, C, 22 + 333, kYellow},
-                 {"(Click to return to game)", 317, C, 377, kAction},
+                 {"(Click to return to the menu)", 317, C, 377, kAction},
                  {"Credits >", 594, R, 377, kYellow}},
                 "story");
     // Each legend line has its bomb beside it: the orb sheet's frame of the colour band, left of the text.
@@ -206,7 +206,7 @@ TEST_F(InfoScreens, StoryCreditsAndHighScoresAtRest) {
                  {"Textures", 317, C, 147, kYellow},
                  {"Music", 317, C, 207, kYellow},
                  {"Testing", 317, C, 267, kYellow},
-                 {"(Click to return to game)", 317, C, 382, kAction}},
+                 {"(Click to return to the menu)", 317, C, 382, kAction}},
                 "credits");
     f.m_blnShowCredits = false;
     f.m_blnShowInstructions = false;
@@ -224,7 +224,7 @@ TEST_F(InfoScreens, StoryCreditsAndHighScoresAtRest) {
                  {"Score:", 335, R, 107, kYellow},
                  {"Level:", 450, R, 107, kYellow},
                  {"Survival Mode:", 130, L, 82 + 145, kFigure},
-                 {"(Click to return to game)", 317, C, 37 + 340, kYellow}},
+                 {"(Click to return to the menu)", 317, C, 37 + 340, kYellow}},
                 "high scores");
     // Hidden while the demo plays.
     f.m_blnDemo = true;

@@ -2,6 +2,8 @@
 // is told to the player once, out of play; the game goes on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/menu_fixture.h"
 
 namespace quelbrin {
@@ -14,7 +16,12 @@ TEST_F(SaveFailure, AFailedSaveIsToldOnceAndTheGameGoesOn) {
     g.RunFrames(2);
     EXPECT_TRUE(driver.asked.empty());  // saves that work say nothing
 
-    g_objDataFile.Open(dir.File("gone/Quelbrin.Dat"));  // a folder that is not there: every save fails
+    // The file saves, then its folder goes away: every save after fails.
+    std::filesystem::create_directories(dir.File("going"));
+    g_objDataFile.Open(dir.File("going/Quelbrin.Dat"));
+    g_objDataFile.SaveSetting("Ada", "LevelGroup", Variant::Integer(2));
+    EXPECT_EQ(g_objDataFile.FailedWrites(), 0);
+    std::filesystem::remove_all(dir.File("going"));
     g_objDataFile.SaveSetting("Ada", "LevelGroup", Variant::Integer(3));
     EXPECT_EQ(g_objDataFile.FailedWrites(), 1);
     g.RunFrames(2);

@@ -186,6 +186,11 @@ EOF_LEVEL
 sed -e 's/^LevelNumber = 1/LevelNumber = 2/' -e 's/"Let it fall"/"Too far"/' -e 's/^Color = 1/Color = 0/' \
     -e 's/^Number = 1/Number = 3/' -e 's/^Active = false/Active = true/' \
     "$work/levels/level01.toml" >"$work/levels/level02.toml"
+# The rest of the campaign's numbers as copies of level 2, never reached: a file that lacks levels is
+# told at the main menu as damaged.
+for n in $(seq 3 53); do
+  sed -e "s/^LevelNumber = 2/LevelNumber = $n/" "$work/levels/level02.toml" >"$work/levels/level$(printf %02d "$n").toml"
+done
 "$levels_tool" compile "$work/levels" -o "$work/Levels.dat" >/dev/null || fail "the walk's levels do not compile"
 settings delete Ada SavedGameLevel >/dev/null
 settings delete Ada SavedGameScore >/dev/null
