@@ -35,8 +35,9 @@ const ScreenPattern kOptions{Options, {7, 6, 5, 4, 3, 2, 1}, {9, 8, 7, 6, 5, 4, 
 const ScreenPattern kPlayers{Players, {13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
                              {13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
                              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 12}, 1, 5, 4, 5, Placement::Inset};
-const ScreenPattern kNewPlayer{NewPlayer, {5, 4, 3, 2, 1}, {5, 4, 3, 2, 1}, {5, 4, 3, 2, 1}, 1, 1, 4, 5,
-                               Placement::Inset};
+// Regions 4 and 5 are small boxes with no action; the panel does not draw them, so neither hover nor
+// press lights them (a glow over bare panel would beckon for nothing). Releases still test them.
+const ScreenPattern kNewPlayer{NewPlayer, {3, 2, 1}, {3, 2, 1}, {5, 4, 3, 2, 1}, 1, 1, 4, 5, Placement::Inset};
 const ScreenPattern kLevelSelect{LevelSelect, {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
                                  {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
                                  1, 10, 4, 5, Placement::Inset};
@@ -216,7 +217,8 @@ void frmMain::MarkLevelGroup(int group) {
     if (m_objSprites.m_sprPanel) {
         cSprite& m = *m_objSprites.m_sprPanel;
         const Rect& r = RegionRect(LevelSelect, group);
-        m.FrameCurrent = 4;
+        // A gold frame of its own: the keys' focus and the pointer's highlight are the cyan glow.
+        m.FrameCurrent = 6;
         m.Width = 48;
         m.Height = 24;
         m.LocationX = static_cast<float>(r.left) + static_cast<float>(r.right - r.left) / 2 - 24;

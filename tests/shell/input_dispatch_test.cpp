@@ -255,12 +255,28 @@ TEST_F(InputFixture, PlayerRowsAndLevelGroupsMoveTheirMarkersOnAPress) {
     MoveToRegion(LevelSelect, 10);
     Down();
     const Rect& group = f.RegionRect(LevelSelect, 10);
-    EXPECT_EQ(f.m_objSprites.m_sprPanel->FrameCurrent, 4);
+    // The chosen group wears the gold frame, never the highlight's cyan glow (frames 0 and 4) that the
+    // keys' focus and the pointer use.
+    EXPECT_EQ(f.m_objSprites.m_sprPanel->FrameCurrent, 6);
     EXPECT_EQ(f.m_objSprites.m_sprPanel->Region_MouseDown, 10);
     EXPECT_EQ(f.m_objSprites.m_sprPanel->LocationX, static_cast<float>((group.left + group.right) / 2 - 24));
     EXPECT_EQ(f.m_objSprites.m_sprPanel->LocationY, static_cast<float>((group.top + group.bottom) / 2 - 12));
     EXPECT_EQ(f.m_objSprites.m_sprPanel->Width, 48.0f);
     EXPECT_EQ(f.m_objSprites.m_sprPanel->Height, 24.0f);
+}
+
+TEST_F(InputFixture, TheNewPlayersBoxesWithoutActionNeverLight) {
+    // Nothing is drawn for regions 4 and 5: neither the pointer over them nor a press there lights them.
+    Enter(NewPlayer);
+    for (int region : {4, 5}) {
+        MoveToRegion(NewPlayer, region);
+        EXPECT_FALSE(H().Active) << region;
+        Down();
+        EXPECT_FALSE(H().Active) << region;
+        EXPECT_EQ(f.m_intGameState, NewPlayer);
+    }
+    MoveToRegion(NewPlayer, 2);
+    EXPECT_TRUE(H().Active);  // OK still lights
 }
 
 TEST_F(InputFixture, PressingAVolumeKnobTakesHoldOfIt) {

@@ -1,6 +1,7 @@
 // The interface pictures: score digits and labels, progress bar, check marks, pointer, lock mark,
 // slider knob, the get-ready and game-over pictures, the highlight sheet, the menu screens with
 // their overlays and the message box. Menu layouts follow the screens' hit rectangles exactly.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -164,7 +165,8 @@ Canvas PaintGameOver() {
 
 Canvas PaintHighlights() {
     // 2 x 8 cells of 128 x 32: 0/1 hover and pressed (main menu, options), 2 marker and name box,
-    // 4/5 hover and pressed (other screens, level marker), 8 the text panel, 9 the delete box.
+    // 4/5 hover and pressed (other screens), 6 the level choice's chosen group (a gold frame, so it
+    // never looks like the keys' focus), 8 the text panel, 9 the delete box.
     return PaintFrames(2, 8, 128, 32, 16, [](Canvas& c, int f) {
         auto glowBar = [&](Color col, float strength) {
             for (int y = 0; y < 32; ++y)
@@ -179,8 +181,20 @@ Canvas PaintHighlights() {
         };
         switch (f) {
         case 0:
-        case 4:
-        case 6: glowBar(kCyan, 1.0f); break;
+        case 4: glowBar(kCyan, 1.0f); break;
+        case 6: {
+            // Drawn at 48 x 24, squeezed to three eighths across: the sides are painted wider than the
+            // top and bottom so that the frame shows about two and a half pixels all round.
+            const Color gold = Hex(0xFFD34A);
+            c.Fill(0, 0, 128, 32, [](Vec2 p) { return SdBox(p, 8.0f, 3.5f, 120.0f, 28.5f, 3); },
+                   [gold](Vec2) { return WithAlpha(gold, 0.14f); });
+            c.Fill(0, 0, 128, 32,
+                   [](Vec2 p) {
+                       return std::max(SdBox(p, 0.5f, 0.5f, 127.5f, 31.5f, 6), -SdBox(p, 8.0f, 3.5f, 120.0f, 28.5f, 3));
+                   },
+                   [gold](Vec2 p) { return Mix(Hex(0xFFF2B0), gold, p.y / 32.0f); });
+            break;
+        }
         case 1:
         case 5:
         case 7: glowBar(kAmber, 1.15f); break;
@@ -217,7 +231,7 @@ struct Box {
     float x0, y0, x1, y1;  // as the hit rectangles: left, top, right, bottom
 };
 
-enum class Kind { Button, Check, Track, Row, Delete, Group, Field, Lamp };
+enum class Kind { Button, Check, Track, Row, Delete, Group, Field };
 
 struct Element {
     Kind kind;
@@ -294,9 +308,8 @@ Layout MenuLayout(int screen) {
                     {"digits or spaces, then press OK.", 128, 66, Align::Center, false}};
         L.elements = {{Kind::Field, {42, 19, 218, 34}, "", ""},
                       {Kind::Button, {117, 94, 169, 112}, "OK", ""},
-                      {Kind::Button, {188, 94, 239, 112}, "CANCEL", ""},
-                      {Kind::Lamp, {14, 103, 24, 113}, "", ""},
-                      {Kind::Lamp, {64, 103, 74, 113}, "", ""}};
+                      {Kind::Button, {188, 94, 239, 112}, "CANCEL", ""}};
+        // The two small boxes at (14, 103) and (64, 103) have no action: nothing is drawn for them.
         break;
     default: {  // level choice
         L.panel = {6, 3, 250, 222};
@@ -331,7 +344,6 @@ void PaintPicture(Canvas& c, const Layout& L) {
         case Kind::Delete: Slot(c, b.x0, b.y0, b.x1, b.y1, 2, Hex(0x3A0A14)); break;
         case Kind::Group: Slot(c, b.x0, b.y0, b.x1, b.y1, 5, Hex(0x081034)); break;
         case Kind::Field: Slot(c, b.x0, b.y0, b.x1, b.y1, 4, Hex(0x040620)); break;
-        case Kind::Lamp: Slot(c, b.x0, b.y0, b.x1, b.y1, 5, Hex(0x02030C)); break;
         }
     }
 }
@@ -388,13 +400,6 @@ void PaintOverlay(Canvas& c, const Layout& L) {
             break;
         }
         case Kind::Field: c.RectOutline(b.x0, b.y0, b.x1, b.y1, 1.0f, WithAlpha(Hex(0x7FE6FF), 0.8f), 4); break;
-        case Kind::Lamp: {
-            bool first = b.x0 < 40;
-            Color col = first ? kLime : kAmber;
-            c.Glow({cx, cy}, 6, col, 0.6f, Blend::Over, 1.5f);
-            c.Circle({cx, cy}, 2.6f, Mix(col, kWhite, 0.4f));
-            break;
-        }
         }
     }
 }
