@@ -207,7 +207,7 @@ TEST_F(MessageBoxFixture, EveryMenuQuestionLeadsToItsAnswersEffect) {
     g.system.OnPump = nullptr;
     testing::ScreenDriver answering(g);  // answers from the script in the passes after the click
     const Case cases[] = {
-        {"no player marked", [&] { f.SetGameState(Players); f.m_objSprites.m_sprPanel->Active = false; }, Players, 12,
+        {"no player marked", [&] { f.SetGameState(Players); f.m_objSprites.m_sprPanel->Region_MouseDown = 0; }, Players, 12,
          {kMsgOk}, {"Please Select a Player."}, [&] { return f.m_intGameState == Players; }},
         {"delete a player, Yes", [&] { StorePlayers({"Ann", "Bob"}); f.SetGameState(Players); }, Players, 7,
          {kMsgYes}, {"Are you sure you want to delete Bob?"}, [&] { return ListedPlayers() == std::vector<std::string>{"Ann"}; }},

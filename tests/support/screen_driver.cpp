@@ -32,7 +32,11 @@ void ScreenDriver::OnPump() {
         pumpsOpen_ = 0;
         return;
     }
-    if (pumpsOpen_++ == 0) asked.push_back(f.messageBox_.Text());
+    // A box is answered in the pass after the first one that finds it open (which draws it).
+    if (pumpsOpen_++ == 0) {
+        asked.push_back(f.messageBox_.Text());
+        return;
+    }
     if (replies_.empty() || pumpsOpen_ > 20) {
         f.messageBox_.Give(-1);  // never wait for an answer nobody gives
         pumpsOpen_ = 0;
