@@ -1,7 +1,6 @@
 #include "shell/app_main.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <cerrno>
 #include <chrono>
@@ -202,22 +201,6 @@ int RunGame(int argc, char** argv) {
         renderSystem->SetIntegerScale(integerScale);
         return renderSystem;
     };
-    form->InitApp();
-    if (!g_objDevice || form->m_blnClosing) {
-        const int code = g_objDevice ? form->m_intExitCode : 1;
-        form->UnloadForm();
-        form.reset();
-        return code;
-    }
-
-    form->InitVolumeSliders();
-    form->PlayMusic(kTrackIntro);
-    // Loading decoded every picture and sound through passing buffers: give their memory back.
-    malloc_trim(0);
-    form->m_intMusicTrack = kTrackIntro;
-    form->m_blnStarting = false;
-    form->InitVolumeSliders();
-    form->m_blnFirstVisit = true;
     if (line.frames > 0) {
         // Ends like an end signal, also while a message box waits.
         frmMain* f = form.get();
@@ -226,8 +209,10 @@ int RunGame(int argc, char** argv) {
             if (f->m_lngFramesShown >= frames) f->OnEndRequest();
         };
     }
+    // The start-up up to the loading screen; then one step at a time (loading, the main loop) until the
+    // game ends.
+    form->InitApp();
     form->MainLoop();
-    if (form->m_blnLoopFailed) form->UnloadForm();
     const int code = form->m_intExitCode;
     form.reset();
     return code;

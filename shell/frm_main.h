@@ -19,6 +19,7 @@
 #include "core/game_globals.h"
 #include "shell/game_state.h"
 #include "shell/game_summary.h"
+#include "shell/message_box.h"
 #include "shell/paddle_key_drive.h"
 #include "presentation/backgrounds.h"
 #include "presentation/bitmap_text.h"
@@ -56,8 +57,9 @@ public:
     void RestoreDeviceObjects();
     // The keys that switch the window mode (Alt+Enter, F11); true when the key was one of them.
     bool WindowModeKey(int keyCode, int shift);
-    // Whether a close request may close the window now; in a menu it asks the save question first.
-    bool QueryUnload(bool byPlayer);
+    // Whether a close request may close the window: false when it is refused (during play). In a menu
+    // the save question is asked first, and `closes` runs once it has been answered; otherwise at once.
+    bool QueryUnload(bool byPlayer, const std::function<void()>& closes);
     // The system asks the program to end (an end signal, --frames): the scores are kept as a close
     // keeps them, and the game ends wherever it is, without questions.
     void OnEndRequest() override;
@@ -74,14 +76,34 @@ public:
     int m_intExitCode = 0;             // the program's exit status once the form has unloaded
 
     // ---- Main loop and frame dispatch ----------------------------------------------------------
+    // The whole run, one step per call: a loading step while the loading screen shows, then one pass of
+    // the main loop, or, once a pass has failed, the window kept answering until it is closed. False
+    // when the game has ended (the form unloaded, m_intExitCode its status).
+    bool Step();
+    // Waits until the next step is due: nothing between loading steps, the next frame or bomb drop
+    // between passes, a thirtieth of a second while a failed loop waits for its close.
+    void IdleUntilNextStep();
+    // Steps until the game ends (the desktop's loop).
     void MainLoop();
-    // Prepares the loop's time origin and counters (the part of MainLoop before its first pass).
+    // From here on the steps are the main loop's passes (the loop's start, then the set-aside
+    // settings notice); the start-up's finishing step ends with it.
+    void EnterMainLoop();
+    // Prepares the loop's time origin and counters (the part of the loop before its first pass).
     void BeginMainLoop();
     // One pass of the loop; false when the loop has ended (m_blnRunning False, or stopped by an error).
     bool MainLoopPass();
     void RenderScene();
     void RenderSprites();
-    int16_t ShowMessageBox(const std::string& text, int16_t buttons, int16_t defaultButton = 0);
+    // ShowMessageBox: opens the in-scene message box with its question and returns at once; `then` runs
+    // with the answer once the box has been answered (at once, with the closed answer, when the box
+    // cannot open: inside another box, or once the game is closing). The default button shows the focus.
+    void ShowMessageBox(const std::string& text, int16_t buttons, int16_t defaultButton,
+                        MessageBoxOverlay::Continuation then = {}, std::vector<SummaryLine> summary = {});
+    void ShowMessageBox(const std::string& text, int16_t buttons, MessageBoxOverlay::Continuation then = {});
+    // The open box goes (its highlight with it) and its continuation runs.
+    void FinishMessageBox();
+    // Puts the highlight on a message-box button as a default, where hovering would put it.
+    void ShowDefaultButton(int region);
     // The timing part of a pass: elapsed time, and when a frame is due, the frame factor. True when due.
     bool UpdateFrameTiming();
     void UpdateFrameRateCount();
@@ -283,12 +305,8 @@ public:
     int32_t m_lngScrollStep = 0;
 
     // ---- Message box ------------------------------------------------------------------------------
-    bool m_blnMsgBoxOpen = false;
-    int16_t m_intMsgBoxButtons = 0;
-    std::string m_strMsgBoxText;
-    int16_t m_intMsgBoxResult = 0;
-    // Lines drawn in the box's text area under an empty question (the game-over summary).
-    std::vector<SummaryLine> m_astrMsgBoxSummary;
+    // The box over the scene while a question waits (drawn and answered by the main loop's pass).
+    MessageBoxOverlay messageBox_;
     // The place the game's score took in its all-time table when it entered it (1 the best); 0 none.
     int16_t m_intHighScorePlace = 0;
 
@@ -317,8 +335,9 @@ public:
     void SetChecks();
     void DrawVolumeSliders();
     void DrawLevelResultBox();
-    // Offers to save a Modern game in progress before the game is left.
-    void SaveGamePrompt();
+    // Offers to save a Modern game in progress before the game is left; `then` runs once the questions
+    // are answered (at once when there is nothing to ask).
+    void SaveGamePrompt(std::function<void()> then = {});
 
     // ---- Menu screens (actions), sliders and information screens --------------------------------
     // Offers the player's saved Modern game, or leads to the level choice.
@@ -352,8 +371,8 @@ public:
     // Today as a day number (days since 30 December 1899); tests may fix the day.
     std::function<int32_t()> m_fnToday;
 
-    // Hooks for tests and tools: called at the end of every pass of a loop (the main loop's, a message
-    // box's, the loading screen's), after its input and its frame.
+    // Hooks for tests and tools: called at the end of every step (a main loop's pass, a loading step, a
+    // failed loop's wait), after its input and its frame.
     std::function<void()> AfterYield;
 
     // ---- Input dispatch and hit regions -----------------------------------------------------------
@@ -403,8 +422,13 @@ public:
     float m_sngPointerX = 0, m_sngPointerY = 0;  // the pointer position when there is no pointer sprite
 
     // ---- Presentation: start-up screen, assets and sprite catalogue, layers, text, backgrounds ----
-    // Start-up and the loading screen
+    // Start-up up to the loading screen; the loading itself is the steps that follow (LoadingStep).
     void InitApp();
+    // One step of the loading screen: a loading step drawn, the music checked, the input let through.
+    // False once loading has ended (done, and the main menu set up, or the window closed).
+    bool LoadingStep();
+    // What the start-up does once loading is done (volume sliders, the intro music, memory given back).
+    void FinishStartUp();
     // Gives the debug log the device's error texts and the yield after every append (undone when the
     // form goes).
     void ConnectDebugLog();
@@ -457,7 +481,13 @@ public:
     void DispatchInput();
 
 private:
-    void Yield();
+    // The saved-game question, asked again after a refused deletion.
+    void AskResumeSavedGame();
+    // What the steps run: the loading screen, the main loop's passes, a failed loop waiting for its close.
+    enum class RunPhase { NotStarted, Loading, MainLoop, Failed, Ended };
+    RunPhase phase_ = RunPhase::NotStarted;
+    int32_t loadingStep_ = 0;       // the next loading step to draw
+    bool startedUp_ = false;        // the first loading has been finished (a reload after a lost device is not)
 };
 
 }  // namespace quelbrin

@@ -242,7 +242,7 @@ static Rect FocusRect(const frmMain& f, int screen, int region) {
 
 void frmMain::ShowFocusOn(int region) {
     if (!m_objSprites.m_sprHighlight || region == 0) return;
-    const ScreenPattern* p = m_blnMsgBoxOpen ? &MessageBoxPattern(m_intMsgBoxButtons) : MenuPattern(m_intGameState);
+    const ScreenPattern* p = messageBox_.IsOpen() ? &MessageBoxPattern(messageBox_.Buttons()) : MenuPattern(m_intGameState);
     if (!p) return;
     cSprite& h = *m_objSprites.m_sprHighlight;
     m_blnFocusByKeys = true;
@@ -252,6 +252,18 @@ void frmMain::ShowFocusOn(int region) {
     h.FrameCurrent = p->hoverFrame;
     PlayEffect(kEffectBeep);
     h.Region_HighLight = region;
+    h.Active = true;
+    h.SetVertexes();
+}
+
+void frmMain::ShowDefaultButton(int region) {
+    if (!m_objSprites.m_sprHighlight || region == 0) return;
+    const ScreenPattern& p = MessageBoxPattern(messageBox_.Buttons());
+    cSprite& h = *m_objSprites.m_sprHighlight;
+    PlaceHighlight(h, RegionRect(p.regions, region), p.placement);
+    h.FrameCurrent = p.hoverFrame;
+    h.Region_HighLight = region;
+    m_intLastFocus = region;
     h.Active = true;
     h.SetVertexes();
 }
@@ -267,8 +279,8 @@ void frmMain::DispatchMouseMove(float x, float y) {
         m_objSprites.m_sprPointer->LocationY = y;
         m_objSprites.m_sprPointer->SetVertexes();
     }
-    if (m_blnMsgBoxOpen) {
-        Hover(*this, MessageBoxPattern(m_intMsgBoxButtons));
+    if (messageBox_.IsOpen()) {
+        Hover(*this, MessageBoxPattern(messageBox_.Buttons()));
         return;
     }
     switch (m_intGameState) {
@@ -294,8 +306,8 @@ void frmMain::DispatchMouseMove(float x, float y) {
 }
 
 void frmMain::DispatchMouseDown(int) {
-    if (m_blnMsgBoxOpen) {
-        const ScreenPattern& p = MessageBoxPattern(m_intMsgBoxButtons);
+    if (messageBox_.IsOpen()) {
+        const ScreenPattern& p = MessageBoxPattern(messageBox_.Buttons());
         Press(*this, p, FindRegion(p.regions, p.press, PointerX(), PointerY()));
         return;
     }
@@ -327,8 +339,8 @@ void frmMain::DispatchMouseDown(int) {
 }
 
 void frmMain::DispatchMouseUp(int) {
-    if (m_blnMsgBoxOpen) {
-        OnReleaseMessageBox(Release(*this, MessageBoxPattern(m_intMsgBoxButtons)));
+    if (messageBox_.IsOpen()) {
+        OnReleaseMessageBox(Release(*this, MessageBoxPattern(messageBox_.Buttons())));
         return;
     }
     if (m_blnShowCongrats) {

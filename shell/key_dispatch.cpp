@@ -25,7 +25,7 @@ void frmMain::OnKeyDown(int keyCode, int shift) {
     const bool repeat = keyCode >= 0 && keyCode < 256 && m_ablnKeyHeld[static_cast<size_t>(keyCode)];
     if (keyCode >= 0 && keyCode < 256) m_ablnKeyHeld[static_cast<size_t>(keyCode)] = true;
     m_blnKeysLastUsed = true;
-    if (m_blnMsgBoxOpen) {
+    if (messageBox_.IsOpen()) {
         MessageBoxKey(keyCode, shift, repeat);
         return;
     }
@@ -33,12 +33,12 @@ void frmMain::OnKeyDown(int keyCode, int shift) {
     const int16_t state = m_intGameState;
     const bool passOn = !m_blnShowCongrats && !m_blnDemo;
     DispatchKeyDown(keyCode, shift);
-    if (passOn && m_intGameState == state && !m_blnMsgBoxOpen) ControlKey(keyCode, shift, repeat);
+    if (passOn && m_intGameState == state && !messageBox_.IsOpen()) ControlKey(keyCode, shift, repeat);
 }
 void frmMain::OnKeyPress(int charCode) { DispatchKeyPress(charCode); }
 
 void frmMain::DispatchKeyDown(int keyCode, int) {
-    if (m_blnStarting || m_blnMsgBoxOpen) return;
+    if (m_blnStarting || messageBox_.IsOpen()) return;
     if (m_blnShowCongrats) {
         // Any key ends the game after the last level; the play-again question follows.
         m_blnShowCongrats = false;
@@ -97,7 +97,7 @@ void frmMain::DispatchKeyDown(int keyCode, int) {
 }
 
 void frmMain::DispatchKeyPress(int charCode) {
-    if (m_blnStarting || m_blnMsgBoxOpen) return;
+    if (m_blnStarting || messageBox_.IsOpen()) return;
     if (m_intGameState != NewPlayer) return;
     std::string& name = m_strNewPlayerName;
     if (charCode == kKeyBackspace) {

@@ -51,8 +51,8 @@ constexpr int32_t kSliderStep = 7;
 }  // namespace
 
 static const std::vector<int>& FocusOrder(const frmMain& f) {
-    if (f.m_blnMsgBoxOpen) {
-        switch (f.m_intMsgBoxButtons) {
+    if (f.messageBox_.IsOpen()) {
+        switch (f.messageBox_.Buttons()) {
             case kButtonsYesNo: return kBoxYesNoOrder;
             case kButtonsYesNoCancel: return kBoxYesNoCancelOrder;
             default: return kBoxOkOrder;
@@ -68,7 +68,7 @@ static const std::vector<int>& FocusOrder(const frmMain& f) {
     }
 }
 
-static int RegionSlot(const frmMain& f) { return f.m_blnMsgBoxOpen ? frmMain::kRegionsMessageBox : f.m_intGameState; }
+static int RegionSlot(const frmMain& f) { return f.messageBox_.IsOpen() ? frmMain::kRegionsMessageBox : f.m_intGameState; }
 
 // ---- The paddles --------------------------------------------------------------------------------------
 
@@ -80,7 +80,7 @@ void frmMain::OnKeyUp(int keyCode, int) {
 void frmMain::OnStick(float deflection) { m_keyDrive.Stick(deflection); }
 
 void frmMain::DriveKeyPaddles() {
-    if (!SteersPaddles(m_intGameState) || m_blnDemo || m_blnMsgBoxOpen) {
+    if (!SteersPaddles(m_intGameState) || m_blnDemo || messageBox_.IsOpen()) {
         // Keys held into a menu or the demo do not steer once play comes back: they are pressed again.
         if (!SteersPaddles(m_intGameState) || m_blnDemo) m_keyDrive.Stop();
         return;
@@ -222,7 +222,7 @@ std::string frmMain::CallToAction(const std::string& clickText) const {
 }
 
 void frmMain::ShowDefaultFocus() {
-    if (m_blnMsgBoxOpen) return;
+    if (messageBox_.IsOpen()) return;
     int region = 0;
     switch (m_intGameState) {
         case MainMenu: region = 1; break;      // the first button, where the pointer goes too
@@ -240,7 +240,7 @@ void frmMain::PressFocus() {
     if (order.empty()) return;
     // Nothing focused yet: the first button (a box's default button is focused when it opens).
     int region = FocusedRegion() != 0 ? FocusedRegion() : order.front();
-    if (!m_blnMsgBoxOpen && m_intGameState == NewPlayer && region == 1) {
+    if (!messageBox_.IsOpen() && m_intGameState == NewPlayer && region == 1) {
         // The name field: a player without a keyboard gets a numbered name; a typed name goes to OK.
         if (TrimBlanks(m_strNewPlayerName).empty()) {
             std::vector<SectionEntry> players;

@@ -1,5 +1,8 @@
 // The start-up of the game's scene: the render device, the splash picture, the loading screen that
-// loads one asset per drawn frame while its progress bar grows, and the change to the main menu.
+// loads one asset per drawn frame while its progress bar grows (a step of the run each), the change to
+// the main menu, and what the start-up does once everything is loaded.
+#include <malloc.h>
+
 #include "persistence/debug_log.h"
 #include "persistence/settings_store.h"
 #include "presentation/device_errors.h"
@@ -32,6 +35,7 @@ void frmMain::InitApp() {
                                           kTitle);
             m_intExitCode = 1;
             m_blnClosing = true;
+            phase_ = RunPhase::Loading;  // the next step ends the run
             return;
         }
         m_platform.device = g_objDevice;
@@ -66,13 +70,28 @@ void frmMain::InitApp() {
         m_blnBackBufferHeld = true;
 
         m_blnLoadDone = false;
-        int32_t step = 0;
-        while (!m_blnLoadDone) {
-            if (DrawLoadingStep(step)) step += 1;
+        loadingStep_ = 0;
+        phase_ = RunPhase::Loading;
+    } catch (const GameError& e) {
+        DebugLog().WriteError("InitApp", e.Number(), e.Description());
+        // The start-up goes on as though loading had ended.
+        m_blnLoadDone = true;
+        loadingStep_ = -1;
+        phase_ = RunPhase::Loading;
+    }
+}
+
+bool frmMain::LoadingStep() {
+    if (m_blnClosing) return false;
+    if (loadingStep_ < 0) return false;  // the start-up stopped on an error before its loading
+    try {
+        if (!m_blnLoadDone) {
+            if (DrawLoadingStep(loadingStep_)) loadingStep_ += 1;
             MusicLoopCheck();
-            Yield();
+            DispatchInput();
+            if (AfterYield) AfterYield();
             // The window may be closed while loading.
-            if (m_blnClosing) return;
+            if (m_blnClosing || !m_blnLoadDone) return !m_blnClosing;
         }
         // The splash picture shows only behind the loading steps: its memory is given back.
         m_surfSplash.reset();
@@ -84,7 +103,7 @@ void frmMain::InitApp() {
                                               " will now shut down.\r\nYou can restart the game in Windowed Mode.",
                                           kTitle);
             m_blnClosing = true;
-            return;
+            return false;
         }
         CreateHitRegions();
         m_blnLoading = false;
@@ -92,6 +111,20 @@ void frmMain::InitApp() {
     } catch (const GameError& e) {
         DebugLog().WriteError("InitApp", e.Number(), e.Description());
     }
+    return false;
+}
+
+void frmMain::FinishStartUp() {
+    InitVolumeSliders();
+    PlayMusic(kTrackIntro);
+#ifdef __GLIBC__
+    // Loading decoded every picture and sound through passing buffers: give their memory back.
+    malloc_trim(0);
+#endif
+    m_intMusicTrack = kTrackIntro;
+    m_blnStarting = false;
+    InitVolumeSliders();
+    m_blnFirstVisit = true;
 }
 
 void frmMain::ConnectDebugLog() {

@@ -1,9 +1,11 @@
-// The frame loop: timing at 61 frames per second, the frame factor, the frame-rate count,
-// the music loop, the drop timers and the yield to the message queue.
+// The frame loop, one step per call: the loading screen's steps, then the main loop's passes (timing at
+// 61 frames per second, the frame factor, the frame-rate count, the music loop, the drop timers, the
+// message box over the scene), and a failed loop's wait for the close.
 #include <cmath>
 #include <cstdlib>
 
 #include "persistence/debug_log.h"
+#include "presentation/graphics_globals.h"
 #include "persistence/settings_store.h"
 #include "core/conventions.h"
 #include "gameplay/progression.h"
@@ -62,28 +64,37 @@ void frmMain::UpdateFrameRateCount() {
 }
 
 // One pass: the input (events, then their dispatch), the frame's timing, the play step and the drawing
-// when a frame is due, then the drop timers.
+// when a frame is due, then the drop timers. While a message box waits, a pass does the input, the
+// timing and, when due, the frame (the box drawn over the scene), the frame rate and the music: no
+// game-over question, no drop timers, no frame number (the demo's clock) and no paddle drive by keys.
 bool frmMain::MainLoopPass() {
-    if (!m_blnRunning || m_blnLoopFailed) return false;
+    if (m_blnLoopFailed || (!m_blnRunning && !messageBox_.IsOpen())) return false;
     // The step being run, logged with an error: 1 input, 2 timing, 3 game-over question, 4 frame,
     // 5 frame rate and music, 6 drop timers, 7 the end of the pass.
     int32_t lngLine = 1;
     try {
         DispatchInput();
+        // An answer given by the input is acted on once the whole batch of events has reached the box;
+        // it draws no frame of the box's own (what it leads to is drawn by this pass).
+        if (messageBox_.Answered()) FinishMessageBox();
         RunPendingClose();
-        if (!m_blnRunning) return false;
+        if (!m_blnRunning && !messageBox_.IsOpen()) return false;
         lngLine = 2;
         if (UpdateFrameTiming()) {
             lngLine = 3;
-            if (m_intGameState == GameOver) AskPlayAgain();
-            if (m_blnLevelMissing) ReportMissingLevel();
-            if (!m_strLevelFileProblem.empty() && m_intGameState == MainMenu && !m_blnLoading) ReportLevelFileProblem();
-            if (g_objDataFile.FailedWrites() > m_lngSaveFailuresTold && m_intGameState != Playing && !m_blnLoading)
+            // Each question opens only when no box waits; one still due is asked by a later pass.
+            if (!messageBox_.IsOpen() && m_intGameState == GameOver) AskPlayAgain();
+            if (!messageBox_.IsOpen() && m_blnLevelMissing) ReportMissingLevel();
+            if (!messageBox_.IsOpen() && !m_strLevelFileProblem.empty() && m_intGameState == MainMenu && !m_blnLoading)
+                ReportLevelFileProblem();
+            if (!messageBox_.IsOpen() && g_objDataFile.FailedWrites() > m_lngSaveFailuresTold &&
+                m_intGameState != Playing && !m_blnLoading)
                 ReportSaveFailure();
             lngLine = 4;
-            m_lngFrameNumber += 1;
+            const bool underBox = messageBox_.IsOpen();
+            if (!underBox) m_lngFrameNumber += 1;
             m_lngFramesShown += 1;
-            DriveKeyPaddles();
+            if (!underBox) DriveKeyPaddles();
             RenderScene();
             lngLine = 5;
             m_lngNextFrameMs = NearestInt(g_dblElapsedMs + kFrameMs);
@@ -91,9 +102,15 @@ bool frmMain::MainLoopPass() {
             MusicLoopCheck();
         }
         lngLine = 6;
-        RunDropTimers();
+        if (!messageBox_.IsOpen()) RunDropTimers();
         lngLine = 7;
         if (AfterYield) AfterYield();
+        // A close accepted (or an end asked for) while a box waits ends it as closed; the close itself
+        // runs after the box has gone.
+        if (messageBox_.IsOpen() && ShutdownPending()) {
+            messageBox_.GiveClosed();
+            FinishMessageBox();
+        }
         RunPendingClose();
     } catch (const GameError& e) {
         DebugLog().WriteError("MainLoop", e.Number(), e.Description(), lngLine);
@@ -104,7 +121,7 @@ bool frmMain::MainLoopPass() {
         m_blnLoopFailed = true;
         return false;
     }
-    return m_blnRunning;
+    return m_blnRunning || messageBox_.IsOpen();
 }
 
 void frmMain::IdleUntilNextFrame() {
@@ -116,23 +133,77 @@ void frmMain::IdleUntilNextFrame() {
     m_platform.system->IdleUntil(due);
 }
 
-void frmMain::MainLoop() {
+void frmMain::EnterMainLoop() {
     BeginMainLoop();
+    startedUp_ = true;
+    phase_ = RunPhase::MainLoop;
     NoticeSetAsideSettings();
-    while (MainLoopPass()) IdleUntilNextFrame();
-    if (m_blnLoopFailed) {
-        // Nothing more is drawn; the window stays open until the player closes it.
-        m_blnClosing = false;
-        while (!m_blnClosing && !m_blnEndRequested) {
+}
+
+bool frmMain::Step() {
+    switch (phase_) {
+        case RunPhase::NotStarted:
+        case RunPhase::Ended:
+            return false;
+        case RunPhase::Loading:
+            if (LoadingStep()) return true;
+            if (m_blnClosing || !g_objDevice) {
+                // Closed while loading, or the start-up failed: nothing more runs.
+                if (!g_objDevice) m_intExitCode = 1;
+                UnloadForm();
+                phase_ = RunPhase::Ended;
+                return false;
+            }
+            if (startedUp_) {
+                // Loaded again after a lost device: the loop goes on where it was.
+                phase_ = RunPhase::MainLoop;
+                return true;
+            }
+            FinishStartUp();
+            EnterMainLoop();
+            return true;
+        case RunPhase::MainLoop:
+            if (MainLoopPass()) return true;
+            if (phase_ != RunPhase::MainLoop) return true;  // the pass began loading again
+            if (!m_blnLoopFailed) {
+                DebugLog().CloseFile();
+                UnloadForm();
+                phase_ = RunPhase::Ended;
+                return false;
+            }
+            // Nothing more is drawn; the window stays open until the player closes it.
+            m_blnClosing = false;
+            phase_ = RunPhase::Failed;
+            break;
+        case RunPhase::Failed:
             m_platform.system->PumpMessages(*this);
             if (AfterYield) AfterYield();
+            break;
+    }
+    if (m_blnClosing || m_blnEndRequested) {
+        UnloadForm();
+        phase_ = RunPhase::Ended;
+        return false;
+    }
+    return true;
+}
+
+void frmMain::IdleUntilNextStep() {
+    switch (phase_) {
+        case RunPhase::MainLoop:
+            IdleUntilNextFrame();
+            break;
+        case RunPhase::Failed:
             m_platform.system->IdleUntil(m_platform.system->PerformanceCounter() +
                                          m_platform.system->PerformanceFrequency() / 30);
-        }
-        return;
+            break;
+        default:
+            break;  // loading steps follow one another at once
     }
-    DebugLog().CloseFile();
-    UnloadForm();
+}
+
+void frmMain::MainLoop() {
+    while (Step()) IdleUntilNextStep();
 }
 
 void frmMain::NoticeSetAsideSettings() {
@@ -150,26 +221,25 @@ void frmMain::ReadMouse() {
 
 void frmMain::AskPlayAgain() {
     MovePointerTo(RegionRect(kRegionsMessageBox, 2));
-    m_astrMsgBoxSummary = GameOverSummary(CurrentGameOverFigures());
-    const int16_t answer = ShowMessageBox("", kButtonsYesNo);
-    m_astrMsgBoxSummary.clear();
-    if (answer == kMsgYes) {
-        // The restart point is read before ResetGame clears the game.
-        const GameProgress& progress = m_session.Progress();
-        const RestartPoint restart =
-            PlayAgainFrom(g_intMode, progress.StartLevel, progress.StartScore, progress.LevelGroup);
-        ResetGame();
-        if (g_intMode == kModeClassic) {
-            SetGameState(GetReady);
+    ShowMessageBox("", kButtonsYesNo, 0, [this](int16_t answer) {
+        if (answer == kMsgYes) {
+            // The restart point is read before ResetGame clears the game.
+            const GameProgress& progress = m_session.Progress();
+            const RestartPoint restart =
+                PlayAgainFrom(g_intMode, progress.StartLevel, progress.StartScore, progress.LevelGroup);
+            ResetGame();
+            if (g_intMode == kModeClassic) {
+                SetGameState(GetReady);
+            } else {
+                m_session.Progress().Level = restart.level;
+                m_session.Progress().Score = restart.score;
+                InitLevel();
+                SetGameState(GetReady);
+            }
         } else {
-            m_session.Progress().Level = restart.level;
-            m_session.Progress().Score = restart.score;
-            InitLevel();
-            SetGameState(GetReady);
+            SetGameState(MainMenu);
         }
-    } else {
-        SetGameState(MainMenu);
-    }
+    }, GameOverSummary(CurrentGameOverFigures()));
 }
 
 GameOverFigures frmMain::CurrentGameOverFigures() const {
@@ -191,12 +261,6 @@ void frmMain::DispatchInput() {
     InputEvent e;
     while (m_platform.system->NextEvent(e)) DeliverEvent(e, *this);
     ReadMouse();
-}
-
-// A loop without passes of its own (the loading screen's) lets the input through and ends its step.
-void frmMain::Yield() {
-    DispatchInput();
-    if (AfterYield) AfterYield();
 }
 
 const Rect& frmMain::RegionRect(int screen, int number) const {

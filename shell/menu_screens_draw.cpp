@@ -87,7 +87,7 @@ void frmMain::DrawMenuScreens() {
         default:
             break;
     }
-    if (m_blnMsgBoxOpen) DrawMessageBox();
+    if (messageBox_.IsOpen()) DrawMessageBox();
 }
 
 void frmMain::DrawPlayerNames() {
@@ -137,7 +137,7 @@ void frmMain::DrawMessageBox() {
     // The buttons of the open set: (label frame, rectangle) pairs.
     struct Button { int label; int rect; };
     std::vector<Button> buttons;
-    switch (m_intMsgBoxButtons) {
+    switch (messageBox_.Buttons()) {
         case kButtonsOk: buttons = {{1, 1}}; break;
         case kButtonsYesNo: buttons = {{2, 2}, {3, 3}}; break;
         case kButtonsYesNoCancel: buttons = {{2, 5}, {3, 6}, {4, 7}}; break;
@@ -153,19 +153,19 @@ void frmMain::DrawMessageBox() {
             DrawAt(*m_objSprites.m_asprMsgBoxParts[static_cast<size_t>(b.label)], static_cast<float>(at(b.rect).left),
                    static_cast<float>(at(b.rect).top));
     // A question may name a player: whatever the name holds is drawn.
-    DrawString(WithHollowBoxes(m_strMsgBoxText), 0, 0, 2, 0x4040FF, true);
+    DrawString(WithHollowBoxes(messageBox_.Text()), 0, 0, 2, 0x4040FF, true);
     DrawMsgBoxSummary();
 }
 
 void frmMain::DrawMsgBoxSummary() {
-    if (m_astrMsgBoxSummary.empty()) return;
+    if (messageBox_.Summary().empty()) return;
     // One line each, centred on the text area.
     constexpr int32_t kLinePitch = 17;
     const Rect& area = RegionRect(kRegionsMessageBox, 4);
-    const auto count = static_cast<int32_t>(m_astrMsgBoxSummary.size());
+    const auto count = static_cast<int32_t>(messageBox_.Summary().size());
     const float centreX = static_cast<float>(area.left + area.right) / 2.0f;
     float y = static_cast<float>(area.top + (area.bottom - area.top - count * kLinePitch) / 2 + 1);
-    for (const SummaryLine& line : m_astrMsgBoxSummary) {
+    for (const SummaryLine& line : messageBox_.Summary()) {
         DrawString(line.text, centreX, y, 2, line.highlight ? kSummaryNewsColor : kSummaryColor);
         y += kLinePitch;
     }

@@ -12,8 +12,7 @@ void frmMain::OnReleaseMainMenu(int region) {
         case 5: if (ReleaseActs(5)) SetGameState(HighScoreList); break;
         case 6:
             // Exit acts on the release alone.
-            SaveGamePrompt();
-            m_blnRunning = false;
+            SaveGamePrompt([this] { m_blnRunning = false; });
             break;
         default: break;
     }
@@ -22,7 +21,7 @@ void frmMain::OnReleaseMainMenu(int region) {
 void frmMain::OnReleaseMessageBox(int region) {
     if (region == 0 || !ReleaseActs(region)) return;
     int16_t answer = 0;
-    switch (m_intMsgBoxButtons) {
+    switch (messageBox_.Buttons()) {
         case kButtonsOk: if (region == 1) answer = kMsgOk; break;
         case kButtonsYesNo: answer = region == 2 ? kMsgYes : region == 3 ? kMsgNo : 0; break;
         case kButtonsYesNoCancel:
@@ -30,7 +29,8 @@ void frmMain::OnReleaseMessageBox(int region) {
             break;
         default: break;
     }
-    if (answer != 0) m_intMsgBoxResult = answer;
+    // Acted on after the pass's input (see MainLoopPass).
+    messageBox_.Give(answer);
 }
 
 }  // namespace quelbrin

@@ -1,5 +1,8 @@
 // What the options screen's buttons do when released: the mode check boxes, the window check box,
 // back to the main menu and on to play. The volume sliders are dragged (volume_sliders.cpp).
+#include <functional>
+#include <utility>
+
 #include "persistence/debug_log.h"
 #include "persistence/settings_catalogue.h"
 #include "persistence/settings_store.h"
@@ -10,10 +13,23 @@ namespace quelbrin {
 
 namespace {
 
-// Asks whether the game in progress may end, with the pointer on Yes.
-bool EndCurrentGame(frmMain& f) {
+// What a button does once its question is answered fails as the button itself would: logged.
+std::function<void()> Guarded(std::function<void()> action) {
+    return [action = std::move(action)] {
+        try {
+            action();
+        } catch (const GameError& e) {
+            DebugLog().WriteError("m_MouseUp_frmOptions", e.Number(), e.Description());
+        }
+    };
+}
+
+// Asks whether the game in progress may end, with the pointer on Yes; `ends` runs on Yes.
+void EndCurrentGame(frmMain& f, std::function<void()> ends) {
     f.MovePointerToRegionCentre(frmMain::kRegionsMessageBox, 2);
-    return f.ShowMessageBox("End current game?", kButtonsYesNo) == kMsgYes;
+    f.ShowMessageBox("End current game?", kButtonsYesNo, [ends = Guarded(std::move(ends))](int16_t answer) {
+        if (answer == kMsgYes) ends();
+    });
 }
 
 void StoreMode(int16_t mode) {
@@ -32,13 +48,15 @@ void frmMain::OnReleaseOptions(int region) {
             case 2:  // Classic
                 if (!ReleaseActs(2) || g_intMode == kModeClassic) break;
                 if (m_blnGameInProgress) {
-                    if (!EndCurrentGame(*this)) break;
-                    HighScoreCheck();
-                    SaveGamePrompt();
-                    StoreMode(kModeClassic);
-                    SetChecks();
-                    ResetGame();
-                    m_blnSuspended = false;
+                    EndCurrentGame(*this, [this] {
+                        HighScoreCheck();
+                        SaveGamePrompt(Guarded([this] {
+                            StoreMode(kModeClassic);
+                            SetChecks();
+                            ResetGame();
+                            m_blnSuspended = false;
+                        }));
+                    });
                 } else {
                     StoreMode(kModeClassic);
                     SetChecks();
@@ -48,12 +66,13 @@ void frmMain::OnReleaseOptions(int region) {
             case 3:  // Modern (a Classic game cannot be saved: no save question)
                 if (!ReleaseActs(3) || g_intMode == kModeModern) break;
                 if (m_blnGameInProgress) {
-                    if (!EndCurrentGame(*this)) break;
-                    HighScoreCheck();
-                    StoreMode(kModeModern);
-                    SetChecks();
-                    ResetGame();
-                    m_blnSuspended = false;
+                    EndCurrentGame(*this, [this] {
+                        HighScoreCheck();
+                        StoreMode(kModeModern);
+                        SetChecks();
+                        ResetGame();
+                        m_blnSuspended = false;
+                    });
                 } else {
                     StoreMode(kModeModern);
                     SetChecks();
@@ -68,12 +87,14 @@ void frmMain::OnReleaseOptions(int region) {
             case 1:  // main menu
                 if (!ReleaseActs(1)) break;
                 if (m_blnGameInProgress) {
-                    if (!EndCurrentGame(*this)) break;
-                    HighScoreCheck();
-                    SaveGamePrompt();
-                    ResetGame();
-                    SetGameState(MainMenu);
-                    m_blnSuspended = false;
+                    EndCurrentGame(*this, [this] {
+                        HighScoreCheck();
+                        SaveGamePrompt(Guarded([this] {
+                            ResetGame();
+                            SetGameState(MainMenu);
+                            m_blnSuspended = false;
+                        }));
+                    });
                 } else {
                     SetGameState(MainMenu);
                 }

@@ -127,8 +127,7 @@ void frmMain::ReportSaveFailure() {
 void frmMain::ReportMissingLevel() {
     m_blnLevelMissing = false;
     m_blnRoundActive = false;
-    ShowMessageBox(m_strLevelMissing, kButtonsOk);
-    SetGameState(MainMenu);
+    ShowMessageBox(m_strLevelMissing, kButtonsOk, [this](int16_t) { SetGameState(MainMenu); });
 }
 
 void frmMain::StartDemo() {

@@ -50,15 +50,17 @@ void frmMain::OnReleasePlayers(int region) {
         // A long name is shortened as its row shows it, so the question keeps to the box's lines.
         const Rect& field = RegionRect(Players, row);
         const std::string shown = FitToWidth(name, field.right - field.left - 4);
-        if (ShowMessageBox("Are you sure you want to delete " + shown + "?", kButtonsYesNo) != kMsgYes) return;
-        g_objDataFile.DeleteSetting(settings::kPlayers, name);
-        // A name that is one of the store's own sections never had a section of its own.
-        if (!IsReservedSectionName(name)) g_objDataFile.DeleteSection(name);
-        // The chosen player is gone: a player must be chosen again.
-        if (FoldCase(name) == FoldCase(g_strPlayerSection)) g_strPlayerSection.clear();
-        LoadPlayerList();
-        settings::Save(g_objDataFile, settings::kPlayerIndex, static_cast<double>(ListedPlayers().size()));
-        LoadPlayerList();
+        ShowMessageBox("Are you sure you want to delete " + shown + "?", kButtonsYesNo, [this, name](int16_t answer) {
+            if (answer != kMsgYes) return;
+            g_objDataFile.DeleteSetting(settings::kPlayers, name);
+            // A name that is one of the store's own sections never had a section of its own.
+            if (!IsReservedSectionName(name)) g_objDataFile.DeleteSection(name);
+            // The chosen player is gone: a player must be chosen again.
+            if (FoldCase(name) == FoldCase(g_strPlayerSection)) g_strPlayerSection.clear();
+            LoadPlayerList();
+            settings::Save(g_objDataFile, settings::kPlayerIndex, static_cast<double>(ListedPlayers().size()));
+            LoadPlayerList();
+        });
         return;
     }
     switch (region) {
@@ -97,8 +99,8 @@ void frmMain::OnReleaseNewPlayer(int region) {
                     ShowMessageBox("Please enter a name.", kButtonsOk);
                     break;
                 case NameRefusal::Duplicate:
-                    ShowMessageBox("There is already a player with this name.", kButtonsOk);
-                    m_strNewPlayerName.clear();
+                    ShowMessageBox("There is already a player with this name.", kButtonsOk,
+                                   [this](int16_t) { m_strNewPlayerName.clear(); });
                     break;
                 case NameRefusal::None:
                     g_objDataFile.SaveSetting(settings::kPlayers, m_strNewPlayerName,

@@ -21,8 +21,12 @@ int16_t ToLevel(double value) { return static_cast<int16_t>(NearestInt(std::clam
 
 }  // namespace
 
-void frmMain::SaveGamePrompt() {
-    if (!m_blnGameInProgress || g_strPlayerSection.empty() || g_intMode == kModeClassic || m_blnDemo) return;
+void frmMain::SaveGamePrompt(std::function<void()> then) {
+    if (!then) then = [] {};
+    if (!m_blnGameInProgress || g_strPlayerSection.empty() || g_intMode == kModeClassic || m_blnDemo) {
+        then();
+        return;
+    }
     int16_t level = 0;
     int32_t score = 0;
     if (m_blnSuspended) {
@@ -38,15 +42,22 @@ void frmMain::SaveGamePrompt() {
         m_platform.system->Beep();
     }
 
+    auto save = [this, level, score, then] {
+        settings::Save(g_objDataFile, settings::kSavedGameLevel, level, g_strPlayerSection);
+        settings::Save(g_objDataFile, settings::kSavedGameScore, score, g_strPlayerSection);
+        m_blnGameInProgress = false;
+        then();
+    };
     MovePointerToRegionCentre(kRegionsMessageBox, 2);
-    if (ShowMessageBox("Would you like to save the game in progress?", kButtonsYesNo, 2) != kMsgYes) return;
-    if (SavedLevel() != "0") {
+    ShowMessageBox("Would you like to save the game in progress?", kButtonsYesNo, 2, [this, save, then](int16_t answer) {
+        if (answer != kMsgYes) return then();
+        if (SavedLevel() == "0") return save();
         MovePointerToRegionCentre(kRegionsMessageBox, 2);
-        if (ShowMessageBox("Overwrite your current saved game?", kButtonsYesNo, 2) != kMsgYes) return;
-    }
-    settings::Save(g_objDataFile, settings::kSavedGameLevel, level, g_strPlayerSection);
-    settings::Save(g_objDataFile, settings::kSavedGameScore, score, g_strPlayerSection);
-    m_blnGameInProgress = false;
+        ShowMessageBox("Overwrite your current saved game?", kButtonsYesNo, 2, [save, then](int16_t overwrite) {
+            if (overwrite != kMsgYes) return then();
+            save();
+        });
+    });
 }
 
 void frmMain::ResumeSavedGame() {
@@ -54,15 +65,17 @@ void frmMain::ResumeSavedGame() {
         SetGameState(LevelSelect);
         return;
     }
-    for (;;) {
-        MovePointerToRegionCentre(kRegionsMessageBox, 5);
-        const int16_t answer = ShowMessageBox("Resume Saved Game?", kButtonsYesNoCancel);
+    AskResumeSavedGame();
+}
+
+void frmMain::AskResumeSavedGame() {
+    MovePointerToRegionCentre(kRegionsMessageBox, 5);
+    ShowMessageBox("Resume Saved Game?", kButtonsYesNoCancel, [this](int16_t answer) {
         if (answer == kMsgYes) {
             m_session.Progress().Level = ToLevel(Val(SavedLevel()));
             m_session.Progress().StartLevel = m_session.Level();
             m_session.Progress().LevelGroup = GroupOfLevel(m_session.Level());
-            const double score =
-                Val(settings::Get(g_objDataFile, settings::kSavedGameScore, g_strPlayerSection));
+            const double score = Val(settings::Get(g_objDataFile, settings::kSavedGameScore, g_strPlayerSection));
             m_session.Progress().Score = NearestInt(std::clamp(score, -2147483648.0, 2147483647.0));
             m_session.Progress().StartScore = m_session.Progress().Score;
             InitLevel();
@@ -75,13 +88,17 @@ void frmMain::ResumeSavedGame() {
         }
         // The box was closed without an answer, or the game is closing: nothing more is asked.
         if (answer != kMsgCancel || ShutdownPending()) return;
-        if (ShowMessageBox("Are you sure you want to delete your saved game?", kButtonsYesNo) == kMsgYes) {
-            g_objDataFile.DeleteSetting(g_strPlayerSection, std::string(settings::kSavedGameLevel.Key));
-            g_objDataFile.DeleteSetting(g_strPlayerSection, std::string(settings::kSavedGameScore.Key));
-            SetGameState(LevelSelect);
-            return;
-        }
-    }
+        ShowMessageBox("Are you sure you want to delete your saved game?", kButtonsYesNo, [this](int16_t sure) {
+            if (sure == kMsgYes) {
+                g_objDataFile.DeleteSetting(g_strPlayerSection, std::string(settings::kSavedGameLevel.Key));
+                g_objDataFile.DeleteSetting(g_strPlayerSection, std::string(settings::kSavedGameScore.Key));
+                SetGameState(LevelSelect);
+                return;
+            }
+            // Kept: the first question again (unless a box that could not open answered for it).
+            if (!messageBox_.IsOpen()) AskResumeSavedGame();
+        });
+    });
 }
 
 }  // namespace quelbrin

@@ -25,18 +25,19 @@ bool CloseRefused(const frmMain& f) { return !f.m_blnLoading && !f.m_blnLoopFail
 }  // namespace
 
 void frmMain::OnCloseRequest() {
-    if (m_blnMsgBoxOpen) {
+    if (messageBox_.IsOpen()) {
         // No question is asked inside an open box: the box ends as closed, and the close runs after it.
         if (!CloseRefused(*this)) m_blnCloseRequested = true;
         return;
     }
-    if (!QueryUnload(true)) return;
-    m_blnClosing = true;
-    m_blnRunning = false;
+    QueryUnload(true, [this] {
+        m_blnClosing = true;
+        m_blnRunning = false;
+    });
 }
 
 void frmMain::RunPendingClose() {
-    if (!m_blnCloseRequested || m_blnMsgBoxOpen) return;
+    if (!m_blnCloseRequested || messageBox_.IsOpen()) return;
     m_blnCloseRequested = false;
     if (m_blnRunning) OnCloseRequest();
 }
@@ -52,15 +53,19 @@ void frmMain::OnEndRequest() {
     m_blnRunning = false;
 }
 
-bool frmMain::QueryUnload(bool byPlayer) {
-    if (m_blnLoading || !byPlayer) return true;
+bool frmMain::QueryUnload(bool byPlayer, const std::function<void()>& closes) {
     // A loop that stopped on an error draws nothing more: the window may always close.
-    if (m_blnLoopFailed) return true;
+    if (m_blnLoading || !byPlayer || m_blnLoopFailed) {
+        closes();
+        return true;
+    }
     if (m_blnRoundActive) return false;
     if (m_objSprites.m_sprGetReady) m_objSprites.m_sprGetReady->Active = false;
     m_blnClosing = true;
-    SaveGamePrompt();
-    HighScoreCheck();
+    SaveGamePrompt([this, closes] {
+        HighScoreCheck();
+        closes();
+    });
     return true;
 }
 

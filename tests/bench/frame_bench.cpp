@@ -113,8 +113,7 @@ void BM_BusyFrame(benchmark::State& state) {
     for (int i = 1; i <= 30; ++i)
         f.m_session.Classic().m_colClassicFalling.Add(Piece(1, i, static_cast<float>(20 * i), static_cast<float>(40 + 10 * i), 32));
     f.m_intGameState = GetReady;
-    f.m_blnMsgBoxOpen = true;
-    f.m_strMsgBoxText = "Would you like to save your game before you go? Your level and score will be kept.";
+    f.messageBox_.Open("Would you like to save your game before you go? Your level and score will be kept.", 0, {});
     f.m_blnDemo = true;
     f.m_lngDemoLevelStart = 1 << 30;  // the demo's level change never comes
     f.m_session.Play().m_strLevelCaption = "Level 12 - The Busy Frame";

@@ -26,7 +26,7 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
             fake->modes = {{640, 480, 60, kFormatX8R8G8B8}};
             g_fnCreateRenderSystem = [fake] { return std::unique_ptr<RenderSystem>(fake); };
             state.ResumeTiming();
-            g.form->InitApp();
+            g.StartUp();
             g.form->BeginMainLoop();
             const bool drawn = g.form->MainLoopPass();
             state.PauseTiming();

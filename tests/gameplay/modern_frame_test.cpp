@@ -146,9 +146,9 @@ TEST_F(FrameFixture, AMissingLevelIsToldToThePlayerAndPlayReturnsToTheMenu) {
     f.DispatchMouseUp(kButtonLeft);  // on to level 4, which the file lacks
     std::string told;
     g.system.OnPump = [&](HeadlessSystem&) {
-        if (!f.m_blnMsgBoxOpen) return;
-        told = f.m_strMsgBoxText;
-        f.m_intMsgBoxResult = kMsgOk;
+        if (!f.messageBox_.IsOpen()) return;
+        told = f.messageBox_.Text();
+        f.messageBox_.Give(kMsgOk);
     };
     g.RunFrames(2);
     g.system.OnPump = nullptr;
@@ -169,9 +169,9 @@ TEST_F(FrameFixture, ALevelThatCannotBeSetUpIsToldAndPlayReturnsToTheMenu) {
     f.DispatchMouseUp(kButtonLeft);
     std::string told;
     g.system.OnPump = [&](HeadlessSystem&) {
-        if (!f.m_blnMsgBoxOpen) return;
-        told = f.m_strMsgBoxText;
-        f.m_intMsgBoxResult = kMsgOk;
+        if (!f.messageBox_.IsOpen()) return;
+        told = f.messageBox_.Text();
+        f.messageBox_.Give(kMsgOk);
     };
     g.RunFrames(2);
     g.system.OnPump = nullptr;

@@ -298,7 +298,7 @@ TEST_F(AssetLoadingTest, StartUpDrawsTheLoadingStepsThenShowsTheMainMenu) {
 
     HeadlessMouse mouse;
     g.form->m_fnMouseDevice = mouse.Factory();
-    g.form->InitApp();
+    g.StartUp();
     ASSERT_NE(g_objDevice, nullptr);
     EXPECT_TRUE(mouse.Held());  // full screen: the mouse device is taken at the end of loading
     EXPECT_EQ(g.form->m_platform.device, g_objDevice);

@@ -101,11 +101,9 @@ protected:
     }
     // A picture of the box as it waits with this text.
     SurfacePtr Picture(const std::string& text, int16_t buttons, const std::string& name) {
-        f.m_blnMsgBoxOpen = true;
-        f.m_intMsgBoxButtons = buttons;
-        f.m_strMsgBoxText = text;
+        f.messageBox_.Open(text, buttons, {});
         f.RenderScene();
-        f.m_blnMsgBoxOpen = false;
+        f.messageBox_.Finish();
         const std::string path = std::string(QUELBRIN_TEST_OUTPUT_DIR) + "/" + name + ".png";
         EXPECT_TRUE(g.device->SaveScreenshot(path));
         return LoadArgb(path);

@@ -118,12 +118,12 @@ TEST_F(PresentationScreenshot, WrappedMessageAndZoom) {
     f.InitBackGround(2);
     f.CreateBackgroundScenery();
     f.m_intGameState = GetReady;
-    f.m_blnMsgBoxOpen = true;
-    f.m_strMsgBoxText = "Would you like to save your game before you go? Your level and score will be kept for next time.";
+    f.messageBox_.Open("Would you like to save your game before you go? Your level and score will be kept for next time.",
+                       0, {});
     Frames(3);
     Shot("message_wrapped.png");
 
-    f.m_blnMsgBoxOpen = false;
+    f.messageBox_.Finish();
     f.m_session.Progress().Level = 12;
     f.m_objScorePanel.m_intZoomSize = 16;
     f.m_objScorePanel.m_blnZoomIn = true;

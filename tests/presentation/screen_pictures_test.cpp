@@ -62,16 +62,15 @@ protected:
         EXPECT_TRUE(test::MatchesReference(shot, "screen_" + name));
     }
     // A message box over the current screen, as ShowMessageBox draws it while it waits.
-    void Question(const std::string& name, const std::string& text, int16_t buttons) {
-        f.m_blnMsgBoxOpen = true;
-        f.m_intMsgBoxButtons = buttons;
-        f.m_strMsgBoxText = text;
+    void Question(const std::string& name, const std::string& text, int16_t buttons,
+                  std::vector<SummaryLine> summary = {}) {
+        f.messageBox_.Open(text, buttons, {}, std::move(summary));
         const int yes = buttons == kButtonsOk ? 1 : buttons == kButtonsYesNo ? 2 : 5;
         const Rect& r = f.RegionRect(frmMain::kRegionsMessageBox, yes);
         f.OnMouseMove(0, 0, static_cast<float>(r.left + 10), static_cast<float>(r.top + 10));
         Frames(2);
         Shot(name);
-        f.m_blnMsgBoxOpen = false;
+        f.messageBox_.Finish();
     }
     testing::TempDir dir;
     testing::HeadlessGame g;
@@ -204,9 +203,7 @@ TEST_F(ScreenPictures, GameOverSummaries) {
         f.m_session.Progress().Score = c.score;
         f.m_session.Progress().Level = c.level;
         f.SetGameState(GameOver);
-        f.m_astrMsgBoxSummary = GameOverSummary(f.CurrentGameOverFigures());
-        Question(c.name, "", kButtonsYesNo);
-        f.m_astrMsgBoxSummary.clear();
+        Question(c.name, "", kButtonsYesNo, GameOverSummary(f.CurrentGameOverFigures()));
         Compare(c.name);
     }
     g_blnScoreRecorded = false;

@@ -39,13 +39,13 @@ protected:
         run.g.system.OnPump = nullptr;
         frmMain& f = run.f;
         f.AfterYield = [this, &f, step = std::move(step)] {
-            if (!f.m_blnMsgBoxOpen) {
+            if (!f.messageBox_.IsOpen()) {
                 pumpsOpen = 0;
                 return;
             }
-            if (pumpsOpen++ == 0) asked.push_back(f.m_strMsgBoxText);
+            if (pumpsOpen++ == 0) asked.push_back(f.messageBox_.Text());
             step(pumpsOpen);
-            if (pumpsOpen > 100 && f.m_intMsgBoxResult == 0) f.m_intMsgBoxResult = kMsgYes;
+            if (pumpsOpen > 100 && f.messageBox_.Answer() == 0) f.messageBox_.Give(kMsgYes);
         };
     }
     static bool Ended(GameRun& run) { return run.RunUntil([&] { return !run.f.m_blnRunning; }, 400); }

@@ -173,6 +173,7 @@ TEST(FramePaths, AnEndRequestedBeforeTheLoopFailedStillEndsIt) {
         g.form->AfterYield = nullptr;
         if (++pumpsAfter == 50) system.Close();  // never wait for ever
     };
+    g.form->EnterMainLoop();
     g.form->MainLoop();
     EXPECT_TRUE(g.form->m_blnLoopFailed);
     EXPECT_EQ(pumpsAfter, 0);

@@ -193,6 +193,7 @@ TEST_F(GameMenus, SaveGamePromptStoresTheLevelToComeBackTo) {
         driver.asked.clear();
         driver.Answer(c.replies);
         f.SaveGamePrompt();
+        driver.AnswerBoxes();
         EXPECT_EQ(driver.asked, c.asked) << c.what;
         EXPECT_EQ(Stored("Ann", "SavedGameLevel"), c.savedLevel) << c.what;
         EXPECT_EQ(Stored("Ann", "SavedGameScore"), c.savedScore) << c.what;
@@ -232,6 +233,7 @@ TEST_F(GameMenus, ResumeAsksUntilTheSavedGameIsResumedKeptOrDeleted) {
         driver.asked.clear();
         driver.Answer(c.replies);
         f.ResumeSavedGame();
+        driver.AnswerBoxes();
         EXPECT_EQ(driver.asked, c.asked) << c.what;
         EXPECT_EQ(f.m_intGameState, c.state) << c.what;
         EXPECT_EQ(f.m_session.Progress().Level, c.level) << c.what;

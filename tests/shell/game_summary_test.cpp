@@ -53,13 +53,14 @@ TEST(GameSummary, ThePlayAgainQuestionShowsTheGameJustEnded) {
         std::string question = "unset";
         int16_t buttons = 0;
         f.AfterYield = [&] {
-            if (!f.m_blnMsgBoxOpen) return;
-            shown = f.m_astrMsgBoxSummary;
-            question = f.m_strMsgBoxText;
-            buttons = f.m_intMsgBoxButtons;
-            f.m_intMsgBoxResult = kMsgNo;
+            if (!f.messageBox_.IsOpen()) return;
+            shown = f.messageBox_.Summary();
+            question = f.messageBox_.Text();
+            buttons = f.messageBox_.Buttons();
+            f.messageBox_.Give(kMsgNo);
         };
         f.AskPlayAgain();
+        g.SettleBoxes();
         EXPECT_EQ(question, "");
         EXPECT_EQ(buttons, kButtonsYesNo);
         ASSERT_GE(shown.size(), 3u) << c.score;
@@ -72,7 +73,7 @@ TEST(GameSummary, ThePlayAgainQuestionShowsTheGameJustEnded) {
         } else {
             EXPECT_EQ(shown.size(), 3u);
         }
-        EXPECT_TRUE(f.m_astrMsgBoxSummary.empty());
+        EXPECT_TRUE(f.messageBox_.Summary().empty());
         EXPECT_EQ(f.m_intGameState, MainMenu);
     }
     g_blnScoreRecorded = false;

@@ -135,8 +135,7 @@ struct PatternTest : InputFixture, ::testing::WithParamInterface<PatternCase> {
             Enter(p.state);
         } else {
             Enter(GameOver);
-            f.m_blnMsgBoxOpen = true;
-            f.m_intMsgBoxButtons = p.msgButtons;
+            f.messageBox_.Open("", p.msgButtons, {});
         }
     }
     int Screen() const { return GetParam().state; }
@@ -184,7 +183,7 @@ TEST_P(PatternTest, PressThenReleaseOnAnotherButtonDoesNothingButReleaseOutsideR
     EXPECT_EQ(H().Region_MouseDown, p.a);
     EXPECT_EQ(f.m_intGameState, state);
     if (p.state == 0) {
-        EXPECT_EQ(f.m_intMsgBoxResult, 0);
+        EXPECT_EQ(f.messageBox_.Answer(), 0);
     }
 
     // Pressed on a button, released outside every button: everything is reset.
@@ -225,13 +224,12 @@ TEST_F(InputFixture, RegionsWithoutHoverLeaveTheHighlightWhereItIs) {
 
 TEST_F(InputFixture, MessageBoxTestsOnlyTheButtonsOfItsOpenSet) {
     Enter(GameOver);
-    f.m_blnMsgBoxOpen = true;
-    f.m_intMsgBoxButtons = kButtonsOk;
+    f.messageBox_.Open("", kButtonsOk, {});
     MoveToRegion(frmMain::kRegionsMessageBox, 2);  // Yes of another set, overlapping no OK button
     EXPECT_FALSE(H().Active);
     MoveToRegion(frmMain::kRegionsMessageBox, 1);
     EXPECT_EQ(H().Region_HighLight, 1);
-    f.m_intMsgBoxButtons = kButtonsYesNoCancel;
+    f.messageBox_.Open("", kButtonsYesNoCancel, {});
     MoveToRegion(frmMain::kRegionsMessageBox, 4);  // the text area is no button
     EXPECT_FALSE(H().Active);
     // While the box is open the screen below gets nothing: no state change on a release.

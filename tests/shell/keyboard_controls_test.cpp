@@ -203,7 +203,7 @@ TEST_F(Keyboard, EveryMessageBoxCanBeAnsweredAndAHeldKeyDoesNotAnswerIt) {
     Enter(MainMenu);
     for (const Case& c : cases) {
         for (int key : c.keys) g.system.Key(key);
-        EXPECT_EQ(f.ShowMessageBox("?", c.buttons, c.defaultButton), c.answer);
+        EXPECT_EQ(g.Ask("?", c.buttons, c.defaultButton), c.answer);
     }
     // Enter held from before the box: its repeats do not answer; a new press does.
     f.m_ablnKeyHeld[kKeyReturn] = true;
@@ -212,7 +212,7 @@ TEST_F(Keyboard, EveryMessageBoxCanBeAnsweredAndAHeldKeyDoesNotAnswerIt) {
     g.system.Key(kKeyRight);
     g.system.KeyUp(kKeyReturn);
     g.system.Key(kKeyReturn);
-    EXPECT_EQ(f.ShowMessageBox("?", kButtonsYesNo), kMsgNo);
+    EXPECT_EQ(g.Ask("?", kButtonsYesNo), kMsgNo);
 }
 
 TEST_F(Keyboard, TheStickSteersThePaddlesByItsDeflectionAndStopsAtRest) {
@@ -317,7 +317,7 @@ TEST_F(Keyboard, ThePointerOverNothingLeavesTheFocusWhereItWas) {
     g.system.MouseMove(3, 3);
     g.system.Key(kKeyRight);
     g.system.Key(kKeyReturn);
-    EXPECT_EQ(f.ShowMessageBox("Play again?", kButtonsYesNo, 2), kMsgNo);
+    EXPECT_EQ(g.Ask("Play again?", kButtonsYesNo, 2), kMsgNo);
 }
 
 // The calls to action speak of the device in use: a click for the mouse, Enter for the keys and pad;

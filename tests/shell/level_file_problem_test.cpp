@@ -53,9 +53,9 @@ TEST(LevelFileProblem, ADamagedFileIsToldOnceAtTheMainMenu) {
         f.BeginMainLoop();
         std::vector<std::string> told;
         g.system.OnPump = [&](HeadlessSystem&) {
-            if (!f.m_blnMsgBoxOpen) return;
-            told.push_back(f.m_strMsgBoxText);
-            f.m_intMsgBoxResult = kMsgOk;
+            if (!f.messageBox_.IsOpen()) return;
+            told.push_back(f.messageBox_.Text());
+            f.messageBox_.Give(kMsgOk);
         };
         g.RunFrames(3);
         g.system.OnPump = nullptr;

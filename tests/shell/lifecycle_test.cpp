@@ -36,10 +36,10 @@ protected:
         oldWindowed = g_blnWindowed;
         g_blnWindowed = windowed;
         g.form->m_fnMouseDevice = mouse.Factory();
-        g.form->InitApp();
+        g.StartUp();
         ASSERT_NE(g_objDevice, nullptr);
         ASSERT_EQ(g.form->m_intGameState, MainMenu);
-        g.form->BeginMainLoop();
+        g.form->EnterMainLoop();
     }
     void TearDown() override {
         g.form.reset();
@@ -50,9 +50,9 @@ protected:
     }
     bool StoredWindowed() { return settings::Get(g_objDataFile, settings::kWindowed) == "True"; }
     uint64_t Presented() const { return g.form->m_platform.device->FramesPresented(); }
-    // Runs loop passes for about the given number of frame times.
+    // Runs the game's steps (passes of the loop, or loading steps) for about the given number of frame times.
     void RunFrameTimes(int n) {
-        for (int i = 0; i < n * 4 && g.form->MainLoopPass(); ++i) g.form->IdleUntilNextFrame();
+        for (int i = 0; i < n * 4 && g.form->Step(); ++i) g.form->IdleUntilNextStep();
     }
 
     test::LogCapture log;
@@ -112,12 +112,17 @@ TEST_F(Lifecycle, AFailedResetToAWindowKeepsFullScreenAndSaysSo) {
     g.form->m_intGameState = Options;
     fake->resetFails = true;
     // The message box waits for its OK button: the test answers it at the next pump.
-    g.system.OnPump = [this](HeadlessSystem&) {
-        if (g.form->m_blnMsgBoxOpen) g.form->m_intMsgBoxResult = kMsgOk;
+    std::string told;
+    g.system.OnPump = [&](HeadlessSystem&) {
+        if (!g.form->messageBox_.IsOpen()) return;
+        told = g.form->messageBox_.Text();
+        g.form->messageBox_.Give(kMsgOk);
     };
     g.form->SwitchWindowMode();
+    g.SettleBoxes();
     g.system.OnPump = nullptr;
-    EXPECT_EQ(g.form->m_strMsgBoxText, "Your video card will not support Quelbrin in 'Windowed' mode.");
+    EXPECT_FALSE(g.form->messageBox_.IsOpen());
+    EXPECT_EQ(told, "Your video card will not support Quelbrin in 'Windowed' mode.");
     EXPECT_FALSE(g_blnWindowed);
     EXPECT_FALSE(StoredWindowed());
     EXPECT_TRUE(g.form->HasMouseDevice());
@@ -170,7 +175,7 @@ TEST_F(Lifecycle, AFailedResetLoadsEverythingAgain) {
     g.form->m_intGameState = Options;
     ASSERT_EQ(fake->creations.size(), 1u);
     g.form->OnDeviceReset(true);
-    RunFrameTimes(4);
+    RunFrameTimes(4 + 72 / 4);  // a pass, then the loading steps again
     EXPECT_EQ(fake->creations.size(), 2u);  // a new device
     EXPECT_EQ(g.form->m_platform.device, g_objDevice);
     EXPECT_EQ(g.form->m_intGameState, MainMenu);
@@ -197,7 +202,7 @@ TEST_F(Lifecycle, DeviceLostWhileLoadingTakesTheBackBufferAgainAfterTheReset) {
         window.minimized = pumps >= 10 && pumps < 14;
         held.push_back(g.form->m_blnBackBufferHeld);
     };
-    g.form->InitApp();
+    g.StartUp();
     g.form->AfterYield = nullptr;
     EXPECT_EQ(g.form->m_intGameState, MainMenu);
     EXPECT_EQ(g_objDevice->FramesPresented(), 72u);  // every step drawn once, none while lost

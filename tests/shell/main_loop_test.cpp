@@ -165,13 +165,14 @@ TEST_F(LoopFixture, PlayAgainQuestionRestartsOrLeavesForTheMenu) {
         g.form->m_intGameState = GameOver;
         bool asked = false;
         g.system.OnPump = [&](HeadlessSystem&) {
-            if (!g.form->m_blnMsgBoxOpen) return;
-            asked = g.form->m_intMsgBoxButtons == kButtonsYesNo && g.form->m_strMsgBoxText.empty();
-            g.form->m_intMsgBoxResult = c.answer;
+            if (!g.form->messageBox_.IsOpen()) return;
+            asked = g.form->messageBox_.Buttons() == kButtonsYesNo && g.form->messageBox_.Text().empty();
+            g.form->messageBox_.Give(c.answer);
         };
         g.form->m_session.Progress().Level = -1;
         t += 1000;
-        PassAt(g, t, origin);
+        PassAt(g, t, origin);  // the question opens
+        g.SettleBoxes();       // and the next pass's input answers it
         g.system.OnPump = nullptr;
         EXPECT_TRUE(asked);
         EXPECT_EQ(g.form->m_intGameState, c.state);
@@ -220,18 +221,29 @@ TEST(MessageBox, KeepsDrawingAndHandlingInputUntilAnswered) {
     int pumpsUntilAnswer = 5;
     bool sawOpen = false;
     g.system.OnPump = [&](HeadlessSystem&) {
-        sawOpen = sawOpen || g.form->m_blnMsgBoxOpen;
-        if (--pumpsUntilAnswer == 0) g.form->m_intMsgBoxResult = kMsgNo;
+        sawOpen = sawOpen || g.form->messageBox_.IsOpen();
+        if (--pumpsUntilAnswer == 0) g.form->messageBox_.Give(kMsgNo);
     };
     const uint64_t framesBefore = g.device->FramesPresented();
     const int32_t frameNumberBefore = g.form->m_lngFrameNumber;
-    const int16_t answer = g.form->ShowMessageBox("Save your game?", kButtonsYesNo);
+    int16_t answer = 0;
+    int32_t frameNumberAtAnswer = -1;
+    uint64_t framesAtAnswer = 0;
+    g.form->ShowMessageBox("Save your game?", kButtonsYesNo, [&](int16_t a) {
+        answer = a;
+        frameNumberAtAnswer = g.form->m_lngFrameNumber;
+        framesAtAnswer = g.device->FramesPresented();
+    });
+    for (int pass = 0; pass < 50 && answer == 0; ++pass) {
+        g.form->MainLoopPass();
+        g.form->IdleUntilNextFrame();
+    }
     EXPECT_EQ(answer, kMsgNo);
     EXPECT_TRUE(sawOpen);
-    EXPECT_FALSE(g.form->m_blnMsgBoxOpen);
-    EXPECT_EQ(g.form->m_strMsgBoxText, "Save your game?");
-    EXPECT_GE(g.device->FramesPresented() - framesBefore, 4u);   // frames kept coming
-    EXPECT_EQ(g.form->m_lngFrameNumber, frameNumberBefore);      // but the frame number stands still
+    EXPECT_FALSE(g.form->messageBox_.IsOpen());
+    EXPECT_EQ(g.form->messageBox_.Text(), "Save your game?");
+    EXPECT_GE(framesAtAnswer - framesBefore, 4u);             // frames kept coming
+    EXPECT_EQ(frameNumberAtAnswer, frameNumberBefore);      // but the frame number stands still
 }
 
 }  // namespace

@@ -60,10 +60,10 @@ TEST_F(MenuReleaseFixture, MessageBoxButtonsAnswerForTheirSet) {
         int pumps = 0;
         g.system.OnPump = [&](HeadlessSystem&) {
             if (++pumps == 2) ClickRegion(frmMain::kRegionsMessageBox, c.rect);
-            if (pumps > 50) f.m_intMsgBoxResult = -1;  // never hang the test
+            if (pumps > 50) f.messageBox_.Give(-1);  // never hang the test
         };
         f.BeginMainLoop();
-        EXPECT_EQ(f.ShowMessageBox("Question", c.set), c.answer) << "set " << c.set << " rect " << c.rect;
+        EXPECT_EQ(g.Ask("Question", c.set), c.answer) << "set " << c.set << " rect " << c.rect;
         EXPECT_EQ(f.m_intGameState, MainMenu);  // the screen below did not take the click
     }
 }

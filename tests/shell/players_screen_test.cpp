@@ -83,6 +83,7 @@ TEST_F(Players_, DeletingTheChosenPlayerLeavesNoPlayerChosen) {
     f.m_intLastLevelState = GetReady;
     driver.Answer({kMsgYes});
     f.SaveGamePrompt();
+    driver.AnswerBoxes();
     EXPECT_EQ(Stored("Bob", "SavedGameLevel"), "");
 }
 

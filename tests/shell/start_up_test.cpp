@@ -40,7 +40,7 @@ TEST(StartUp, ADamagedSettingsFileIsLoggedAndShownOnceAndTheLogKnowsTheDevice) {
     g_blnWindowed = true;
     g.form->m_lngHighScoresTop = 0;
     g.form->m_objScorePanel.m_intZoomSize = 3;
-    g.form->InitApp();
+    g.StartUp();
     ASSERT_NE(g_objDevice, nullptr);
 
     const std::string text = log.Contents();
@@ -60,15 +60,16 @@ TEST(StartUp, ADamagedSettingsFileIsLoggedAndShownOnceAndTheLogKnowsTheDevice) {
     int boxes = 0;
     std::string shown;
     g.system.OnPump = [&](HeadlessSystem&) {
-        if (g.form->m_blnMsgBoxOpen && g.form->m_intMsgBoxResult == 0) {
+        if (g.form->messageBox_.IsOpen() && g.form->messageBox_.Answer() == 0) {
             ++boxes;
-            shown = g.form->m_strMsgBoxText;
-            g.form->m_intMsgBoxResult = kMsgOk;
+            shown = g.form->messageBox_.Text();
+            g.form->messageBox_.Give(kMsgOk);
         }
     };
     g.form->BeginMainLoop();
     g.form->NoticeSetAsideSettings();
     g.form->NoticeSetAsideSettings();
+    g.SettleBoxes();
     EXPECT_EQ(boxes, 1);
     EXPECT_NE(shown.find("Quelbrin.Dat.bad"), std::string::npos) << shown;
     g.system.OnPump = nullptr;

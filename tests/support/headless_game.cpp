@@ -37,6 +37,30 @@ void HeadlessGame::RunFrames(int n) {
     }
 }
 
+void HeadlessGame::StartUp() {
+    form->InitApp();
+    while (form->LoadingStep()) {
+    }
+}
+
+void HeadlessGame::SettleBoxes(int passes) {
+    for (int pass = 0; pass < passes && form->messageBox_.IsOpen(); ++pass)
+        if (!form->MainLoopPass() && !form->messageBox_.IsOpen()) break;
+}
+
+int16_t HeadlessGame::Ask(const std::string& text, int16_t buttons, int16_t defaultButton, int passes) {
+    int16_t answer = 0;
+    bool answered = false;
+    form->ShowMessageBox(text, buttons, defaultButton, [&](int16_t a) {
+        answer = a;
+        answered = true;
+    });
+    for (int pass = 0; pass < passes && !answered; ++pass) form->MainLoopPass();
+    // Unanswered: the box goes without its continuation (which points into this call).
+    if (!answered && form->messageBox_.IsOpen()) form->messageBox_ = MessageBoxOverlay();
+    return answer;
+}
+
 TextureRef HeadlessGame::LoadTexture(const std::string& file, bool withKey, uint32_t key) {
     return device->CreateTextureFromFile(file, withKey, key);
 }

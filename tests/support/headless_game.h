@@ -19,6 +19,13 @@ struct HeadlessGame {
 
     // Runs loop passes until n frames have been drawn (the clock jumps to each due time).
     void RunFrames(int n);
+    // The start-up up to the main menu: InitApp, then every loading step.
+    void StartUp();
+    // Steps main passes while a message box is open (their input answers it), at most `passes`.
+    void SettleBoxes(int passes = 200);
+    // Opens a message box and steps main passes until it is answered (by the input those passes take);
+    // the answer, or 0 when none came within the passes.
+    int16_t Ask(const std::string& text, int16_t buttons, int16_t defaultButton = 0, int passes = 200);
     // A texture from a picture of the test data folder (or of the generated game data when absent there).
     TextureRef LoadTexture(const std::string& file, bool withKey = true, uint32_t key = 0xFF000000);
 };

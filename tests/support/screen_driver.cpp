@@ -18,23 +18,33 @@ void ScreenDriver::Click(int screen, int region) {
     f.OnMouseMove(0, 0, x, y);
     f.OnMouseDown(kButtonLeft, 0, x, y);
     f.OnMouseUp(kButtonLeft, 0, x, y);
+    if (!answering_) AnswerBoxes();
+}
+
+void ScreenDriver::AnswerBoxes() {
+    // Each pass's input answers the open box from the script; a chained box opens in that same pass.
+    g_.SettleBoxes();
 }
 
 void ScreenDriver::OnPump() {
     frmMain& f = *g_.form;
-    if (!f.m_blnMsgBoxOpen || f.m_intMsgBoxResult != 0 || answering_) {
+    if (!f.messageBox_.IsOpen() || f.messageBox_.Answer() != 0 || answering_) {
         pumpsOpen_ = 0;
         return;
     }
-    if (pumpsOpen_++ == 0) asked.push_back(f.m_strMsgBoxText);
+    // A box is answered in the pass after the first one that finds it open (which draws it).
+    if (pumpsOpen_++ == 0) {
+        asked.push_back(f.messageBox_.Text());
+        return;
+    }
     if (replies_.empty() || pumpsOpen_ > 20) {
-        f.m_intMsgBoxResult = -1;  // never wait for an answer nobody gives
+        f.messageBox_.Give(-1);  // never wait for an answer nobody gives
         pumpsOpen_ = 0;
         return;
     }
     const int16_t reply = replies_.front();
     int region = 0;
-    switch (f.m_intMsgBoxButtons) {
+    switch (f.messageBox_.Buttons()) {
         case kButtonsOk: region = 1; break;
         case kButtonsYesNo: region = reply == kMsgYes ? 2 : 3; break;
         case kButtonsYesNoCancel: region = reply == kMsgYes ? 5 : reply == kMsgNo ? 6 : 7; break;
@@ -43,7 +53,7 @@ void ScreenDriver::OnPump() {
     answering_ = true;
     Click(frmMain::kRegionsMessageBox, region);
     answering_ = false;
-    if (f.m_intMsgBoxResult != 0) {
+    if (f.messageBox_.Answer() != 0) {
         replies_.pop_front();
         pumpsOpen_ = 0;  // the next box may open before the next pump
     }

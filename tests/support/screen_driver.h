@@ -21,8 +21,11 @@ public:
     ScreenDriver(const ScreenDriver&) = delete;
     ScreenDriver& operator=(const ScreenDriver&) = delete;
 
-    // Moves onto the centre of a region, presses and releases there (the window's own events).
+    // Moves onto the centre of a region, presses and releases there (the window's own events); a box
+    // the click opens is answered from the script by the passes that follow.
     void Click(int screen, int region);
+    // Steps main passes while a message box is open: their input answers it from the script.
+    void AnswerBoxes();
     // The message boxes that open from now on are answered in this order; a box beyond the script
     // is closed without an answer (0).
     void Answer(Replies replies) { replies_ = std::move(replies); }
