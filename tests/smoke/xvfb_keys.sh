@@ -5,11 +5,15 @@
 # window. Then in full screen the paddles following a pointer moved by absolute positions. Exits 77
 # (skipped) when the display tools are missing.
 #
-# usage: xvfb_keys.sh GAME_DIR SETTINGS_TOOL
+# The level played is the walks' own: one harmless bomb that falls slowly far from the paddles, so that
+# however slowly a loaded machine runs the walk, no bomb takes a paddle while it reads them.
+#
+# usage: xvfb_keys.sh GAME_DIR SETTINGS_TOOL LEVELS_TOOL
 set -uo pipefail
 
 game_dir=$1
 settings_tool=$2
+levels_tool=$3
 fail() {
   echo "FAIL: $*"
   [ -s "$work/game.log" ] && { echo "--- the game's output:"; tail -40 "$work/game.log"; }
@@ -21,6 +25,13 @@ command -v import >/dev/null && command -v convert >/dev/null || skip "ImageMagi
 
 step "start"
 copy_game
+mkdir -p "$work/levels"
+for n in $(seq 1 53); do
+  sed -e "s/^LevelNumber = 1/LevelNumber = $n/" -e 's/^VelocityYMin = 8/VelocityYMin = 0.1/' \
+      -e 's/^VelocityYMax = 8/VelocityYMax = 0.1/' "$(dirname "${BASH_SOURCE[0]}")/walk_level.toml" \
+      >"$work/levels/level$(printf %02d "$n").toml"
+done
+"$levels_tool" compile "$work/levels" -o "$work/Levels.dat" >/dev/null || fail "the walk's levels do not compile"
 "$settings_tool" --file "$work/Quelbrin.Dat" set Options Windowed True >/dev/null || fail "cannot write the settings file"
 start_display
 start_game

@@ -142,47 +142,7 @@ pointer_y_on() {  # scene y: where the game puts the cursor back when the level 
 # three red bombs do (waiting loses the game).
 step "the walk's own levels"
 mkdir -p "$work/levels"
-cat >"$work/levels/level01.toml" <<'EOF_LEVEL'
-LevelNumber = 1
-BackGround = 1
-Orientation = 1
-Mirrored = 0
-Paddles = 3
-Instructions = "Let it fall"
-Music = 4
-City = 1
-BonusLevel = 0
-EnvEffect = 0
-PaddleStyle = 1
-BomberOffset = 0
-
-[[bomber]]
-LocationX = 40
-LocationY = 40
-Moving = false
-XMin = 40
-XMax = 40
-YMin = 40
-YMax = 40
-DropSpeed = 1.0
-YSpeed = 0
-Hits = 0
-Score = 0
-DropInterval = 0
-MaxActive = 0
-Style = 17
-
-[[bomber.color]]
-Color = 1
-Number = 1
-VelocityXMin = 0
-VelocityXMax = 0
-VelocityYMin = 8
-VelocityYMax = 8
-Active = false
-Reverse = 0
-Score = 20
-EOF_LEVEL
+cp "$(dirname "${BASH_SOURCE[0]}")/walk_level.toml" "$work/levels/level01.toml"
 sed -e 's/^LevelNumber = 1/LevelNumber = 2/' -e 's/"Let it fall"/"Too far"/' -e 's/^Color = 1/Color = 0/' \
     -e 's/^Number = 1/Number = 3/' -e 's/^Active = false/Active = true/' \
     "$work/levels/level01.toml" >"$work/levels/level02.toml"
