@@ -292,6 +292,7 @@ void frmMain::DispatchMouseMove(float x, float y) {
 }
 
 void frmMain::DispatchMouseDown(int) {
+    if (Watching() && !m_blnMsgBoxOpen) return;
     if (m_blnMsgBoxOpen) {
         const ScreenPattern& p = MessageBoxPattern(m_intMsgBoxButtons);
         Press(*this, p, FindRegion(p.regions, p.press, PointerX(), PointerY()));
@@ -325,6 +326,10 @@ void frmMain::DispatchMouseDown(int) {
 }
 
 void frmMain::DispatchMouseUp(int) {
+    if (Watching() && !m_blnMsgBoxOpen) {
+        WatchKey(kKeyP);  // a click pauses and goes on
+        return;
+    }
     if (m_blnMsgBoxOpen) {
         OnReleaseMessageBox(Release(*this, MessageBoxPattern(m_intMsgBoxButtons)));
         return;
@@ -357,15 +362,8 @@ void frmMain::DispatchMouseUp(int) {
         case LevelSelect: OnReleaseLevelSelect(Release(*this, kLevelSelect)); break;
         case BonusSummary:
         case LevelComplete:
-            // On to the next level, its number zooming in.
-            m_objScorePanel.m_intZoomSize = 8;
-            m_objScorePanel.m_blnZoomIn = true;
-            m_session.Progress().Level = static_cast<int16_t>(m_session.Level() + 1);
-            InitLevel();
-            SetGameState(GetReady);
-            break;
         case GetReady:
-            SetGameState(Playing);
+            AdvanceFromLevelScreen();
             break;
         default:
             break;
