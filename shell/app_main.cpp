@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -237,6 +238,17 @@ int RunGame(int argc, char** argv) {
             if (f->m_lngFramesShown >= frames) f->OnEndRequest();
         };
     }
+    // The last game of each mode is kept to be watched again or shared.
+    form->OnGameRecorded = [dataFolder](const GameRecorder& recording) {
+        const std::string replays = dataFolder + "/Replays";
+        std::error_code error;
+        std::filesystem::create_directories(replays, error);
+        const std::string file =
+            replays + (recording.Header().mode == kModeClassic ? "/last-classic.replay" : "/last-modern.replay");
+        std::string problem;
+        if (error || !WriteGameRecording(file, recording, problem))
+            DebugLog().WriteToLog("The game's recording was not kept: " + (problem.empty() ? "cannot make " + replays : problem));
+    };
     if (watch) {
         // The replay's end ends the game: one line says how it ended, the exit status whether it held.
         frmMain* f = form.get();

@@ -21,6 +21,22 @@ void CleanSlate(frmMain& f) {
     f.ResetGame();
     f.m_session.Effects().Clear();
     f.m_session.Progress() = kept;
+    f.m_session.Play().m_tally = {};
+    // Classic's bomber and drop state from before (the menus keep them) start from the same place too.
+    ClassicState& classic = f.m_session.Classic();
+    classic.m_colClassicFalling.Clear();
+    classic.m_colChainMarkers.Clear();
+    classic.m_intClassicNextBomb = 0;
+    classic.m_blnHalveBombs = false;
+    classic.m_blnChainExplode = false;
+    classic.m_sngClassicMoveTimer = 0;
+    classic.m_blnClassicDropDue = false;
+    if (cSprite* bomber = f.m_objSprites.m_sprClassicBomber.get()) {
+        bomber->LocationX = 200;
+        bomber->VelocityX = bomber->VelocityY = 0;
+        bomber->AnimTheta = 0;
+        bomber->SetVertexes();
+    }
 }
 }  // namespace
 
@@ -246,6 +262,7 @@ bool frmMain::WatchPass() {
                         m_blnShowCongrats = false;
                         SetGameState(GameOver);
                     }
+                    NoteLevelEnd();
                     const GameRecordingHeader& h = m_watch->Header();
                     m_watchResult = {g_intMode, m_session.Level(), m_session.Progress().Score, m_watch->FramesRead()};
                     if (m_intGameState != GameOver || m_session.Progress().Score != h.scoreEnd ||
