@@ -31,8 +31,10 @@ int Draw(int lo, int hi) {
 
 void SeedRandom(uint32_t seed) {
     SceneryStream().seed(seed);
-    PlayStream().seed(seed ^ 0x9E3779B9u);
+    SeedPlayRandom(seed);
 }
+
+void SeedPlayRandom(uint32_t seed) { PlayStream().seed(seed ^ 0x9E3779B9u); }
 
 uint32_t SeedRandomFromClock() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();

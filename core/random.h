@@ -16,6 +16,8 @@ namespace quelbrin {
 
 // Seeds both streams (the play stream from a fixed mix of the same seed).
 void SeedRandom(uint32_t seed);
+// Seeds the play stream alone, as SeedRandom does: a recorded game starts play from its own seed.
+void SeedPlayRandom(uint32_t seed);
 // Seeds from the clock and returns the seed used (worth logging: it reproduces the run).
 uint32_t SeedRandomFromClock();
 

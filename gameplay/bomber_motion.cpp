@@ -29,6 +29,14 @@ void cPlay::RunDropSchedule(double now) {
     }
 }
 
+bool cPlay::DropDue(double now) const {
+    const size_t n = m_colDroppers.size();
+    if (m_alngNextDropMs.size() < n + 1 || m_ablnDropDue.size() < n + 1) return false;
+    for (size_t i = 1; i <= n; ++i)
+        if (m_alngNextDropMs[i] == 0 || now >= m_alngNextDropMs[i]) return true;
+    return false;
+}
+
 double cPlay::NextDropTimeMs(double now) const {
     double next = std::numeric_limits<double>::infinity();
     for (size_t i = 1; i < m_alngNextDropMs.size(); ++i) {

@@ -86,6 +86,8 @@ public:
     void RunDropSchedule(double nowMs);
     // The earliest scheduled drop time after now; a huge value when none is scheduled.
     double NextDropTimeMs(double nowMs) const;
+    // Whether RunDropSchedule at nowMs would change anything.
+    bool DropDue(double nowMs) const;
     // Puts every due drop into play (the first step of the bomb update).
     void ReleaseDueDrops();
     void MoveBombers(bool roundActive);

@@ -39,6 +39,11 @@ void PlaySession::RunDropTimers(int16_t mode, bool roundActive, double nowMs) {
     }
 }
 
+bool PlaySession::DropDue(int16_t mode, bool roundActive, double nowMs) const {
+    if (mode == kModeModern) return roundActive && m_play.DropDue(nowMs);
+    return mode == kModeClassic && nowMs >= m_classicState.m_dblClassicDropMs;
+}
+
 double PlaySession::NextDropMs(int16_t mode, bool roundActive, double nowMs) const {
     if (mode == kModeModern && roundActive) return m_play.NextDropTimeMs(nowMs);
     // The Classic drop timer runs in every state; from level 10 on it is due on every pass anyway.

@@ -44,6 +44,9 @@ public:
     void MoveAttractor(float factor);
     // The drop timers of one pass of the main loop, framed or not (Modern: while a level is in play).
     void RunDropTimers(int16_t mode, bool roundActive, double nowMs);
+    // Whether RunDropTimers at nowMs would fire a timer (start or release a drop); a recording keeps
+    // the passes that do.
+    bool DropDue(int16_t mode, bool roundActive, double nowMs) const;
     // When a drop timer next needs the loop awake after nowMs; kNoDropDue when none does.
     double NextDropMs(int16_t mode, bool roundActive, double nowMs) const;
 

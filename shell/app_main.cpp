@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -90,6 +91,17 @@ int RunGame(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], kGlRendererProbeArgument) == 0) return PrintGlRendererName();
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     if (line.action != CommandLine::Action::Run) return AnswerCommandLine(line);
+
+    // A recording to watch is read first: a file that cannot be watched is refused before the window opens.
+    std::unique_ptr<GameRecording> watch;
+    if (!line.watchFile.empty()) {
+        watch = std::make_unique<GameRecording>();
+        std::string why;
+        if (!ReadGameRecording(line.watchFile, *watch, why)) {
+            std::fprintf(stderr, "quelbrin: %s\n", why.c_str());
+            return 3;
+        }
+    }
 
     SdlSystem system;
     const std::string folder = system.ProgramFolder();
@@ -208,6 +220,36 @@ int RunGame(int argc, char** argv) {
         form->AfterYield = [f, frames] {
             if (f->m_lngFramesShown >= frames) f->OnEndRequest();
         };
+    }
+    // The last game of each mode is kept to be watched again or shared.
+    form->OnGameRecorded = [dataFolder](const GameRecorder& recording) {
+        const std::string replays = dataFolder + "/Replays";
+        std::error_code error;
+        std::filesystem::create_directories(replays, error);
+        const std::string file =
+            replays + (recording.Header().mode == kModeClassic ? "/last-classic.replay" : "/last-modern.replay");
+        std::string problem;
+        if (error || !WriteGameRecording(file, recording, problem))
+            DebugLog().WriteToLog("The game's recording was not kept: " + (problem.empty() ? "cannot make " + replays : problem));
+    };
+    if (watch) {
+        // The replay's end ends the game: one line says how it ended, the exit status whether it held.
+        frmMain* f = form.get();
+        form->OnWatchEnded = [f](frmMain::WatchEnd end) {
+            const frmMain::WatchResult& r = f->m_watchResult;
+            if (end == frmMain::WatchEnd::Departed) {
+                std::fprintf(stderr, "quelbrin: %s\n", f->m_strWatchProblem.c_str());
+                f->m_intExitCode = 3;
+            } else {
+                std::printf("replay ended: mode=%s level=%d score=%d frames=%lld\n",
+                            r.mode == kModeClassic ? "classic" : "modern", r.level, r.score,
+                            static_cast<long long>(r.frames));
+                std::fflush(stdout);
+                f->m_intExitCode = end == frmMain::WatchEnd::Ended ? 0 : 3;
+            }
+            f->OnEndRequest();
+        };
+        form->m_watchOnStart = std::move(watch);
     }
     // The start-up up to the loading screen; then one step at a time (loading, the main loop) until the
     // game ends.

@@ -27,6 +27,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!end || *end != '\0' || args[i + 1].empty() || n <= 0) return usage("--frames needs a number above 0");
             line.frames = n;
             ++i;
+        } else if (a == "--watch") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return usage("--watch needs a recording file");
+            if (!line.watchFile.empty()) return usage("--watch is given twice");
+            line.watchFile = args[++i];
         } else {
             return usage("unknown option: " + a);
         }
@@ -35,11 +39,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "usage: quelbrin [--windowed | --fullscreen] [--frames N]\n"
+    return "usage: quelbrin [--windowed | --fullscreen] [--frames N] [--watch FILE]\n"
            "       quelbrin --version | --help\n"
            "  --windowed     play in a window from now on\n"
            "  --fullscreen   play full screen from now on\n"
            "  --frames N     end after N frames, wherever the game is\n"
+           "  --watch FILE   watch a recorded game, print how it ended and exit\n"
+           "                 (0 when it ended as recorded, 3 when it departed or cannot be read)\n"
            "  --version      print the version and exit\n"
            "  -h, --help     print this text and exit\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line: --windowed and --fullscreen (stored like the options screen's check box),
-// --version, --help, and --frames N (end after N frames, wherever the game is; for trying an install).
+// --version, --help, --frames N (end after N frames, wherever the game is; for trying an install) and
+// --watch FILE (watch a recorded game, then end).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ struct CommandLine {
     Action action = Action::Run;
     int windowed = -1;     // -1 as stored, 0 full screen, 1 windowed
     long frames = 0;       // 0: run until the player leaves
+    std::string watchFile; // --watch FILE: watch that recording and end
     std::string problem;   // what was wrong, for Action::Usage
 };
 

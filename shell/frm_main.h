@@ -10,6 +10,7 @@
 
 #include "audio_input/mouse_device.h"
 #include "audio_input/sound_device.h"
+#include "gameplay/game_recording.h"
 #include "gameplay/play_session.h"
 #include "platform/graphics_device.h"
 #include "platform/system.h"
@@ -475,6 +476,61 @@ public:
     bool m_fntFrameRate = false;             // the frame-rate font was made
     TextRect m_rcFrameRate;
     std::array<int32_t, kStateSlots> m_alngOverlaySize{};  // menu screen sizes while they open and close
+
+    // ---- Recording and watching games (shell/game_replay.cpp) ----------------------------------
+    // Every game played (not the demo) is recorded from its start to its end; a game left for the
+    // options screen is not (its recording is dropped).
+    GameRecorder m_recorder;
+    uint64_t m_qpcPassTicks = 0;  // the loop's counter (from its origin) at the pass being run
+    // A new game starts from the play progress set up so far: play gets a seed of its own and a clean
+    // slate, and the recording starts.
+    void BeginGameRecording();
+    // The game is over: the recording ends and goes to OnGameRecorded.
+    void EndGameRecording();
+    void DropGameRecording();
+    std::function<void(const GameRecorder&)> OnGameRecorded;
+    // The click on the get-ready screen or on a level's end box: play starts or goes on.
+    void AdvanceFromLevelScreen();
+
+    // What a level's end showed, kept while recording or watching (tests compare the two).
+    struct LevelEndFigures {
+        int16_t level = 0;
+        int32_t score = 0, caught = 0, missed = 0;
+        bool operator==(const LevelEndFigures&) const = default;
+    };
+    std::vector<LevelEndFigures> m_aLevelEnds;
+    void NoteLevelEnd();
+
+    // Watching: the recording plays through the game's own frame path instead of the player.
+    enum class WatchEnd { None, Ended, Departed, Left };
+    std::unique_ptr<GameRecording> m_watch;
+    WatchEnd m_watchEnd = WatchEnd::None;
+    std::string m_strWatchProblem;  // why the replay stopped, naming the frame
+    int m_intWatchSpeed = 1;        // 1, 2 or 4 frames of the recording a frame
+    bool m_blnWatchPaused = false;
+    int16_t m_intWatchReturnState = HighScoreList;
+    int16_t m_intWatchSavedMode = 0;
+    double m_dblWatchDueMs = 0;
+    // How the last replay ended: its mode, level, score and frames.
+    struct WatchResult {
+        int16_t mode = 0;
+        int16_t level = 0;
+        int32_t score = 0;
+        int64_t frames = 0;
+    } m_watchResult;
+    // Starts watching (false, with the reason in m_strWatchProblem, when it cannot start).
+    bool StartWatching(std::unique_ptr<GameRecording> recording, int16_t returnState);
+    bool Watching() const { return m_watch != nullptr; }
+    // A recording to watch from the loop's first pass (the command line's --watch).
+    std::unique_ptr<GameRecording> m_watchOnStart;
+    // One pass of the loop while watching.
+    bool WatchPass();
+    // The viewer's keys while watching; true when the key was taken.
+    bool WatchKey(int keyCode);
+    void StopWatching(WatchEnd end, const std::string& problem = {});
+    void DrawReplayMark();
+    // Called when a replay ends (the command line's --watch ends the program).
+    std::function<void(WatchEnd)> OnWatchEnded;
 
     // The one point of a pass where input enters: the platform's queued events go to their handlers in
     // order, then the mouse device's motion and presses.

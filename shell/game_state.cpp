@@ -109,6 +109,7 @@ void frmMain::SetGameState(int16_t newState) {
                 HidePaddles();
                 break;
             case MainMenu:
+                DropGameRecording();
                 m_blnFirstVisit = false;
                 m_aintOverlayPhase[MainMenu] = 1;
                 PlayEffect(kEffectSlide);
@@ -116,6 +117,7 @@ void frmMain::SetGameState(int16_t newState) {
                 MovePointerToRegionCentre(MainMenu, 1);
                 break;
             case Options:
+                DropGameRecording();
                 PlayEffect(kEffectSlide);
                 m_aintOverlayPhase[Options] = 1;
                 InitVolumeSliders();
@@ -156,6 +158,7 @@ void frmMain::SetGameState(int16_t newState) {
                 m_blnGameInProgress = false;
                 m_blnShowPaddles = false;
                 if (m_objSprites.m_sprClassicBomber) m_objSprites.m_sprClassicBomber->Active = false;
+                EndGameRecording();
                 HighScoreCheck();
                 if (g_blnWindowed) KillMouse();
                 m_blnRoundActive = false;

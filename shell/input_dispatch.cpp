@@ -306,6 +306,7 @@ void frmMain::DispatchMouseMove(float x, float y) {
 }
 
 void frmMain::DispatchMouseDown(int) {
+    if (Watching() && !messageBox_.IsOpen()) return;
     if (messageBox_.IsOpen()) {
         const ScreenPattern& p = MessageBoxPattern(messageBox_.Buttons());
         Press(*this, p, FindRegion(p.regions, p.press, PointerX(), PointerY()));
@@ -339,6 +340,10 @@ void frmMain::DispatchMouseDown(int) {
 }
 
 void frmMain::DispatchMouseUp(int) {
+    if (Watching() && !messageBox_.IsOpen()) {
+        WatchKey(kKeyP);  // a click pauses and goes on
+        return;
+    }
     if (messageBox_.IsOpen()) {
         OnReleaseMessageBox(Release(*this, MessageBoxPattern(messageBox_.Buttons())));
         return;
@@ -371,15 +376,8 @@ void frmMain::DispatchMouseUp(int) {
         case LevelSelect: OnReleaseLevelSelect(Release(*this, kLevelSelect)); break;
         case BonusSummary:
         case LevelComplete:
-            // On to the next level, its number zooming in.
-            m_objScorePanel.m_intZoomSize = 8;
-            m_objScorePanel.m_blnZoomIn = true;
-            m_session.Progress().Level = static_cast<int16_t>(m_session.Level() + 1);
-            InitLevel();
-            SetGameState(GetReady);
-            break;
         case GetReady:
-            SetGameState(Playing);
+            AdvanceFromLevelScreen();
             break;
         default:
             break;

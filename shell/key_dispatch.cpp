@@ -30,6 +30,7 @@ void frmMain::OnKeyDown(int keyCode, int shift) {
         return;
     }
     if (WindowModeKey(keyCode, shift)) return;
+    if (WatchKey(keyCode)) return;
     const int16_t state = m_intGameState;
     const bool passOn = !m_blnShowCongrats && !m_blnDemo;
     DispatchKeyDown(keyCode, shift);

@@ -27,6 +27,7 @@ void frmMain::OnReleaseLevelSelect(int region) {
             m_session.Progress().StartLevel = m_session.Level();
             m_session.Progress().LevelGroup = GroupOfLevel(m_session.Level());
             m_session.Progress().StartScore = 0;
+            BeginGameRecording();
             InitLevel();
             SetGameState(GetReady);
             break;

@@ -36,6 +36,7 @@ void frmMain::BeginMainLoop() {
 
 bool frmMain::UpdateFrameTiming() {
     const uint64_t now = m_platform.system->PerformanceCounter();
+    m_qpcPassTicks = now - m_qpcOrigin;
     // Milliseconds first, then the division: whole milliseconds of the counter come out exact.
     g_dblElapsedMs = static_cast<double>(now - m_qpcOrigin) * 1000.0 / static_cast<double>(m_qpcFrequency);
     if (g_dblElapsedMs < m_lngNextFrameMs) return false;
@@ -69,6 +70,8 @@ void frmMain::UpdateFrameRateCount() {
 // game-over question, no drop timers, no frame number (the demo's clock) and no paddle drive by keys.
 bool frmMain::MainLoopPass() {
     if (m_blnLoopFailed || (!m_blnRunning && !messageBox_.IsOpen())) return false;
+    if (m_watchOnStart) StartWatching(std::move(m_watchOnStart), MainMenu);
+    if (Watching()) return WatchPass();
     // The step being run, logged with an error: 1 input, 2 timing, 3 game-over question, 4 frame,
     // 5 frame rate and music, 6 drop timers, 7 the end of the pass.
     int32_t lngLine = 1;
@@ -229,10 +232,12 @@ void frmMain::AskPlayAgain() {
                 PlayAgainFrom(g_intMode, progress.StartLevel, progress.StartScore, progress.LevelGroup);
             ResetGame();
             if (g_intMode == kModeClassic) {
+                BeginGameRecording();
                 SetGameState(GetReady);
             } else {
                 m_session.Progress().Level = restart.level;
                 m_session.Progress().Score = restart.score;
+                BeginGameRecording();
                 InitLevel();
                 SetGameState(GetReady);
             }
@@ -254,7 +259,11 @@ GameOverFigures frmMain::CurrentGameOverFigures() const {
 }
 
 // The Modern drop schedule while a level is in play, the Classic drop timer in every state.
-void frmMain::RunDropTimers() { m_session.RunDropTimers(g_intMode, m_blnRoundActive, g_dblElapsedMs); }
+void frmMain::RunDropTimers() {
+    if (m_recorder.Active() && m_session.DropDue(g_intMode, m_blnRoundActive, g_dblElapsedMs))
+        m_recorder.Drop(m_qpcPassTicks);
+    m_session.RunDropTimers(g_intMode, m_blnRoundActive, g_dblElapsedMs);
+}
 
 void frmMain::DispatchInput() {
     m_platform.system->PumpEvents();

@@ -104,8 +104,12 @@ void frmMain::OnReleaseOptions(int region) {
                 if (m_blnGameInProgress) {
                     SetGameState(m_blnSuspended ? Playing : GetReady);
                 } else if (!g_strPlayerSection.empty()) {
-                    if (g_intMode == kModeClassic) SetGameState(GetReady);
-                    else ResumeSavedGame();
+                    if (g_intMode == kModeClassic) {
+                        BeginGameRecording();
+                        SetGameState(GetReady);
+                    } else {
+                        ResumeSavedGame();
+                    }
                 } else {
                     SetGameState(Players);
                 }

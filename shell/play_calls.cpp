@@ -32,6 +32,7 @@ public:
         return g_objDataFile.GetSetting(section, key, Variant::String(def));
     }
     void SaveSetting(const std::string& section, const std::string& key, const Variant& value) override {
+        if (f_.Watching()) return;  // a replay changes nothing of the player's
         g_objDataFile.SaveSetting(section, key, value);
     }
     void EndPlay(PlayEnd how) override {
@@ -156,11 +157,14 @@ void frmMain::StartDemo() {
 
 void frmMain::SetPaddleOrientation() { m_session.SetPaddleOrientation(g_intMode); }
 void frmMain::MovePaddles(int32_t x, int32_t) {
+    if (Watching()) return;  // the recording moves the paddles
+    if (!m_blnDemo && !m_blnPaused && !m_blnSuspended) m_recorder.Pointer(x);
     m_session.MovePointer(x, g_intMode, m_blnDemo, m_blnPaused || m_blnSuspended);
 }
 bool frmMain::LevelHasShields() const { return !m_session.Play().m_colShieldSprites.Empty(); }
 
 double frmMain::NextWakeMs() const {
+    if (Watching()) return m_dblWatchDueMs;
     return std::min<double>(m_lngNextFrameMs, m_session.NextDropMs(g_intMode, m_blnRoundActive, g_dblElapsedMs));
 }
 

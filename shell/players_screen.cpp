@@ -81,8 +81,12 @@ void frmMain::OnReleasePlayers(int region) {
             }
             g_strPlayerSection = *name;
             settings::Save(g_objDataFile, settings::kPlayerIndex, row);
-            if (g_intMode == kModeClassic) SetGameState(GetReady);
-            else ResumeSavedGame();
+            if (g_intMode == kModeClassic) {
+                BeginGameRecording();
+                SetGameState(GetReady);
+            } else {
+                ResumeSavedGame();
+            }
             break;
         }
         default:

@@ -104,7 +104,10 @@ void frmMain::RenderSprites() {
             // UpdateModerBombs or UpdateClassicBombs (ShrinkLeftoverBombs between levels), UpdateSplash,
             // UpdateExplosions, ChainExplodeBombs; the simulator plays the same.
             m_session.AttachClassicBomber(m_objSprites.m_sprClassicBomber.get());
+            const bool recorded = m_recorder.Active();
+            if (recorded) m_recorder.Frame(m_qpcPassTicks, g_sngFrameFactor);
             m_session.Frame({g_intMode, m_blnRoundActive, m_blnDemo, m_blnSuspended, g_sngFrameFactor});
+            if (recorded) m_recorder.Score(m_session.Progress().Score);
             AnimateMenuOverlays();
         }
 
@@ -149,6 +152,7 @@ void frmMain::RenderSprites() {
         DrawPauseBox();
         ZoomLevelIn();
         ZoomLevelOut();
+        DrawReplayMark();
         DrawPointer();
 
         // 7. The demo caption.

@@ -78,6 +78,7 @@ void frmMain::AskResumeSavedGame() {
             const double score = Val(settings::Get(g_objDataFile, settings::kSavedGameScore, g_strPlayerSection));
             m_session.Progress().Score = NearestInt(std::clamp(score, -2147483648.0, 2147483647.0));
             m_session.Progress().StartScore = m_session.Progress().Score;
+            BeginGameRecording();
             InitLevel();
             SetGameState(GetReady);
             return;

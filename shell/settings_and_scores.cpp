@@ -11,6 +11,7 @@ cDataFileManager g_objDataFile;
 bool g_blnScoreRecorded = false;
 
 void frmMain::HighScoreCheck() {
+    if (Watching()) return;  // a replay's score is the recorded player's, kept when it was played
     HighScoreGame game{g_intMode, m_session.Progress().Score, m_session.Level(), g_strPlayerSection, g_blnScoreRecorded};
     const bool recordedBefore = g_blnScoreRecorded;
     HighScore_Check(g_objDataFile, game);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/file_reading.h"
+#include "gameplay/game_recording.h"
 #include "gameplay/simulation.h"
 #include "level_data/level_file.h"
 #include "tools/sim/options.h"
@@ -33,6 +35,21 @@ int Run(int argc, char** argv) {
     if (line.version) {
         std::puts("quelbrin-sim " QUELBRIN_VERSION);
         return 0;
+    }
+
+    // A game recorded in the window (version 2) is read whole, every event decoded and checked, and its
+    // end told; the window's --watch plays it.
+    if (!line.replayFile.empty()) {
+        std::string bytes;
+        if (ReadWholeFile(line.replayFile, bytes, kMaxGameRecordingBytes) == FileRead::Ok && IsGameRecording(bytes)) {
+            GameRecording game;
+            if (!game.Parse(bytes, line.replayFile, why)) return Refuse(why);
+            const GameRecordingHeader& h = game.Header();
+            std::printf("recording: mode=%s level=%d score=%d frames=%lld ends at level=%d score=%d\n",
+                        h.mode == 0 ? "classic" : "modern", h.level, h.score, static_cast<long long>(h.frames),
+                        h.levelEnd, h.scoreEnd);
+            return 0;
+        }
     }
 
     PaddleTrack replay;

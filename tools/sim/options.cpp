@@ -17,8 +17,8 @@ const char kUsage[] =
     "       quelbrin-sim --version | --help\n"
     "Plays level N and the K - 1 levels the game plays after it, headless, and prints one line per level\n"
     "and a summary. Exit status: 0 every level won, 1 a level lost or timed out, 2 bad arguments or files.\n"
-    "--levels is needed for Modern only. A replay takes the mode, levels, seed and the rest from its\n"
-    "recording. --player human plays like a person: it sees the screen MS milliseconds late (200), moves\n"
+"--levels is needed for Modern only. A replay takes the mode, levels, seed and the rest from its\n"
+    "recording; a game recorded by the game itself is read and checked whole and its end printed. --player human plays like a person: it sees the screen MS milliseconds late (200), moves\n"
     "the paddles at most PX pixels a second (1800) and aims off by PX pixels (6), drawn from the seed.\n"
     "--no-timing leaves the run's speed out of the summary, so that runs compare byte for byte.\n"
     "--version prints the program's name and version, -h or --help this text.\n";
