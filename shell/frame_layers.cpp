@@ -31,7 +31,7 @@ void frmMain::ZoomLevelOut() { m_objScorePanel.ZoomLevelOut(CurrentPanelFigures(
 
 void frmMain::DrawString(const std::string& text, float x, float y, int16_t alignment, uint32_t color, bool wrap) {
     // Wrapped text fills the message box's text area.
-    m_objText.DrawString(text, x, y, alignment, color, wrap, RegionRect(kRegionsMessageBox, 4));
+    m_objText.DrawString(text, x, y, alignment, color, wrap, RegionRect(ScreenRegistry::kMessageBoxSlot, 4));
 }
 int16_t frmMain::MeasureString(const std::string& text) { return m_objText.MeasureString(text); }
 
@@ -91,55 +91,37 @@ void frmMain::DrawPointer() {
     if (!g_blnWindowed) RenderIfActive(m_objSprites.m_sprPointer);
 }
 
-namespace {
-
-bool IsZoomingMenu(int16_t state) {
-    return state == MainMenu || state == Options || state == Players || state == LevelSelect;
-}
-
-}  // namespace
-
 void frmMain::AnimateMenuOverlays() {
     const Rect& r = g_rcPlayfield;
     const float cx = static_cast<float>(Nearest(r.left + (r.right - r.left) / 2.0));
     const float cy = static_cast<float>(Nearest(r.top + (r.bottom - r.top) / 2.0));
     const auto step = static_cast<int16_t>(Nearest(16.0 * g_sngFrameFactor));
 
-    auto spritesOf = [this](int16_t state) -> std::pair<cSprite*, cSprite*> {
-        switch (state) {
-            case MainMenu: return {m_objSprites.m_sprMenuStartup.get(), m_objSprites.m_sprOverlayStartup.get()};
-            case Options: return {m_objSprites.m_sprMenuOptions.get(), m_objSprites.m_sprOverlayOptions.get()};
-            case Players: return {m_objSprites.m_sprMenuPlayers.get(), m_objSprites.m_sprOverlayPlayers.get()};
-            case LevelSelect: return {m_objSprites.m_sprMenuLevels.get(), m_objSprites.m_sprOverlayLevels.get()};
-            default: return {nullptr, nullptr};
-        }
-    };
-
     // Opening: the current screen grows about the playfield centre; the menu drawing shows it.
-    const int16_t state = m_intGameState;
-    if (IsZoomingMenu(state) && m_aintOverlayPhase[static_cast<size_t>(state)] == 1) {
-        int32_t& size = m_alngOverlaySize[static_cast<size_t>(state)];
+    Screen& current = ScreenOf(m_intGameState);
+    if (current.Zooms() && current.ZoomPhase() == 1) {
+        int32_t& size = current.ZoomSize();
         if (size > 255) {
             size = 256;
-            m_aintOverlayPhase[static_cast<size_t>(state)] = 0;
+            current.ZoomPhase() = 0;
         } else {
             size = std::min<int32_t>(size + step, 256);
-            auto [screen, overlay] = spritesOf(state);
-            ResizeMenuScreen(screen, overlay, size, cx, cy);
+            ResizeMenuScreen(current.ZoomPicture(), current.ZoomOverlay(), size, cx, cy);
         }
     }
 
     // Closing: the screen that was left shrinks, drawn here under the current one.
-    const int16_t prev = m_intPrevMenuState;
-    if (IsZoomingMenu(prev) && m_aintOverlayPhase[static_cast<size_t>(prev)] == 2) {
-        int32_t& size = m_alngOverlaySize[static_cast<size_t>(prev)];
+    Screen& left = ScreenOf(m_intPrevMenuState);
+    if (left.Zooms() && left.ZoomPhase() == 2) {
+        int32_t& size = left.ZoomSize();
         if (size < 1) {
             size = 0;
-            m_aintOverlayPhase[static_cast<size_t>(prev)] = 0;
+            left.ZoomPhase() = 0;
             return;
         }
         size = std::max<int32_t>(size - step, 0);
-        auto [screen, overlay] = spritesOf(prev);
+        cSprite* screen = left.ZoomPicture();
+        cSprite* overlay = left.ZoomOverlay();
         ResizeMenuScreen(screen, overlay, size, cx, cy);
         // At size 0 nothing is left to show (the sprites would keep their last vertices).
         if (size == 0) return;

@@ -8,7 +8,6 @@ namespace quelbrin {
 
 frmMain::frmMain(PlatformServices platform) : m_platform(platform) {
     BuildBackgroundQuad();
-    for (auto& regions : m_aRegions) regions.resize(1);  // numbers count from 1
 }
 
 frmMain::~frmMain() {

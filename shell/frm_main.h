@@ -21,6 +21,8 @@
 #include "shell/game_state.h"
 #include "shell/game_summary.h"
 #include "shell/message_box.h"
+#include "shell/screen.h"
+#include "shell/screen_registry.h"
 #include "shell/paddle_key_drive.h"
 #include "presentation/backgrounds.h"
 #include "presentation/bitmap_text.h"
@@ -44,7 +46,7 @@ std::unique_ptr<PlayHost> MakeFormPlayHost(frmMain& form);
 // The form's side of what Classic play needs besides the common play interface.
 std::unique_ptr<ClassicHost> MakeFormClassicHost(frmMain& form);
 
-class frmMain : public WindowEvents, public PresentationHost {
+class frmMain : public WindowEvents, public PresentationHost, public ScreenHost {
 public:
     explicit frmMain(PlatformServices platform);
     ~frmMain() override;
@@ -53,7 +55,7 @@ public:
 
     // ---- Window mode, device loss and shutdown ----------------------------------------------------
     // Switches between a window and full screen (the options screen's check box, Alt+Enter, F11).
-    void SwitchWindowMode();
+    void SwitchWindowMode() override;
     // Rebuilds what depends on the device after a switch: window size, background, sprites, regions.
     void RestoreDeviceObjects();
     // The keys that switch the window mode (Alt+Enter, F11); true when the key was one of them.
@@ -100,7 +102,7 @@ public:
     // cannot open: inside another box, or once the game is closing). The default button shows the focus.
     void ShowMessageBox(const std::string& text, int16_t buttons, int16_t defaultButton,
                         MessageBoxOverlay::Continuation then = {}, std::vector<SummaryLine> summary = {});
-    void ShowMessageBox(const std::string& text, int16_t buttons, MessageBoxOverlay::Continuation then = {});
+    void ShowMessageBox(const std::string& text, int16_t buttons, MessageBoxOverlay::Continuation then = {}) override;
     // The open box goes (its highlight with it) and its continuation runs.
     void FinishMessageBox();
     // Puts the highlight on a message-box button as a default, where hovering would put it.
@@ -126,13 +128,11 @@ public:
     void UnloadForm();
 
     // ---- Game state machine ---------------------------------------------------------------------
-    void SetGameState(int16_t newState);
+    void SetGameState(int16_t newState) override;
     void StartDemo();
     void ResetHighlightAndPanel();
     void HidePaddles();
-    void MovePointerToRegionCentre(int screen, int number);
-    // The current player's highest allowed level group (1 when none is stored).
-    int16_t ReadMaxLevelGroup();
+    void MovePointerToRegionCentre(int screen, int number) override;
     // Ends the attract demo: back to the player's mode, through the game-over state to the main menu.
     void EndDemo();
 
@@ -158,9 +158,9 @@ public:
     // The captured mouse's speed from the settings, a percentage (see shell/pointer_device.cpp).
     int32_t MouseSpeedSetting() const;
     // Moves the pointer to a place as a mouse would (the device's position, the system cursor).
-    void PointAt(int32_t x, int32_t y);
+    void PointAt(int32_t x, int32_t y) override;
     // Puts the highlight on a region of the open screen or box as hovering does (no-hover regions too).
-    void ShowFocusOn(int region);
+    void ShowFocusOn(int region) override;
     // Entering a screen by keys or pad: its default control shows the focus (nothing for the mouse).
     void ShowDefaultFocus();
     // A call to action ("Click to ...") in the words of the device in use: the keys' own for a player
@@ -175,8 +175,8 @@ public:
 
     void DispatchMouseMove(float x, float y);
     // Presses and releases act at the pointer's position; the button is passed on but never examined.
-    void DispatchMouseDown(int button);
-    void DispatchMouseUp(int button);
+    void DispatchMouseDown(int button) override;
+    void DispatchMouseUp(int button) override;
     void DispatchKeyDown(int keyCode, int shift);
     void DispatchKeyPress(int charCode);
     bool InitMouse();
@@ -187,17 +187,14 @@ public:
     void CheckMouse(int width, int height);
 
     // ---- Procedures other parts of the game fill in ----------------------------------------------
-    void ResetGame();
-    void InitLevel();
+    void ResetGame() override;
+    void InitLevel() override;
     void InitClassicLevel();
     void SetPaddleOrientation();
-    void InitVolumeSliders();
-    void LoadPlayerList();
-    void PlaceLevelMarker();
-    void HighScoreCheck();
+    void HighScoreCheck() override;
     int32_t ResetDevice();
     void PlayMusic(int16_t track);
-    void PlayEffect(int slot);
+    void PlayEffect(int slot) override;
     void StopEffect(int slot);
     void UpdateScrollSteps();
     void UpdateBackground();
@@ -293,15 +290,12 @@ public:
     bool m_blnShowHighScores = false;
     bool m_blnShowCongrats = false;
     int16_t m_intPrevMenuState = 0;
-    std::array<int16_t, kStateSlots> m_aintOverlayPhase{};
-    int16_t m_intMaxLevelGroup = 1;
     std::vector<int16_t> m_colDemoLevels;  // the demo's seven level numbers, from index 1 (0 unused)
     int16_t m_intDemoIndex = 0;
     int32_t m_lngDemoLevelStart = 0;
     int16_t m_intSavedMode = 0;
     int32_t m_lngInstructionsTop = 420;
     int32_t m_lngHighScoresTop = -403;
-    std::string m_strNewPlayerName;
     int32_t m_lngSlideStep = 0;
     int32_t m_lngScrollStep = 0;
 
@@ -311,10 +305,19 @@ public:
     // The place the game's score took in its all-time table when it entered it (1 the best); 0 none.
     int16_t m_intHighScorePlace = 0;
 
-    // ---- Hit regions: per screen, rectangles numbered from 1 (index 0 unused), absolute scene pixels ----
-    // Indexed by the screen's state number; the message box uses slot kRegionsMessageBox.
-    static constexpr int kRegionsMessageBox = 0;
-    std::array<std::vector<Rect>, kStateSlots> m_aRegions;
+    // ---- Screens: each screen's regions, buttons, focus, keys and drawing, found by state ----------
+    // The message box's buttons are the screen of slot ScreenRegistry::kMessageBoxSlot.
+    ScreenRegistry screens_{*this, messageBox_};
+    Screen& ScreenOf(int16_t state) override { return screens_.At(state); }
+    // The screen the input goes to: the message box's while it is open, else the current state's.
+    Screen& ActiveScreen() const;
+    // What the screens ask of the form besides its procedures above.
+    SpriteCatalogue& Sprites() override { return m_objSprites; }
+    PlaySession& Session() override { return m_session; }
+    bool GameInProgress() const override { return m_blnGameInProgress; }
+    bool Suspended() const override { return m_blnSuspended; }
+    void SetSuspended(bool suspended) override { m_blnSuspended = suspended; }
+    void StopRunning() override { m_blnRunning = false; }
 
     // ---- Presentation: what the scene is drawn with, each part holding its own sprites ----------
     SpriteCatalogue m_objSprites;     // the menu screens, markers, pointer and play-screen pictures
@@ -328,23 +331,14 @@ public:
     PanelFigures CurrentPanelFigures() const;
 
     // ---- Menu screens (drawing) --------------------------------------------------------------------
-    void DrawPlayerNames();
-    void DrawNameBox();
-    void DrawLockMarks();
-    void DrawMessageBox();
-    void DrawMsgBoxSummary();
-    void SetChecks();
-    void DrawVolumeSliders();
     void DrawLevelResultBox();
     // Offers to save a Modern game in progress before the game is left; `then` runs once the questions
     // are answered (at once when there is nothing to ask).
-    void SaveGamePrompt(std::function<void()> then = {});
+    void SaveGamePrompt(std::function<void()> then = {}) override;
 
     // ---- Menu screens (actions), sliders and information screens --------------------------------
     // Offers the player's saved Modern game, or leads to the level choice.
-    void ResumeSavedGame();
-    // Applies a volume (hundredths of a decibel) to every effect of a sound type; type 1 also the music.
-    void SetVolumeByType(int16_t type, int32_t volume);
+    void ResumeSavedGame() override;
     // The start positions of the sliding texts and their steps.
     void ResetScrollPositions();
     // The text box behind an information screen's text (the panel sprite, frame 8).
@@ -352,9 +346,9 @@ public:
     // Text that may come from the player: characters the font lacks show as its hollow box.
     // A player's name (or other text from a file) drawn safely, shortened with "..." to fit maxWidth.
     void DrawPlayerText(const std::string& text, float x, float y, int16_t alignment, uint32_t color,
-                        int32_t maxWidth = 0);
+                        int32_t maxWidth = 0) override;
     // The text, made drawable, shortened with "..." until it is at most maxWidth pixels wide.
-    std::string FitToWidth(const std::string& text, int32_t maxWidth);
+    std::string FitToWidth(const std::string& text, int32_t maxWidth) override;
     void DrawLevelCaption();
     // The red flash along the playfield's edges when a paddle is lost: started by a new loss, drawn
     // for kLossFlashFrames frames.
@@ -385,41 +379,21 @@ public:
     RelativeMouseFactory m_fnMouseDevice;
     // True while the mouse wrapper holds the mouse.
     bool MouseDeviceHeld() const;
-    // Builds every screen's hit rectangles from the pictures' positions at this moment.
-    void CreateHitRegions();
-    // Options regions 8 and 9: the current bounds of the music and effects slider knobs.
-    void SetKnobRegions();
-    // The first region of a screen, in the given test order, that holds the point; 0 when none.
-    int FindRegion(int screen, const std::vector<int>& order, int x, int y) const;
     // The pointer position used by every press and release test, in whole pixels.
-    int32_t PointerX() const;
-    int32_t PointerY() const;
+    int32_t PointerX() const override;
+    int32_t PointerY() const override;
     // True when the button of `region` was released over it after being pressed over it.
-    bool ReleaseActs(int region) const;
+    bool ReleaseActs(int region) const override;
     // Resets the highlight: inactive, frame 0, no highlighted region, no pressed region.
-    void ResetHighlight();
-    // Marker presses: the row marker on a player row, the group marker on a level group.
-    void MarkPlayerRow(int row);
-    void MarkLevelGroup(int group);
+    void ResetHighlight() override;
     // The mouse wrapper's events.
     void objMouse_MouseMove(int32_t x, int32_t y);
     void objMouse_MouseDown(int32_t button);
     void objMouse_MouseUp(int32_t button);
     // What each screen does with a release over region `region` (0: outside all its buttons).
-    void OnReleaseMainMenu(int region);
-    void OnReleaseOptions(int region);
-    void OnReleasePlayers(int region);
-    void OnReleaseNewPlayer(int region);
-    void OnReleaseLevelSelect(int region);
-    void OnReleaseMessageBox(int region);
-    // Region 1 is the "Credits >" button.
-    void OnReleaseInstructions(int region);
     // The paddles follow the pointer.
     void MovePaddles(int32_t x, int32_t y);
-    // While a volume knob is held, the pointer's movement drags it.
-    void DragVolumeSliders();
 
-    bool m_blnShowCredits = false;  // the instructions screen shows its credits page
     float m_sngPointerX = 0, m_sngPointerY = 0;  // the pointer position when there is no pointer sprite
 
     // ---- Presentation: start-up screen, assets and sprite catalogue, layers, text, backgrounds ----
@@ -452,10 +426,10 @@ public:
     void CreateAttractorSprite();
     void CreatePaddleSprites();
     // Bitmap text: thin calls into m_objText.
-    int16_t MeasureString(const std::string& text);
+    int16_t MeasureString(const std::string& text) override;
     // alignment 1 left (x is the left edge), 2 centred (x is the centre), 3 right (x is the right edge);
     // wrap: into the message box's text area, x and y ignored.
-    void DrawString(const std::string& text, float x, float y, int16_t alignment, uint32_t color, bool wrap = false);
+    void DrawString(const std::string& text, float x, float y, int16_t alignment, uint32_t color, bool wrap = false) override;
     // Backgrounds: thin calls into m_objBackgrounds, for the current background.
     void InitBackGround(int16_t background);
     void CreateBackgroundScenery();
@@ -475,7 +449,6 @@ public:
     int32_t m_lngDisplayFormat = 0;
     bool m_fntFrameRate = false;             // the frame-rate font was made
     TextRect m_rcFrameRate;
-    std::array<int32_t, kStateSlots> m_alngOverlaySize{};  // menu screen sizes while they open and close
 
     // ---- Recording and watching games (shell/game_replay.cpp) ----------------------------------
     // Every game played (not the demo) is recorded from its start to its end; a game left for the
@@ -484,7 +457,7 @@ public:
     uint64_t m_qpcPassTicks = 0;  // the loop's counter (from its origin) at the pass being run
     // A new game starts from the play progress set up so far: play gets a seed of its own and a clean
     // slate, and the recording starts.
-    void BeginGameRecording();
+    void BeginGameRecording() override;
     // The game is over: the recording ends and goes to OnGameRecorded.
     void EndGameRecording();
     void DropGameRecording();

@@ -6,10 +6,6 @@
 
 namespace quelbrin {
 
-namespace {
-bool IsMenuState(int16_t s) { return s == MainMenu || s == Options || s == Players || s == LevelSelect; }
-}  // namespace
-
 void frmMain::ResetHighlightAndPanel() {
     m_blnFocusByKeys = false;
     m_intLastFocus = 0;
@@ -52,10 +48,12 @@ void frmMain::SetGameState(int16_t newState) {
         ResetHighlightAndPanel();
 
         // 4. A menu screen that is left starts closing.
-        if (IsMenuState(m_intGameState)) {
-            m_aintOverlayPhase[static_cast<size_t>(m_intGameState)] = 2;
+        Screen& left = ScreenOf(m_intGameState);
+        if (left.Zooms()) {
+            left.ZoomPhase() = 2;
             m_intPrevMenuState = m_intGameState;
         }
+        left.Leave();
 
         // 5. The new state.
         m_intGameState = newState;
@@ -109,35 +107,13 @@ void frmMain::SetGameState(int16_t newState) {
                 HidePaddles();
                 break;
             case MainMenu:
+                // A game left for the menu is not recorded further (its recording is dropped).
                 DropGameRecording();
+                // The demo's caption asks to resume from now on.
                 m_blnFirstVisit = false;
-                m_aintOverlayPhase[MainMenu] = 1;
-                PlayEffect(kEffectSlide);
-                ResetGame();
-                MovePointerToRegionCentre(MainMenu, 1);
                 break;
             case Options:
                 DropGameRecording();
-                PlayEffect(kEffectSlide);
-                m_aintOverlayPhase[Options] = 1;
-                InitVolumeSliders();
-                break;
-            case Players:
-                PlayEffect(kEffectSlide);
-                m_aintOverlayPhase[Players] = 1;
-                LoadPlayerList();
-                MovePointerToRegionCentre(Players, 12);
-                break;
-            case NewPlayer:
-                PlayEffect(kEffectSlide);
-                m_strNewPlayerName.clear();
-                break;
-            case LevelSelect:
-                PlayEffect(kEffectSlide);
-                m_aintOverlayPhase[LevelSelect] = 1;
-                m_intMaxLevelGroup = ReadMaxLevelGroup();
-                PlaceLevelMarker();
-                MovePointerToRegionCentre(LevelSelect, 11);
                 break;
             case BonusSummary:
                 m_blnHideObstacles = true;
@@ -180,6 +156,8 @@ void frmMain::SetGameState(int16_t newState) {
             default:
                 break;
         }
+        // The screen's own entry actions.
+        ScreenOf(newState).Enter();
         if (m_blnKeysLastUsed) ShowDefaultFocus();
     } catch (const std::exception&) {
         // The steps before the failing one stay done; nothing is logged.

@@ -1,71 +1,10 @@
 // Pointer input: the window's and the mouse device's events, routed by state, and the hover, press and
-// release pattern every menu screen and the message box share.
+// release pattern every menu screen and the message box share (each screen holds its own orders).
 #include "audio_input/sound_effects.h"
 #include "core/conventions.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
-
-namespace {
-
-const std::vector<int> kCreditsButton{1};
-
-// Where the highlight goes over a region's rectangle.
-enum class Placement {
-    Exact,     // the rectangle itself
-    Inset,     // one pixel in on each side
-    MsgButton  // left + 5, top + 4, width - 2, height 16
-};
-
-// How one screen runs the common pattern.
-struct ScreenPattern {
-    int regions;                          // slot of the screen's rectangles
-    std::vector<int> hover;               // test order while moving
-    std::vector<int> press;               // test order on a press
-    std::vector<int> release;             // test order on a release
-    int noHoverFirst, noHoverLast;        // regions the highlight does not follow (0, 0: none)
-    float hoverFrame, pressedFrame;
-    Placement placement;
-};
-
-const ScreenPattern kMainMenu{MainMenu, {6, 3, 5, 4, 2, 1}, {6, 3, 5, 4, 2, 1}, {1, 2, 4, 5, 3, 6},
-                              0, 0, 0, 1, Placement::Exact};
-const ScreenPattern kOptions{Options, {7, 6, 5, 4, 3, 2, 1}, {9, 8, 7, 6, 5, 4, 3, 2, 1}, {2, 3, 4, 5, 6, 1, 7},
-                             2, 6, 0, 1, Placement::Exact};
-const ScreenPattern kPlayers{Players, {13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
-                             {13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
-                             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 12}, 1, 5, 4, 5, Placement::Inset};
-// Regions 4 and 5 are small boxes with no action; the panel does not draw them, so neither hover nor
-// press lights them (a glow over bare panel would beckon for nothing). Releases still test them.
-const ScreenPattern kNewPlayer{NewPlayer, {3, 2, 1}, {3, 2, 1}, {5, 4, 3, 2, 1}, 1, 1, 4, 5, Placement::Inset};
-const ScreenPattern kLevelSelect{LevelSelect, {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
-                                 {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-                                 1, 10, 4, 5, Placement::Inset};
-// The message box tests only the buttons of the open set, the last one first.
-const ScreenPattern kMsgBoxOk{0, {1}, {1}, {1}, 0, 0, 4, 5, Placement::MsgButton};
-const ScreenPattern kMsgBoxYesNo{0, {3, 2}, {3, 2}, {3, 2}, 0, 0, 4, 5, Placement::MsgButton};
-const ScreenPattern kMsgBoxYesNoCancel{0, {7, 6, 5}, {7, 6, 5}, {7, 6, 5}, 0, 0, 4, 5, Placement::MsgButton};
-
-const ScreenPattern* MenuPattern(int state) {
-    switch (state) {
-        case MainMenu: return &kMainMenu;
-        case Options: return &kOptions;
-        case Players: return &kPlayers;
-        case NewPlayer: return &kNewPlayer;
-        case LevelSelect: return &kLevelSelect;
-        default: return nullptr;
-    }
-}
-
-const ScreenPattern& MessageBoxPattern(int16_t buttons) {
-    switch (buttons) {
-        case kButtonsYesNo: return kMsgBoxYesNo;
-        case kButtonsYesNoCancel: return kMsgBoxYesNoCancel;
-        default: return kMsgBoxOk;
-    }
-}
-
-}  // namespace
 
 // ---- The two sources of pointer events ------------------------------------------------------------
 
@@ -152,10 +91,12 @@ void PlaceHighlight(cSprite& h, const Rect& r, Placement placement) {
 }  // namespace
 
 // Hover: the highlight follows the pointer over the screen's buttons, with a beep on each new button.
-static void Hover(frmMain& f, const ScreenPattern& p) {
-    if (!f.m_objSprites.m_sprHighlight) return;
+static void Hover(frmMain& f, const Screen& screen) {
+    const ScreenPattern* pattern = screen.Pattern();
+    if (!f.m_objSprites.m_sprHighlight || !pattern) return;
+    const ScreenPattern& p = *pattern;
     cSprite& h = *f.m_objSprites.m_sprHighlight;
-    const int region = f.FindRegion(p.regions, p.hover, f.PointerX(), f.PointerY());
+    const int region = screen.FindRegion(p.hover, f.PointerX(), f.PointerY());
     if (region != 0 && region >= p.noHoverFirst && region <= p.noHoverLast) return;
     if (region == 0) {
         // The keys' focus stays put until the pointer is over a control of its own.
@@ -174,7 +115,7 @@ static void Hover(frmMain& f, const ScreenPattern& p) {
     }
     f.m_blnFocusByKeys = false;
     f.m_intLastFocus = region;
-    PlaceHighlight(h, f.RegionRect(p.regions, region), p.placement);
+    PlaceHighlight(h, screen.Region(region), p.placement);
     h.FrameCurrent = p.hoverFrame;
     if (region != h.Region_HighLight) f.PlayEffect(kEffectBeep);
     h.Region_HighLight = region;
@@ -192,63 +133,22 @@ static void Press(frmMain& f, const ScreenPattern& p, int region) {
 }
 
 // Release: the region under the pointer, and the highlight reset when that is none.
-static int Release(frmMain& f, const ScreenPattern& p) {
-    const int region = f.FindRegion(p.regions, p.release, f.PointerX(), f.PointerY());
+static int Release(frmMain& f, const Screen& screen) {
+    const int region = screen.FindRegion(screen.Pattern()->release, f.PointerX(), f.PointerY());
     if (region == 0) f.ResetHighlight();
     return region;
 }
 
-void frmMain::MarkPlayerRow(int row) {
-    if (m_objSprites.m_sprPanel) {
-        cSprite& m = *m_objSprites.m_sprPanel;
-        const Rect& r = RegionRect(Players, row);
-        m.FrameCurrent = 2;
-        m.LocationX = static_cast<float>(r.left);
-        m.LocationY = static_cast<float>(r.top);
-        m.Width = static_cast<float>(r.right - r.left);
-        m.Height = static_cast<float>(r.bottom - r.top);
-        m.Region_MouseDown = row;
-        m.Active = true;
-        m.SetVertexes();
-    }
-}
-
-void frmMain::MarkLevelGroup(int group) {
-    if (m_objSprites.m_sprPanel) {
-        cSprite& m = *m_objSprites.m_sprPanel;
-        const Rect& r = RegionRect(LevelSelect, group);
-        // A gold frame of its own: the keys' focus and the pointer's highlight are the cyan glow.
-        m.FrameCurrent = 6;
-        m.Width = 48;
-        m.Height = 24;
-        m.LocationX = static_cast<float>(r.left) + static_cast<float>(r.right - r.left) / 2 - 24;
-        m.LocationY = static_cast<float>(r.top) + static_cast<float>(r.bottom - r.top) / 2 - 12;
-        m.Region_MouseDown = group;
-        m.Active = true;
-        m.SetVertexes();
-    }
-}
-
-// The options' check boxes and volume sliders are small: their focus takes the whole line of the
-// control with its label, as wide a mark as a button's.
-static Rect FocusRect(const frmMain& f, int screen, int region) {
-    const Rect& r = f.RegionRect(screen, region);
-    if (screen != Options || region < 2 || region > 6) return r;
-    // Left edge of the label, relative to the control's own left edge.
-    constexpr int32_t kLabelLead[7] = {0, 0, 64, 70, 47, 57, 82};
-    const int32_t middle = (r.top + r.bottom) / 2;
-    return Rect{r.left - kLabelLead[region], middle - 8, r.right + 2, middle + 8};
-}
-
 void frmMain::ShowFocusOn(int region) {
     if (!m_objSprites.m_sprHighlight || region == 0) return;
-    const ScreenPattern* p = messageBox_.IsOpen() ? &MessageBoxPattern(messageBox_.Buttons()) : MenuPattern(m_intGameState);
+    const Screen& screen = ActiveScreen();
+    const ScreenPattern* p = screen.Pattern();
     if (!p) return;
     cSprite& h = *m_objSprites.m_sprHighlight;
     m_blnFocusByKeys = true;
     m_intLastFocus = region;
     if (h.Active && h.Region_HighLight == region) return;
-    PlaceHighlight(h, FocusRect(*this, p->regions, region), p->placement);
+    PlaceHighlight(h, screen.FocusRect(region), p->placement);
     h.FrameCurrent = p->hoverFrame;
     PlayEffect(kEffectBeep);
     h.Region_HighLight = region;
@@ -258,9 +158,10 @@ void frmMain::ShowFocusOn(int region) {
 
 void frmMain::ShowDefaultButton(int region) {
     if (!m_objSprites.m_sprHighlight || region == 0) return;
-    const ScreenPattern& p = MessageBoxPattern(messageBox_.Buttons());
+    const Screen& box = screens_.At(ScreenRegistry::kMessageBoxSlot);
+    const ScreenPattern& p = *box.Pattern();
     cSprite& h = *m_objSprites.m_sprHighlight;
-    PlaceHighlight(h, RegionRect(p.regions, region), p.placement);
+    PlaceHighlight(h, box.Region(region), p.placement);
     h.FrameCurrent = p.hoverFrame;
     h.Region_HighLight = region;
     m_intLastFocus = region;
@@ -280,7 +181,7 @@ void frmMain::DispatchMouseMove(float x, float y) {
         m_objSprites.m_sprPointer->SetVertexes();
     }
     if (messageBox_.IsOpen()) {
-        Hover(*this, MessageBoxPattern(messageBox_.Buttons()));
+        Hover(*this, ActiveScreen());
         return;
     }
     switch (m_intGameState) {
@@ -290,52 +191,22 @@ void frmMain::DispatchMouseMove(float x, float y) {
         case LevelComplete:
             MovePaddles(NearestInt(x), NearestInt(y));
             break;
-        case Options:
-            DragVolumeSliders();
-            Hover(*this, kOptions);
+        default: {
+            Screen& screen = ActiveScreen();
+            screen.PointerMoved(NearestInt(x), NearestInt(y));
+            Hover(*this, screen);
             break;
-        case MainMenu:
-        case Players:
-        case NewPlayer:
-        case LevelSelect:
-            Hover(*this, *MenuPattern(m_intGameState));
-            break;
-        default:
-            break;
+        }
     }
 }
 
 void frmMain::DispatchMouseDown(int) {
     if (Watching() && !messageBox_.IsOpen()) return;
-    if (messageBox_.IsOpen()) {
-        const ScreenPattern& p = MessageBoxPattern(messageBox_.Buttons());
-        Press(*this, p, FindRegion(p.regions, p.press, PointerX(), PointerY()));
-        return;
-    }
-    const ScreenPattern* p = MenuPattern(m_intGameState);
-    if (m_intGameState == Instructions) {
-        if (FindRegion(Instructions, kCreditsButton, PointerX(), PointerY()) == 1 && m_objSprites.m_sprHighlight) {
-            m_objSprites.m_sprHighlight->Region_MouseDown = 1;
-            m_objSprites.m_sprHighlight->FrameCurrent = 1;
-        }
-        return;
-    }
-    if (!p) return;
-    const int region = FindRegion(p->regions, p->press, PointerX(), PointerY());
-    if (m_intGameState == Players && region >= 1 && region <= 5) {
-        MarkPlayerRow(region);
-        PlayEffect(kEffectBeep);
-        return;
-    }
-    if (m_intGameState == LevelSelect && region >= 1 && region <= 10) {
-        MarkLevelGroup(region);
-        PlayEffect(kEffectBeep);
-        return;
-    }
-    if (m_intGameState == Options && (region == 8 || region == 9)) {
-        // Holding a volume knob starts dragging it.
-        if (auto& knob = m_objSprites.m_asprSliderKnobs[static_cast<size_t>(region - 7)]) knob->Active = true;
-    }
+    Screen& screen = ActiveScreen();
+    const ScreenPattern* p = screen.Pattern();
+    const int region = p ? screen.FindRegion(p->press, PointerX(), PointerY()) : 0;
+    // The screen's own presses (the markers, a text screen's button) take the place of the pressed look.
+    if (screen.Press(region) || !p) return;
     Press(*this, *p, region);
 }
 
@@ -345,7 +216,8 @@ void frmMain::DispatchMouseUp(int) {
         return;
     }
     if (messageBox_.IsOpen()) {
-        OnReleaseMessageBox(Release(*this, MessageBoxPattern(messageBox_.Buttons())));
+        Screen& box = ActiveScreen();
+        box.Release(Release(*this, box));
         return;
     }
     if (m_blnShowCongrats) {
@@ -366,22 +238,20 @@ void frmMain::DispatchMouseUp(int) {
         case GameOver:
             SetGameState(MainMenu);
             break;
-        case Instructions:
-            OnReleaseInstructions(FindRegion(Instructions, kCreditsButton, PointerX(), PointerY()));
-            break;
-        case MainMenu: OnReleaseMainMenu(Release(*this, kMainMenu)); break;
-        case Options: OnReleaseOptions(Release(*this, kOptions)); break;
-        case Players: OnReleasePlayers(Release(*this, kPlayers)); break;
-        case NewPlayer: OnReleaseNewPlayer(Release(*this, kNewPlayer)); break;
-        case LevelSelect: OnReleaseLevelSelect(Release(*this, kLevelSelect)); break;
         case BonusSummary:
         case LevelComplete:
         case GetReady:
             AdvanceFromLevelScreen();
             break;
-        default:
+        default: {
+            // A screen with buttons: the one released over after being pressed over acts.
+            Screen& screen = ActiveScreen();
+            screen.Release(screen.Pattern() ? Release(*this, screen) : 0);
             break;
+        }
     }
 }
+
+Screen& frmMain::ActiveScreen() const { return screens_.At(messageBox_.IsOpen() ? ScreenRegistry::kMessageBoxSlot : m_intGameState); }
 
 }  // namespace quelbrin

@@ -1,21 +1,10 @@
-// Keyboard input: keys by state (pause, Escape, leaving the text screens) and typing a new player's name.
+// Keyboard input: keys by state (pause, Escape, leaving the text screens); a screen's own keys and
+// typed characters go to the screen.
 #include "audio_input/sound_effects.h"
 #include "platform/system.h"
 #include "shell/frm_main.h"
 
 namespace quelbrin {
-
-namespace {
-
-constexpr size_t kNameTypingLimit = 10;  // a character is added only while the name is this long or shorter
-
-bool IsNameCharacter(int ch) {
-    return ch == ' ' || (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-}
-
-bool OnlyBlanks(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
-
-}  // namespace
 
 // The window's keyboard events. While a message box is open the keys are the box's (its focus, see
 // shell/keyboard_controls.cpp): nothing under it sees them, and the window mode does not change under
@@ -38,7 +27,7 @@ void frmMain::OnKeyDown(int keyCode, int shift) {
 }
 void frmMain::OnKeyPress(int charCode) { DispatchKeyPress(charCode); }
 
-void frmMain::DispatchKeyDown(int keyCode, int) {
+void frmMain::DispatchKeyDown(int keyCode, int shift) {
     if (m_blnStarting || messageBox_.IsOpen()) return;
     if (m_blnShowCongrats) {
         // Any key ends the game after the last level; the play-again question follows.
@@ -78,34 +67,20 @@ void frmMain::DispatchKeyDown(int keyCode, int) {
         case HighScoreList:
             SetGameState(MainMenu);
             break;
-        case Instructions:
-            // Right (the pad's too) turns to the credits as "Credits >" does; any other key goes back.
-            if (keyCode == kKeyRight && !m_blnShowCredits) {
-                m_blnShowCredits = true;
-                break;
-            }
-            m_blnShowCredits = false;
-            SetGameState(MainMenu);
-            break;
         case BonusSummary:
         case GetReady:
         case LevelComplete:
             if (keyCode == kKeyEscape) SetGameState(Options);
             break;
         default:
+            ActiveScreen().Key(keyCode, shift);
             break;
     }
 }
 
 void frmMain::DispatchKeyPress(int charCode) {
     if (m_blnStarting || messageBox_.IsOpen()) return;
-    if (m_intGameState != NewPlayer) return;
-    std::string& name = m_strNewPlayerName;
-    if (charCode == kKeyBackspace) {
-        if (!name.empty() && !OnlyBlanks(name)) name.pop_back();
-    } else if (name.size() <= kNameTypingLimit && IsNameCharacter(charCode)) {
-        name.push_back(static_cast<char>(charCode));
-    }
+    ActiveScreen().Char(charCode);
 }
 
 }  // namespace quelbrin

@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "core/conventions.h"
-#include "persistence/settings_catalogue.h"
-#include "persistence/settings_store.h"
 #include "platform/system.h"
 #include "presentation/info_text.h"
 #include "shell/frm_main.h"
-#include "shell/player_names.h"
 
 namespace quelbrin {
 
@@ -33,42 +30,11 @@ bool SteersPaddles(int state) {
     return state == Playing || state == GetReady || state == BonusSummary || state == LevelComplete;
 }
 
-// The focus order of each screen's buttons: top to bottom, left to right, the way back before the way on.
-const std::vector<int> kMainMenuOrder{1, 2, 3, 4, 5, 6};
-const std::vector<int> kOptionsOrder{3, 2, 4, 5, 6, 1, 7};
-const std::vector<int> kPlayersOrder{1, 2, 3, 4, 5, 11, 13, 12};
-// The name field first: pressed with no name typed it fills in "Player N".
-const std::vector<int> kNewPlayerOrder{1, 2, 3};
-const std::vector<int> kLevelSelectOrder{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 11};
-const std::vector<int> kBoxOkOrder{1};
-const std::vector<int> kBoxYesNoOrder{2, 3};
-const std::vector<int> kBoxYesNoCancelOrder{5, 6, 7};
-const std::vector<int> kNoOrder{};
-
-// Pixels a volume knob moves for one press of Left or Right.
-constexpr int32_t kSliderStep = 7;
-
 }  // namespace
 
-static const std::vector<int>& FocusOrder(const frmMain& f) {
-    if (f.messageBox_.IsOpen()) {
-        switch (f.messageBox_.Buttons()) {
-            case kButtonsYesNo: return kBoxYesNoOrder;
-            case kButtonsYesNoCancel: return kBoxYesNoCancelOrder;
-            default: return kBoxOkOrder;
-        }
-    }
-    switch (f.m_intGameState) {
-        case MainMenu: return kMainMenuOrder;
-        case Options: return kOptionsOrder;
-        case Players: return kPlayersOrder;
-        case NewPlayer: return kNewPlayerOrder;
-        case LevelSelect: return kLevelSelectOrder;
-        default: return kNoOrder;
-    }
-}
-
-static int RegionSlot(const frmMain& f) { return f.messageBox_.IsOpen() ? frmMain::kRegionsMessageBox : f.m_intGameState; }
+// The focus order of the open box's or screen's buttons: top to bottom, left to right, the way back
+// before the way on.
+static const std::vector<int>& FocusOrder(const frmMain& f) { return f.ActiveScreen().FocusOrder(); }
 
 // ---- The paddles --------------------------------------------------------------------------------------
 
@@ -115,42 +81,23 @@ void frmMain::ControlKey(int keyCode, int shift, bool repeat) {
         return;
     }
     if (FocusOrder(*this).empty()) return;
+    Screen& screen = ActiveScreen();
     switch (keyCode) {
         case kKeyUp: MoveFocus(-1); break;
         case kKeyDown: MoveFocus(1); break;
         case kKeyTab: MoveFocus((shift & 1) ? -1 : 1); break;
         case kKeyLeft:
-        case kKeyRight: {
-            const int direction = keyCode == kKeyLeft ? -1 : 1;
-            const int focus = FocusedRegion();
-            if (state == Options && (focus == 4 || focus == 5)) {
-                // A focused volume slider: its knob is dragged one step, as by the mouse.
-                const Rect& knob = RegionRect(Options, focus + 4);
-                const int32_t x = NearestInt(knob.left + (knob.right - knob.left) / 2.0);
-                const int32_t y = NearestInt(knob.top + (knob.bottom - knob.top) / 2.0);
-                PointAt(x, y);
-                DispatchMouseDown(kButtonLeft);
-                PointAt(x + direction * kSliderStep, y);
-                DispatchMouseUp(kButtonLeft);
-                ShowFocusOn(focus);
-            } else {
-                MoveFocus(direction);
-            }
+        case kKeyRight:
+            // A control of the screen's own (a volume slider) may take the key; else the focus moves.
+            if (!screen.ControlKey(keyCode, FocusedRegion())) MoveFocus(keyCode == kKeyLeft ? -1 : 1);
             break;
-        }
         case kKeyDelete:
             // The focused player's delete box.
-            if (state == Players && FocusedRegion() >= 1 && FocusedRegion() <= 5) {
-                const int row = FocusedRegion();
-                const Rect& r = RegionRect(Players, row + 5);
-                PointAt(NearestInt(r.left + (r.right - r.left) / 2.0), NearestInt(r.top + (r.bottom - r.top) / 2.0));
-                DispatchMouseDown(kButtonLeft);
-                DispatchMouseUp(kButtonLeft);
-            }
+            screen.ControlKey(keyCode, FocusedRegion());
             break;
         case kKeySpace:
-            // On the new-player screen a blank belongs to the name.
-            if (state == NewPlayer || repeat) break;
+            // On a screen that takes typed text a blank belongs to it.
+            if (!screen.SpacePresses() || repeat) break;
             PressFocus();
             break;
         case kKeyReturn:
@@ -204,7 +151,7 @@ void frmMain::MoveFocus(int step) {
 }
 
 void frmMain::FocusOn(int region) {
-    const Rect& r = RegionRect(RegionSlot(*this), region);
+    const Rect& r = ActiveScreen().Region(region);
     PointAt(NearestInt(r.left + (r.right - r.left) / 2.0), NearestInt(r.top + (r.bottom - r.top) / 2.0));
     ShowFocusOn(region);
 }
@@ -223,33 +170,16 @@ std::string frmMain::CallToAction(const std::string& clickText) const {
 
 void frmMain::ShowDefaultFocus() {
     if (messageBox_.IsOpen()) return;
-    int region = 0;
-    switch (m_intGameState) {
-        case MainMenu: region = 1; break;      // the first button, where the pointer goes too
-        case Options: region = 7; break;       // Play: on into the game (or back to it)
-        case Players: region = 12; break;      // OK, where the pointer goes too
-        case NewPlayer: region = 1; break;     // the name field
-        case LevelSelect: region = 11; break;  // Start, where the pointer goes too
-        default: return;
-    }
-    FocusOn(region);
+    if (const int region = ActiveScreen().DefaultFocus()) FocusOn(region);
 }
 
 void frmMain::PressFocus() {
     const std::vector<int>& order = FocusOrder(*this);
     if (order.empty()) return;
     // Nothing focused yet: the first button (a box's default button is focused when it opens).
-    int region = FocusedRegion() != 0 ? FocusedRegion() : order.front();
-    if (!messageBox_.IsOpen() && m_intGameState == NewPlayer && region == 1) {
-        // The name field: a player without a keyboard gets a numbered name; a typed name goes to OK.
-        if (TrimBlanks(m_strNewPlayerName).empty()) {
-            std::vector<SectionEntry> players;
-            g_objDataFile.GetSectionEntries(settings::kPlayers, players);
-            m_strNewPlayerName = NextNumberedPlayerName(players);
-            return;
-        }
-        region = 2;
-    }
+    // The screen may do what the key does itself (the name field), or press another button.
+    const int region = ActiveScreen().PressFocus(FocusedRegion() != 0 ? FocusedRegion() : order.front());
+    if (region == 0) return;
     FocusOn(region);
     DispatchMouseDown(kButtonLeft);
     DispatchMouseUp(kButtonLeft);

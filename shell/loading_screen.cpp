@@ -11,6 +11,7 @@
 #include "presentation/textures.h"
 #include "core/conventions.h"
 #include "shell/frm_main.h"
+#include "shell/screens/options_screen.h"
 
 namespace quelbrin {
 
@@ -105,7 +106,7 @@ bool frmMain::LoadingStep() {
             m_blnClosing = true;
             return false;
         }
-        CreateHitRegions();
+        screens_.BuildRegions();
         m_blnLoading = false;
         SetGameState(MainMenu);
     } catch (const GameError& e) {
@@ -115,7 +116,7 @@ bool frmMain::LoadingStep() {
 }
 
 void frmMain::FinishStartUp() {
-    InitVolumeSliders();
+    screens_.As<OptionsScreen>(Options).InitVolumeSliders();
     PlayMusic(kTrackIntro);
 #ifdef __GLIBC__
     // Loading decoded every picture and sound through passing buffers: give their memory back.
@@ -123,7 +124,7 @@ void frmMain::FinishStartUp() {
 #endif
     m_intMusicTrack = kTrackIntro;
     m_blnStarting = false;
-    InitVolumeSliders();
+    screens_.As<OptionsScreen>(Options).InitVolumeSliders();
     m_blnFirstVisit = true;
 }
 

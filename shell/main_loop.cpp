@@ -223,7 +223,7 @@ void frmMain::ReadMouse() {
 }
 
 void frmMain::AskPlayAgain() {
-    MovePointerTo(RegionRect(kRegionsMessageBox, 2));
+    MovePointerTo(RegionRect(ScreenRegistry::kMessageBoxSlot, 2));
     ShowMessageBox("", kButtonsYesNo, 0, [this](int16_t answer) {
         if (answer == kMsgYes) {
             // The restart point is read before ResetGame clears the game.
@@ -272,10 +272,6 @@ void frmMain::DispatchInput() {
     ReadMouse();
 }
 
-const Rect& frmMain::RegionRect(int screen, int number) const {
-    static const Rect kNone{};
-    const auto& v = m_aRegions[static_cast<size_t>(screen)];
-    return number >= 1 && static_cast<size_t>(number) < v.size() ? v[static_cast<size_t>(number)] : kNone;
-}
+const Rect& frmMain::RegionRect(int screen, int number) const { return screens_.At(static_cast<int16_t>(screen)).Region(number); }
 
 }  // namespace quelbrin

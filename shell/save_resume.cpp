@@ -48,11 +48,11 @@ void frmMain::SaveGamePrompt(std::function<void()> then) {
         m_blnGameInProgress = false;
         then();
     };
-    MovePointerToRegionCentre(kRegionsMessageBox, 2);
+    MovePointerToRegionCentre(ScreenRegistry::kMessageBoxSlot, 2);
     ShowMessageBox("Would you like to save the game in progress?", kButtonsYesNo, 2, [this, save, then](int16_t answer) {
         if (answer != kMsgYes) return then();
         if (SavedLevel() == "0") return save();
-        MovePointerToRegionCentre(kRegionsMessageBox, 2);
+        MovePointerToRegionCentre(ScreenRegistry::kMessageBoxSlot, 2);
         ShowMessageBox("Overwrite your current saved game?", kButtonsYesNo, 2, [save, then](int16_t overwrite) {
             if (overwrite != kMsgYes) return then();
             save();
@@ -69,7 +69,7 @@ void frmMain::ResumeSavedGame() {
 }
 
 void frmMain::AskResumeSavedGame() {
-    MovePointerToRegionCentre(kRegionsMessageBox, 5);
+    MovePointerToRegionCentre(ScreenRegistry::kMessageBoxSlot, 5);
     ShowMessageBox("Resume Saved Game?", kButtonsYesNoCancel, [this](int16_t answer) {
         if (answer == kMsgYes) {
             m_session.Progress().Level = ToLevel(Val(SavedLevel()));

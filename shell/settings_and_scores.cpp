@@ -20,9 +20,4 @@ void frmMain::HighScoreCheck() {
     if (!recordedBefore) m_intHighScorePlace = game.intPlace;
 }
 
-int16_t frmMain::ReadMaxLevelGroup() {
-    const double group = Val(settings::Get(g_objDataFile, settings::kLevelGroup, g_strPlayerSection));
-    return static_cast<int16_t>(NearestInt(group < 1 ? 1 : group));
-}
-
 }  // namespace quelbrin

@@ -6,6 +6,7 @@
 #include "presentation/info_text.h"
 #include "presentation/sprite_builder.h"
 #include "shell/frm_main.h"
+#include "shell/screens/story_screen.h"
 
 namespace quelbrin {
 
@@ -97,7 +98,7 @@ void frmMain::DrawInstructions() {
     if (m_lngInstructionsTop >= kRestTop) m_lngInstructionsTop += m_lngScrollStep;
     const float top = static_cast<float>(m_lngInstructionsTop < kRestTop ? kRestTop : m_lngInstructionsTop);
 
-    if (m_blnShowCredits) {
+    if (screens_.As<StoryScreen>(Instructions).ShowCredits()) {
         for (const Line& line : CreditLines())
             DrawString(CallToAction(line.text), kCentreX, top + static_cast<float>(line.gap), kCentred, line.color);
         return;

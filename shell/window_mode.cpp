@@ -4,6 +4,7 @@
 #include "presentation/render_device.h"
 #include "core/conventions.h"
 #include "shell/frm_main.h"
+#include "shell/screens/options_screen.h"
 
 namespace quelbrin {
 
@@ -33,8 +34,8 @@ void frmMain::SwitchWindowMode() {
                 m_blnRunning = false;
                 return;
             }
-            InitVolumeSliders();
-            SetChecks();
+            screens_.As<OptionsScreen>(Options).InitVolumeSliders();
+            screens_.As<OptionsScreen>(Options).SetChecks();
             return;
         }
 
@@ -56,8 +57,8 @@ void frmMain::SwitchWindowMode() {
             KillMouse();
             RestoreDeviceObjects();
         }
-        InitVolumeSliders();
-        SetChecks();
+        screens_.As<OptionsScreen>(Options).InitVolumeSliders();
+        screens_.As<OptionsScreen>(Options).SetChecks();
     } catch (const GameError& e) {
         DebugLog().WriteError("SwitchWindowMode", e.Number(), e.Description());
     } catch (const std::exception& e) {
@@ -72,8 +73,8 @@ void frmMain::RestoreDeviceObjects() {
     InitBackGround(m_intBackground);
     InitGeometry();
     InitSprites();
-    InitVolumeSliders();
-    CreateHitRegions();
+    screens_.As<OptionsScreen>(Options).InitVolumeSliders();
+    screens_.BuildRegions();
 }
 
 bool frmMain::WindowModeKey(int keyCode, int shift) {

@@ -81,7 +81,7 @@ void LoadForFrames(testing::HeadlessGame& g, const testing::TempDir& dir, int16_
     g_sngFrameFactor = 1;
     g_intMode = mode;
     for (int32_t step = 1; step <= 51; ++step) g.form->LoadDeviceObjects(step);
-    g.form->CreateHitRegions();
+    g.form->screens_.BuildRegions();
 }
 
 // The counters reported, the form and its textures let go.

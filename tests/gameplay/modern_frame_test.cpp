@@ -73,7 +73,7 @@ TEST_F(FrameFixture, TheDemoButtonPlaysSevenLevelsWithTheAutopilotThenTheMainMen
     f.SetGameState(MainMenu);
     f.BeginMainLoop();
     g.RunFrames(40);  // the menu opens
-    f.CreateHitRegions();
+    f.screens_.BuildRegions();
     Click(MainMenu, 3);
     ASSERT_TRUE(f.m_blnDemo);
     ASSERT_EQ(f.m_intGameState, Playing);

@@ -76,7 +76,7 @@ TEST_F(BitmapTextTest, StopsWithABeepAtACharacterWithoutAGlyph) {
     // Left-aligned text is drawn up to the character; centred, right-aligned and wrapped text is
     // measured first, so nothing of it is drawn. Either way the text ends with one beep and the
     // caller goes on.
-    auto& regions = f.m_aRegions[frmMain::kRegionsMessageBox];
+    auto& regions = f.ScreenOf(ScreenRegistry::kMessageBoxSlot).Regions();
     regions.resize(5);
     regions[4] = Rect{200, 150, 350, 250};
     struct Case { int16_t alignment; bool wrap; size_t drawn; };
@@ -102,7 +102,7 @@ class WrappedTextTest : public BitmapTextTest {
 protected:
     void SetUp() override {
         BitmapTextTest::SetUp();
-        auto& regions = f.m_aRegions[frmMain::kRegionsMessageBox];
+        auto& regions = f.ScreenOf(ScreenRegistry::kMessageBoxSlot).Regions();
         regions.resize(5);
         regions[4] = Rect{200, 150, 350, 250};
     }

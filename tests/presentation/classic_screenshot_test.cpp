@@ -26,7 +26,7 @@ TEST(ClassicScreenshot, PlayToAMissAndThroughTheChainExplosion) {
         g_intMode = kModeClassic;
         g_blnWindowed = false;
         for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
-        f.CreateHitRegions();
+        f.screens_.BuildRegions();
         f.ResetGame();
         f.SetClassicScene(5);
         f.m_session.Progress().Level = 4;

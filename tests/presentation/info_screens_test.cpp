@@ -6,6 +6,7 @@
 #include "presentation/textures.h"
 #include "support/menu_fixture.h"
 #include "support/stand_in_images.h"
+#include "shell/screens/story_screen.h"
 
 namespace quelbrin {
 namespace {
@@ -29,7 +30,7 @@ protected:
         ASSERT_TRUE(testing::WriteStandInImages(dir.path));
         g.system.SetProgramFolder(dir.path);
         for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
-        f.CreateHitRegions();
+        f.screens_.BuildRegions();
         g_objDataFile.Open(dir.File("Quelbrin.Dat"));
         g_sngFrameFactor = 1;
         f.UpdateScrollSteps();
@@ -197,7 +198,7 @@ TEST_F(InfoScreens, StoryCreditsAndHighScoresAtRest) {
     for (const DrawRecord& r : g.device->Records())
         if (r.texture == "OrbSheet.png") ++orbs;
     EXPECT_EQ(orbs, 4);
-    f.m_blnShowCredits = true;
+    f.screens_.As<StoryScreen>(Instructions).ShowCredits() = true;
     g.device->ClearRecords();
     f.DrawInstructions();
     ExpectTexts({{"CREDITS", 317, C, 57, kYellow},
@@ -208,7 +209,7 @@ TEST_F(InfoScreens, StoryCreditsAndHighScoresAtRest) {
                  {"Testing", 317, C, 267, kYellow},
                  {"(Click to return to the menu)", 317, C, 382, kAction}},
                 "credits");
-    f.m_blnShowCredits = false;
+    f.screens_.As<StoryScreen>(Instructions).ShowCredits() = false;
     f.m_blnShowInstructions = false;
 
     HighScore_Defaults(&g_objDataFile, kModeModern);
@@ -274,13 +275,13 @@ TEST_F(InfoScreens, CreditsButtonTurnsThePageAndAnyOtherClickLeaves) {
     g_blnWindowed = true;
     for (const Case& c : cases) {
         f.SetGameState(Instructions);
-        f.m_blnShowCredits = c.creditsShown;
+        f.screens_.As<StoryScreen>(Instructions).ShowCredits() = c.creditsShown;
         const float inX = 560, inY = 385, outX = 300, outY = 200;
         f.OnMouseMove(0, 0, c.pressOnButton ? inX : outX, c.pressOnButton ? inY : outY);
         f.OnMouseDown(kButtonLeft, 0, c.pressOnButton ? inX : outX, c.pressOnButton ? inY : outY);
         f.OnMouseMove(0, 0, c.releaseOnButton ? inX : outX, c.releaseOnButton ? inY : outY);
         f.OnMouseUp(kButtonLeft, 0, c.releaseOnButton ? inX : outX, c.releaseOnButton ? inY : outY);
-        EXPECT_EQ(f.m_blnShowCredits, c.creditsAfter);
+        EXPECT_EQ(f.screens_.As<StoryScreen>(Instructions).ShowCredits(), c.creditsAfter);
         EXPECT_EQ(f.m_intGameState, c.state);
     }
 }

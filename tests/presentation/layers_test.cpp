@@ -43,23 +43,23 @@ TEST_F(LayersTest, MenuScreenOpensInStepsOfTheFrameFactor) {
         SCOPED_TRACE(c.factor);
         g_sngFrameFactor = c.factor;
         f.m_intGameState = Options;
-        f.m_aintOverlayPhase[Options] = 1;
-        f.m_alngOverlaySize[Options] = 0;
+        f.ScreenOf(Options).ZoomPhase() = 1;
+        f.ScreenOf(Options).ZoomSize() = 0;
         f.m_intPrevMenuState = 0;
         int frames = 0;
-        while (f.m_alngOverlaySize[Options] < 256) {
+        while (f.ScreenOf(Options).ZoomSize() < 256) {
             f.AnimateMenuOverlays();
             ++frames;
-            const float size = static_cast<float>(f.m_alngOverlaySize[Options]);
+            const float size = static_cast<float>(f.ScreenOf(Options).ZoomSize());
             EXPECT_EQ(f.m_objSprites.m_sprMenuOptions->Width, size);
             EXPECT_EQ(f.m_objSprites.m_sprOverlayOptions->Height, size);
             EXPECT_EQ(f.m_objSprites.m_sprMenuOptions->LocationX, 317 - size / 2);
             EXPECT_EQ(f.m_objSprites.m_sprMenuOptions->LocationY, 216 - size / 2);
         }
         EXPECT_EQ(frames, c.framesToOpen);
-        EXPECT_EQ(f.m_aintOverlayPhase[Options], 1);
+        EXPECT_EQ(f.ScreenOf(Options).ZoomPhase(), 1);
         f.AnimateMenuOverlays();
-        EXPECT_EQ(f.m_aintOverlayPhase[Options], 0);
+        EXPECT_EQ(f.ScreenOf(Options).ZoomPhase(), 0);
     }
 }
 
@@ -67,22 +67,22 @@ TEST_F(LayersTest, LeftScreenShrinksUnderTheNewOneAndEndsInvisible) {
     // Leaving the main menu for the options: the main menu closes from 256 while the options open.
     f.m_intGameState = MainMenu;
     f.SetGameState(Options);
-    f.m_alngOverlaySize[MainMenu] = 256;
+    f.ScreenOf(MainMenu).ZoomSize() = 256;
     g.device->SetRecording(true);
     f.AnimateMenuOverlays();
     EXPECT_EQ(Textures(), (std::vector<std::string>{"frmStartup.png", "frmOverlayStartup.png"}));
-    EXPECT_EQ(f.m_alngOverlaySize[MainMenu], 240);
-    EXPECT_EQ(f.m_alngOverlaySize[Options], 16);
+    EXPECT_EQ(f.ScreenOf(MainMenu).ZoomSize(), 240);
+    EXPECT_EQ(f.ScreenOf(Options).ZoomSize(), 16);
 
     // A closing screen at size 10 with step 16 reaches 0 and is not seen; its phase ends the next frame.
-    f.m_alngOverlaySize[MainMenu] = 10;
+    f.ScreenOf(MainMenu).ZoomSize() = 10;
     g.device->ClearRecords();
     f.AnimateMenuOverlays();
-    EXPECT_EQ(f.m_alngOverlaySize[MainMenu], 0);
+    EXPECT_EQ(f.ScreenOf(MainMenu).ZoomSize(), 0);
     EXPECT_TRUE(g.device->Records().empty());
-    EXPECT_EQ(f.m_aintOverlayPhase[MainMenu], 2);
+    EXPECT_EQ(f.ScreenOf(MainMenu).ZoomPhase(), 2);
     f.AnimateMenuOverlays();
-    EXPECT_EQ(f.m_aintOverlayPhase[MainMenu], 0);
+    EXPECT_EQ(f.ScreenOf(MainMenu).ZoomPhase(), 0);
 }
 
 // One whole frame in the main menu over background 1, full screen: the layers in their fixed order.
@@ -90,8 +90,8 @@ TEST_F(LayersTest, FrameDrawsTheLayersInOrder) {
     g_blnWindowed = false;
     g_intMode = kModeClassic;
     f.m_intGameState = MainMenu;
-    f.m_aintOverlayPhase[MainMenu] = 0;
-    f.m_alngOverlaySize[MainMenu] = 256;
+    f.ScreenOf(MainMenu).ZoomPhase() = 0;
+    f.ScreenOf(MainMenu).ZoomSize() = 256;
     f.m_objSprites.m_sprGameOver->Active = true;
     auto bomb = std::make_shared<cSprite>(*f.m_objSprites.m_sprPointer);
     bomb->Init(TextureOf(1));

@@ -85,13 +85,13 @@ protected:
         g_sngFrameFactor = 1;
         g_blnWindowed = true;
         for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
-        f.CreateHitRegions();
+        f.screens_.BuildRegions();
         f.InitBackGround(1);
         f.CreateBackgroundScenery();
         f.m_intBackground = 0;  // the picture without its moving scenery, the same in every frame
         f.BeginMainLoop();
         f.m_intGameState = Options;
-        f.m_aintOverlayPhase[Options] = 0;
+        f.ScreenOf(Options).ZoomPhase() = 0;
         f.RenderScene();  // the first frame sets up what the later ones reuse
     }
     void TearDown() override {

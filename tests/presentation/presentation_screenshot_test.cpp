@@ -49,7 +49,7 @@ protected:
     // Every texture and sprite (the sound and music steps are left out).
     void LoadPictures() {
         for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
-        f.CreateHitRegions();
+        f.screens_.BuildRegions();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) f.RenderScene();
@@ -137,7 +137,7 @@ TEST_F(PresentationScreenshot, MainMenuOverSpace) {
     f.SetGameState(MainMenu);
     Frames(60);
     const std::string shot = Shot("main_menu.png");
-    EXPECT_EQ(f.m_aintOverlayPhase[MainMenu], 0);
+    EXPECT_EQ(f.ScreenOf(MainMenu).ZoomPhase(), 0);
     EXPECT_NE(PixelAt(shot, 317, 216), 0u);
     EXPECT_TRUE(test::MatchesReference(shot, "main_menu"));
 }

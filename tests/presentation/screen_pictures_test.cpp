@@ -14,6 +14,7 @@
 #include "support/contrast.h"
 #include "support/reference_picture.h"
 #include "presentation/info_text.h"
+#include "shell/screens/story_screen.h"
 
 namespace quelbrin {
 namespace {
@@ -30,7 +31,7 @@ protected:
         g_blnWindowed = true;
         g_intMode = kModeModern;
         for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
-        f.CreateHitRegions();
+        f.screens_.BuildRegions();
         f.m_intBackground = 1;
         f.InitBackGround(1);
         f.CreateBackgroundScenery();
@@ -66,7 +67,7 @@ protected:
                   std::vector<SummaryLine> summary = {}) {
         f.messageBox_.Open(text, buttons, {}, std::move(summary));
         const int yes = buttons == kButtonsOk ? 1 : buttons == kButtonsYesNo ? 2 : 5;
-        const Rect& r = f.RegionRect(frmMain::kRegionsMessageBox, yes);
+        const Rect& r = f.RegionRect(ScreenRegistry::kMessageBoxSlot, yes);
         f.OnMouseMove(0, 0, static_cast<float>(r.left + 10), static_cast<float>(r.top + 10));
         Frames(2);
         Shot(name);
@@ -174,10 +175,10 @@ TEST_F(ScreenPictures, InformationScreens) {
     Frames(70);
     Shot("story");
     Compare("story");
-    f.m_blnShowCredits = true;
+    f.screens_.As<StoryScreen>(Instructions).ShowCredits() = true;
     Frames(2);
     Shot("credits");
-    f.m_blnShowCredits = false;
+    f.screens_.As<StoryScreen>(Instructions).ShowCredits() = false;
 
     // As the last level leaves it: still playing, the round over, the fireworks a second away.
     f.m_intGameState = Playing;

@@ -129,14 +129,14 @@ TEST(FramePaths, PauseStopsEveryUpdateAndSuspendOnlyThePlay) {
         auto piece = make(200, 4);     // a piece of an explosion: part of play
         f.m_session.Effects().m_colExplosions.Add(piece, "1K");
         f.m_intGameState = MainMenu;   // the main menu opening
-        f.m_aintOverlayPhase[MainMenu] = 1;
-        f.m_alngOverlaySize[MainMenu] = 0;
+        f.ScreenOf(MainMenu).ZoomPhase() = 1;
+        f.ScreenOf(MainMenu).ZoomSize() = 0;
         f.m_blnPaused = c.paused;
         f.m_blnSuspended = c.suspended;
         g.device->SetRecording(true);
         f.RenderSprites();
         EXPECT_EQ(asteroid->LocationX != 100, c.sceneryMoves);
-        EXPECT_EQ(f.m_alngOverlaySize[MainMenu] > 0, c.menuOpens);
+        EXPECT_EQ(f.ScreenOf(MainMenu).ZoomSize() > 0, c.menuOpens);
         EXPECT_EQ(piece->LocationX != 200, c.playMoves);
         // Every layer is drawn whatever the pause: the scenery and the piece among them.
         EXPECT_GE(g.device->Records().size(), 2u);

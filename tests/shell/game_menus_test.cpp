@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/menu_fixture.h"
+#include "shell/screens/level_select_screen.h"
 
 namespace quelbrin {
 namespace {
@@ -130,9 +131,9 @@ TEST_F(GameMenus, LevelChoiceStartsAtTheMarkedGroupWithinThePlayersProgress) {
 TEST_F(GameMenus, LockMarksStandBesideTheGroupsAboveThePlayersProgress) {
     g.device->SetRecording(true);
     for (int reached : {1, 4, 9, 10}) {
-        f.m_intMaxLevelGroup = static_cast<int16_t>(reached);
+        f.screens_.As<LevelSelectScreen>(LevelSelect).MaxLevelGroup() = static_cast<int16_t>(reached);
         g.device->ClearRecords();
-        f.DrawLockMarks();
+        f.screens_.As<LevelSelectScreen>(LevelSelect).DrawLockMarks();
         std::vector<int> locked;
         for (const DrawRecord& r : g.device->Records()) {
             // Just right of the group's button, on its middle line, so that the label stays clear.

@@ -44,10 +44,10 @@ TEST_F(GameStateFixture, EveryChangeResetsPicturesHighlightAndPanel) {
 
 TEST_F(GameStateFixture, LeavingAMenuStartsItsClosingButOtherStatesDoNot) {
     f.SetGameState(MainMenu);
-    EXPECT_EQ(f.m_aintOverlayPhase[MainMenu], 1);
+    EXPECT_EQ(f.ScreenOf(MainMenu).ZoomPhase(), 1);
     f.SetGameState(Options);
-    EXPECT_EQ(f.m_aintOverlayPhase[MainMenu], 2);
-    EXPECT_EQ(f.m_aintOverlayPhase[Options], 1);
+    EXPECT_EQ(f.ScreenOf(MainMenu).ZoomPhase(), 2);
+    EXPECT_EQ(f.ScreenOf(Options).ZoomPhase(), 1);
     EXPECT_EQ(f.m_intPrevMenuState, MainMenu);
     f.SetGameState(GetReady);
     EXPECT_EQ(f.m_intPrevMenuState, Options);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game_run.h"
+#include "shell/screens/new_player_screen.h"
 
 namespace quelbrin {
 namespace {
@@ -20,7 +21,7 @@ TEST_F(GameWalk, NewPlayerSavesAGameAndResumesItNextTime) {
         run.Click(Players, 11);  // new player
         ASSERT_TRUE(run.InState(NewPlayer));
         run.Type("Ada");
-        EXPECT_EQ(f.m_strNewPlayerName, "Ada");
+        EXPECT_EQ(f.screens_.As<NewPlayerScreen>(NewPlayer).Name(), "Ada");
         run.Click(NewPlayer, 2);  // OK
         ASSERT_TRUE(run.InState(Players));
         run.Click(Players, 12);  // OK: Ada is marked, no saved game yet

@@ -7,6 +7,9 @@
 #include "core/game_globals.h"
 #include "support/audio_test_files.h"
 #include "support/headless_game.h"
+#include "shell/screens/new_player_screen.h"
+#include "shell/screens/story_screen.h"
+#include "shell/screens/options_screen.h"
 
 namespace quelbrin {
 namespace {
@@ -39,7 +42,7 @@ struct InputFixture : ::testing::Test {
         f.m_objSprites.m_sprMessageBox = Make(189, 152, 256, 256);
         f.m_objSprites.m_asprSliderKnobs[1] = Make(370, 185, 16, 16);
         f.m_objSprites.m_asprSliderKnobs[2] = Make(340, 203, 16, 16);
-        f.CreateHitRegions();
+        f.screens_.BuildRegions();
     }
     void TearDown() override { g_blnWindowed = true; }
 
@@ -73,8 +76,8 @@ TEST_F(InputFixture, RegionsSitAtTheirPicturesAndIncludeOnlyTheirLeftAndTopEdges
         {Players, 13, {296, 284, 348, 302}},       {NewPlayer, 1, {231, 171, 407, 186}},
         {NewPlayer, 5, {253, 255, 263, 265}},      {LevelSelect, 6, {367, 165, 417, 195}},
         {LevelSelect, 10, {219, 268, 269, 298}},   {LevelSelect, 12, {293, 274, 344, 292}},
-        {frmMain::kRegionsMessageBox, 4, {203, 163, 429, 239}},
-        {frmMain::kRegionsMessageBox, 7, {366, 241, 421, 264}},
+        {ScreenRegistry::kMessageBoxSlot, 4, {203, 163, 429, 239}},
+        {ScreenRegistry::kMessageBoxSlot, 7, {366, 241, 421, 264}},
         {Instructions, 1, {525, 377, 594, 393}},
     };
     for (const Case& c : cases) {
@@ -86,19 +89,19 @@ TEST_F(InputFixture, RegionsSitAtTheirPicturesAndIncludeOnlyTheirLeftAndTopEdges
         EXPECT_EQ(r.bottom, c.expected.bottom);
     }
     const std::vector<int> one{1};
-    EXPECT_EQ(f.FindRegion(MainMenu, one, 233, 113), 1);
-    EXPECT_EQ(f.FindRegion(MainMenu, one, 405, 126), 1);
-    EXPECT_EQ(f.FindRegion(MainMenu, one, 406, 120), 0);
-    EXPECT_EQ(f.FindRegion(MainMenu, one, 300, 127), 0);
-    EXPECT_EQ(f.FindRegion(MainMenu, one, 232, 120), 0);
+    EXPECT_EQ(f.ScreenOf(MainMenu).FindRegion(one, 233, 113), 1);
+    EXPECT_EQ(f.ScreenOf(MainMenu).FindRegion(one, 405, 126), 1);
+    EXPECT_EQ(f.ScreenOf(MainMenu).FindRegion(one, 406, 120), 0);
+    EXPECT_EQ(f.ScreenOf(MainMenu).FindRegion(one, 300, 127), 0);
+    EXPECT_EQ(f.ScreenOf(MainMenu).FindRegion(one, 232, 120), 0);
 
     // A picture that has moved takes its regions along when they are rebuilt; knobs are rebuilt alone.
     f.m_objSprites.m_sprMenuNewPlayer->LocationX = 100;
     f.m_objSprites.m_asprSliderKnobs[1]->LocationX = 350.5f;
-    f.CreateHitRegions();
+    f.screens_.BuildRegions();
     EXPECT_EQ(f.RegionRect(NewPlayer, 1).left, 142);
     f.m_objSprites.m_asprSliderKnobs[2]->LocationY = 190;
-    f.SetKnobRegions();
+    f.screens_.As<OptionsScreen>(Options).SetKnobRegions();
     EXPECT_EQ(f.RegionRect(Options, 8).left, 350);  // halves go to the even neighbour
     EXPECT_EQ(f.RegionRect(Options, 9).top, 190);
 }
@@ -225,12 +228,12 @@ TEST_F(InputFixture, RegionsWithoutHoverLeaveTheHighlightWhereItIs) {
 TEST_F(InputFixture, MessageBoxTestsOnlyTheButtonsOfItsOpenSet) {
     Enter(GameOver);
     f.messageBox_.Open("", kButtonsOk, {});
-    MoveToRegion(frmMain::kRegionsMessageBox, 2);  // Yes of another set, overlapping no OK button
+    MoveToRegion(ScreenRegistry::kMessageBoxSlot, 2);  // Yes of another set, overlapping no OK button
     EXPECT_FALSE(H().Active);
-    MoveToRegion(frmMain::kRegionsMessageBox, 1);
+    MoveToRegion(ScreenRegistry::kMessageBoxSlot, 1);
     EXPECT_EQ(H().Region_HighLight, 1);
     f.messageBox_.Open("", kButtonsYesNoCancel, {});
-    MoveToRegion(frmMain::kRegionsMessageBox, 4);  // the text area is no button
+    MoveToRegion(ScreenRegistry::kMessageBoxSlot, 4);  // the text area is no button
     EXPECT_FALSE(H().Active);
     // While the box is open the screen below gets nothing: no state change on a release.
     Up();
@@ -453,11 +456,11 @@ TEST_F(InputFixture, AnyKeyLeavesTheTextScreensAndTheMenusIgnoreKeys) {
         SCOPED_TRACE(::testing::Message() << c.from << " key " << c.key);
         Enter(c.from);
         f.m_blnLoading = c.from == Loading;
-        f.m_blnShowCredits = true;
+        f.screens_.As<StoryScreen>(Instructions).ShowCredits() = true;
         f.OnKeyDown(c.key, 0);
         EXPECT_EQ(f.m_intGameState, c.to);
         if (c.from == Instructions) {
-            EXPECT_FALSE(f.m_blnShowCredits);
+            EXPECT_FALSE(f.screens_.As<StoryScreen>(Instructions).ShowCredits());
         }
     }
     // The congratulations end the game on any key, even Alt; the play-again question follows.
@@ -479,19 +482,19 @@ TEST_F(InputFixture, NameTakesElevenLettersDigitsOrBlanks) {
     Enter(NewPlayer);
     for (char ch : std::string("Ab-c_9 x.y!zQRSTUVW")) f.OnKeyPress(static_cast<unsigned char>(ch));
     f.OnKeyPress(0xE9);  // a letter outside A-Z
-    EXPECT_EQ(f.m_strNewPlayerName, "Abc9 xyzQRS");  // the twelfth character and the rest are ignored
+    EXPECT_EQ(f.screens_.As<NewPlayerScreen>(NewPlayer).Name(), "Abc9 xyzQRS");  // the twelfth character and the rest are ignored
     f.OnKeyPress(kKeyBackspace);
-    EXPECT_EQ(f.m_strNewPlayerName, "Abc9 xyzQR");
+    EXPECT_EQ(f.screens_.As<NewPlayerScreen>(NewPlayer).Name(), "Abc9 xyzQR");
     f.OnKeyPress('T');
-    EXPECT_EQ(f.m_strNewPlayerName, "Abc9 xyzQRT");
+    EXPECT_EQ(f.screens_.As<NewPlayerScreen>(NewPlayer).Name(), "Abc9 xyzQRT");
 
     // Backspace leaves a name of blanks alone.
-    f.m_strNewPlayerName = "  ";
+    f.screens_.As<NewPlayerScreen>(NewPlayer).Name() = "  ";
     f.OnKeyPress(kKeyBackspace);
-    EXPECT_EQ(f.m_strNewPlayerName, "  ");
-    f.m_strNewPlayerName.clear();
+    EXPECT_EQ(f.screens_.As<NewPlayerScreen>(NewPlayer).Name(), "  ");
+    f.screens_.As<NewPlayerScreen>(NewPlayer).Name().clear();
     f.OnKeyPress(kKeyBackspace);
-    EXPECT_EQ(f.m_strNewPlayerName, "");
+    EXPECT_EQ(f.screens_.As<NewPlayerScreen>(NewPlayer).Name(), "");
 
     // Only the new-player screen takes characters, and not while starting.
     f.m_blnStarting = true;
@@ -499,7 +502,7 @@ TEST_F(InputFixture, NameTakesElevenLettersDigitsOrBlanks) {
     f.m_blnStarting = false;
     Enter(Players);
     f.OnKeyPress('A');
-    EXPECT_EQ(f.m_strNewPlayerName, "");
+    EXPECT_EQ(f.screens_.As<NewPlayerScreen>(NewPlayer).Name(), "");
 }
 
 // ---- The Beep on a change of button -----------------------------------------------------------------
@@ -619,7 +622,7 @@ TEST_F(DeviceFixture, FullScreenMovePointerToPutsTheDevicePositionOnTheCentre) {
     ASSERT_TRUE(f.InitMouse());
     mouse.Move(30, 40);
     Poll();
-    f.MovePointerTo(f.RegionRect(frmMain::kRegionsMessageBox, 2));  // Yes: (256..322, 241..263)
+    f.MovePointerTo(f.RegionRect(ScreenRegistry::kMessageBoxSlot, 2));  // Yes: (256..322, 241..263)
     EXPECT_EQ(f.PointerX(), 284);  // 256 + 28 = 284
     EXPECT_EQ(f.PointerY(), 252);  // 241 + 11.5 = 252.5, to the even neighbour
     EXPECT_EQ(f.objMouse->lMouseX, 284);

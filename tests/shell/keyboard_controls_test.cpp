@@ -8,6 +8,9 @@
 #include "presentation/info_text.h"
 #include "shell/paddle_key_drive.h"
 #include "support/menu_fixture.h"
+#include "shell/screens/new_player_screen.h"
+#include "shell/screens/story_screen.h"
+#include "shell/screens/options_screen.h"
 
 namespace quelbrin {
 namespace {
@@ -164,7 +167,7 @@ TEST_F(Keyboard, FocusWalksEveryScreensButtonsInOrder) {
             f.OnKeyUp(kKeyTab, 0);
             walked.push_back(Focus());
             // The pointer rests on the focused button, so a click there would press the same one.
-            EXPECT_EQ(f.FindRegion(row.state, {walked.back()}, f.PointerX(), f.PointerY()), walked.back());
+            EXPECT_EQ(f.ScreenOf(row.state).FindRegion({walked.back()}, f.PointerX(), f.PointerY()), walked.back());
         }
         std::vector<int> want = row.order;
         want.push_back(row.order.front());  // round again
@@ -233,7 +236,7 @@ TEST_F(Keyboard, WithoutAKeyboardTheNameFieldGivesANumberedName) {
     Enter(NewPlayer);
     f.OnKeyDown(kKeyReturn, 0);  // on the name field (the first in the order)
     f.OnKeyUp(kKeyReturn, 0);
-    EXPECT_EQ(f.m_strNewPlayerName, "Player 2");
+    EXPECT_EQ(f.screens_.As<NewPlayerScreen>(NewPlayer).Name(), "Player 2");
     f.OnKeyDown(kKeyReturn, 0);  // a name there: Enter is OK
     f.OnKeyUp(kKeyReturn, 0);
     EXPECT_EQ(ListedPlayers(), (std::vector<std::string>{"Player 1", "Player 2"}));
@@ -339,15 +342,15 @@ TEST_F(Keyboard, RightTurnsTheInstructionsToTheCreditsAndAnyOtherKeyLeaves) {
     f.SetGameState(Instructions);
     f.OnKeyDown(kKeyRight, 0);
     EXPECT_EQ(f.m_intGameState, Instructions);
-    EXPECT_TRUE(f.m_blnShowCredits);
+    EXPECT_TRUE(f.screens_.As<StoryScreen>(Instructions).ShowCredits());
     f.OnKeyDown(kKeyReturn, 0);
     EXPECT_EQ(f.m_intGameState, MainMenu);
-    EXPECT_FALSE(f.m_blnShowCredits);
+    EXPECT_FALSE(f.screens_.As<StoryScreen>(Instructions).ShowCredits());
 }
 
 TEST_F(Keyboard, LeftAndRightMoveAFocusedVolumeSlider) {
     Enter(Options);
-    f.InitVolumeSliders();
+    f.screens_.As<OptionsScreen>(Options).InitVolumeSliders();
     for (int i = 0; i < 3; ++i) f.OnKeyDown(kKeyTab, 0), f.OnKeyUp(kKeyTab, 0);
     ASSERT_EQ(Focus(), 4);  // the music slider
     const std::string before = Stored("Options", "VolMusic");

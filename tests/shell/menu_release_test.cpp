@@ -19,7 +19,7 @@ struct MenuReleaseFixture : ::testing::Test {
         f.m_objSprites.m_sprPanel = make(0, 0);
         f.m_objSprites.m_sprMenuStartup = make(189, 88);
         f.m_objSprites.m_sprMessageBox = make(189, 152);
-        f.CreateHitRegions();
+        f.screens_.BuildRegions();
     }
     void ClickRegion(int screen, int n) {
         const Rect& r = f.RegionRect(screen, n);
@@ -59,7 +59,7 @@ TEST_F(MenuReleaseFixture, MessageBoxButtonsAnswerForTheirSet) {
         f.SetGameState(MainMenu);
         int pumps = 0;
         g.system.OnPump = [&](HeadlessSystem&) {
-            if (++pumps == 2) ClickRegion(frmMain::kRegionsMessageBox, c.rect);
+            if (++pumps == 2) ClickRegion(ScreenRegistry::kMessageBoxSlot, c.rect);
             if (pumps > 50) f.messageBox_.Give(-1);  // never hang the test
         };
         f.BeginMainLoop();

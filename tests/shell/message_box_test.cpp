@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "support/menu_fixture.h"
+#include "shell/screens/new_player_screen.h"
+#include "shell/screens/level_select_screen.h"
 
 namespace quelbrin {
 namespace {
@@ -65,10 +67,10 @@ TEST_F(MessageBoxFixture, KeysReachOnlyTheOpenBox) {
     driver.Click(NewPlayer, 2);  // OK with an empty name: the box takes the keys in its first pass
     EXPECT_EQ(pumpsOpen, 2);
     EXPECT_FALSE(f.messageBox_.IsOpen());
-    EXPECT_EQ(f.m_strNewPlayerName, "");
+    EXPECT_EQ(f.screens_.As<NewPlayerScreen>(NewPlayer).Name(), "");
     EXPECT_EQ(f.m_intGameState, NewPlayer);
     f.OnKeyPress('z');
-    EXPECT_EQ(f.m_strNewPlayerName, "z");
+    EXPECT_EQ(f.screens_.As<NewPlayerScreen>(NewPlayer).Name(), "z");
 
     // Escape under a question does not leave the screen below (between levels it would open the
     // options), and the keys that switch the window mode wait too.
@@ -213,14 +215,14 @@ TEST_F(MessageBoxFixture, EveryMenuQuestionLeadsToItsAnswersEffect) {
          {kMsgYes}, {"Are you sure you want to delete Bob?"}, [&] { return ListedPlayers() == std::vector<std::string>{"Ann"}; }},
         {"delete a player, No", [&] { StorePlayers({"Ann", "Bob"}); f.SetGameState(Players); }, Players, 7,
          {kMsgNo}, {"Are you sure you want to delete Bob?"}, [&] { return ListedPlayers().size() == 2; }},
-        {"no name", [&] { f.SetGameState(NewPlayer); f.m_strNewPlayerName.clear(); }, NewPlayer, 2,
+        {"no name", [&] { f.SetGameState(NewPlayer); f.screens_.As<NewPlayerScreen>(NewPlayer).Name().clear(); }, NewPlayer, 2,
          {kMsgOk}, {"Please enter a name."}, [&] { return f.m_intGameState == NewPlayer; }},
-        {"a name taken", [&] { StorePlayers({"Ann"}); f.SetGameState(NewPlayer); f.m_strNewPlayerName = "Ann"; },
+        {"a name taken", [&] { StorePlayers({"Ann"}); f.SetGameState(NewPlayer); f.screens_.As<NewPlayerScreen>(NewPlayer).Name() = "Ann"; },
          NewPlayer, 2, {kMsgOk}, {"There is already a player with this name."},
-         [&] { return f.m_intGameState == NewPlayer && f.m_strNewPlayerName.empty(); }},
+         [&] { return f.m_intGameState == NewPlayer && f.screens_.As<NewPlayerScreen>(NewPlayer).Name().empty(); }},
         {"no level group", [&] { f.SetGameState(LevelSelect); f.m_objSprites.m_sprPanel->Active = false; },
          LevelSelect, 11, {kMsgOk}, {"Please Select a starting level."}, [&] { return f.m_intGameState == LevelSelect; }},
-        {"a group not reached", [&] { f.SetGameState(LevelSelect); f.MarkLevelGroup(9); }, LevelSelect, 11, {kMsgOk},
+        {"a group not reached", [&] { f.SetGameState(LevelSelect); f.screens_.As<LevelSelectScreen>(LevelSelect).MarkLevelGroup(9); }, LevelSelect, 11, {kMsgOk},
          {"You have not progressed far enough in the game to start at this level."},
          [&] { return f.m_intGameState == LevelSelect; }},
         {"end the game, Yes", [&] { f.SetGameState(Options); f.m_blnGameInProgress = true; }, Options, 1, {kMsgYes},

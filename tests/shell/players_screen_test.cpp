@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/menu_fixture.h"
+#include "shell/screens/new_player_screen.h"
 
 namespace quelbrin {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(Players_, ANameLongerThanItsRowIsShortenedThereAndInTheDeleteQuestion) {
     driver.Click(Players, 6);
     ASSERT_EQ(driver.asked.size(), 1u);
     EXPECT_EQ(driver.asked[0], "Are you sure you want to delete " + shown + "?");
-    const Rect& text = f.RegionRect(frmMain::kRegionsMessageBox, 4);
+    const Rect& text = f.RegionRect(ScreenRegistry::kMessageBoxSlot, 4);
     EXPECT_LE(f.MeasureString(driver.asked[0]), 3 * (text.right - text.left));
     EXPECT_EQ(ListedPlayers(), StringList{longName});  // answered No: kept
 }
@@ -175,7 +176,7 @@ TEST_F(Players_, NewPlayerNamesAreCheckedBeforeTheyAreStored) {
         StorePlayers(c.stored);
         f.SetGameState(NewPlayer);
         for (char ch : c.typed) f.OnKeyPress(ch);
-        ASSERT_EQ(f.m_strNewPlayerName, c.typed);
+        ASSERT_EQ(f.screens_.As<NewPlayerScreen>(NewPlayer).Name(), c.typed);
         driver.asked.clear();
         driver.Answer({kMsgOk});
         driver.Click(NewPlayer, 2);
@@ -191,7 +192,7 @@ TEST_F(Players_, NewPlayerNamesAreCheckedBeforeTheyAreStored) {
             EXPECT_EQ(f.m_intGameState, NewPlayer);
             EXPECT_EQ(ListedPlayers().size(), c.stored.size()) << "'" << c.typed << "'";
             // A taken name is cleared for a new try; an empty one stays empty.
-            EXPECT_EQ(f.m_strNewPlayerName, "");
+            EXPECT_EQ(f.screens_.As<NewPlayerScreen>(NewPlayer).Name(), "");
         }
     }
 }
@@ -201,7 +202,7 @@ TEST_F(Players_, CancelClearsTheTypedNameAndGoesBack) {
     for (char ch : std::string("Ada")) f.OnKeyPress(ch);
     driver.Click(NewPlayer, 3);
     EXPECT_EQ(f.m_intGameState, Players);
-    EXPECT_EQ(f.m_strNewPlayerName, "");
+    EXPECT_EQ(f.screens_.As<NewPlayerScreen>(NewPlayer).Name(), "");
     EXPECT_EQ(ListedPlayers(), StringList{"Guest"});
 }
 

@@ -10,6 +10,7 @@
 #include "platform/software_mixer.h"
 #include "support/audio_test_files.h"
 #include "support/menu_fixture.h"
+#include "shell/screens/options_screen.h"
 
 namespace quelbrin {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(Sliders, CheckMarksAreDrawnFromTheStoredModeAndTheWindowMode) {
         g_intMode = kModeModern;
         g_blnWindowed = c.windowed;
         g.device->ClearRecords();
-        f.SetChecks();
+        f.screens_.As<OptionsScreen>(Options).SetChecks();
         EXPECT_EQ(g_intMode, c.storedMode) << "the mode in use follows the stored one";
         std::vector<Mark> drawn;
         for (const DrawRecord& r : g.device->Records())
@@ -175,7 +176,7 @@ TEST_F(Sliders, StoredVolumesHoldAfterLoading) {
     mixer->streamGain.clear();
     for (int32_t step = 52; step <= 71; ++step) f.LoadDeviceObjects(step);
     ASSERT_TRUE(g_objMP3Player);
-    f.InitVolumeSliders();
+    f.screens_.As<OptionsScreen>(Options).InitVolumeSliders();
     int effects = 0;
     for (int slot = 1; slot <= kSoundSlotCount; ++slot) {
         const clsDSWave8& effect = g_aSounds[static_cast<size_t>(slot)];

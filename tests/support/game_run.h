@@ -10,6 +10,7 @@
 #include "platform/headless_audio_device.h"
 #include "presentation/textures.h"
 #include "support/menu_fixture.h"
+#include "shell/screens/options_screen.h"
 
 namespace quelbrin::testing {
 
@@ -23,8 +24,8 @@ struct GameRun {
         g.system.SetProgramFolder(QUELBRIN_GAME_DIR);
         g_intMode = static_cast<int16_t>(Val(settings::Get(g_objDataFile, settings::kMode)));
         for (int32_t step = 1; step <= 71; ++step) f.LoadDeviceObjects(step);
-        f.CreateHitRegions();
-        f.InitVolumeSliders();
+        f.screens_.BuildRegions();
+        f.screens_.As<OptionsScreen>(Options).InitVolumeSliders();
         f.BeginMainLoop();
         f.SetGameState(MainMenu);
     }

@@ -46,7 +46,7 @@ struct MenuFixture : ::testing::Test {
             f.m_objSprites.m_asprSliderKnobs[i] = make(300, 300, 16, 16);
             f.m_objSprites.m_asprSliderBars[i] = make(300, 300, 16, 16);
         }
-        f.CreateHitRegions();
+        f.screens_.BuildRegions();
         f.BeginMainLoop();
     }
     void TearDown() override {

@@ -51,7 +51,7 @@ void ScreenDriver::OnPump() {
         default: break;
     }
     answering_ = true;
-    Click(frmMain::kRegionsMessageBox, region);
+    Click(ScreenRegistry::kMessageBoxSlot, region);
     answering_ = false;
     if (f.messageBox_.Answer() != 0) {
         replies_.pop_front();
