@@ -1,7 +1,9 @@
 #include "shell/app_main.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <malloc.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
@@ -86,13 +88,42 @@ void LogStarted() {
 
 }  // namespace
 
-int RunGame(int argc, char** argv) {
-    // A copy of the game asked which OpenGL renderer this display has (see gl_renderer_probe.h).
-    if (argc == 2 && std::strcmp(argv[1], kGlRendererProbeArgument) == 0) return PrintGlRendererName();
-    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-    if (line.action != CommandLine::Action::Run) return AnswerCommandLine(line);
+// What the start-up made, torn down in the reverse order: the form, then its window, then the system.
+struct StartedGame {
+    std::unique_ptr<SdlSystem> system;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<frmMain> form;
+    long frames = 0;
 
-    SdlSystem system;
+    ~StartedGame() {
+        form.reset();
+        window.reset();
+        system.reset();
+    }
+};
+
+frmMain& GameForm(StartedGame& game) { return *game.form; }
+
+void EndStartedGame::operator()(StartedGame* game) const { delete game; }
+
+StartedGamePtr PrepareGame(int argc, char** argv, int& exitCode) {
+    exitCode = 0;
+    // A copy of the game asked which OpenGL renderer this display has (see gl_renderer_probe.h).
+    if (argc == 2 && std::strcmp(argv[1], kGlRendererProbeArgument) == 0) {
+        exitCode = PrintGlRendererName();
+        return nullptr;
+    }
+    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (line.action != CommandLine::Action::Run) {
+        exitCode = AnswerCommandLine(line);
+        return nullptr;
+    }
+    exitCode = 1;
+
+    StartedGamePtr game(new StartedGame);
+    game->frames = line.frames;
+    game->system = std::make_unique<SdlSystem>();
+    SdlSystem& system = *game->system;
     const std::string folder = system.ProgramFolder();
     if (folder.empty()) {
         // Its own files would otherwise be looked for, and its settings written, in whatever folder it
@@ -100,7 +131,7 @@ int RunGame(int argc, char** argv) {
         system.MessageBox(std::string(kTitle) + " cannot tell which folder it runs from (its path is too long or "
                                                 "cannot be read).\r\nPlease run it from a shorter path.",
                           kTitle);
-        return 1;
+        return nullptr;
     }
     const std::string dataFolder = system.DataFolder();
     const std::string accessDenied =
@@ -110,8 +141,9 @@ int RunGame(int argc, char** argv) {
         system.MessageBox(accessDenied + "\r\nNo folder for the settings could be made or written: not " + folder +
                               ", nor $XDG_DATA_HOME/quelbrin (by default ~/.local/share/quelbrin).",
                           kTitle);
-        return 1;
+        return nullptr;
     }
+#ifndef __EMSCRIPTEN__
     // A second copy of the game ends silently; a lock that cannot be taken at all is told.
     const std::string lockFile = dataFolder + "/Quelbrin.lock";
     if (std::string why; !system.AcquireSingleInstance(lockFile, why)) {
@@ -119,16 +151,18 @@ int RunGame(int argc, char** argv) {
             // The running copy keeps the window; this one says why it ends, for a terminal's sake.
             std::fprintf(stderr, "quelbrin: a copy of the game is already running (%s is held); this one ends.\n",
                          lockFile.c_str());
-            return 0;
+            exitCode = 0;
+            return nullptr;
         }
         system.MessageBox(std::string(kTitle) + " cannot lock " + lockFile + " (" + why +
                               "), which keeps a second copy from running.\r\nPlease remove what is there.",
                           kTitle);
-        return 1;
+        return nullptr;
     }
 
     // Which renderer OpenGL has here is found out beside the start-up, in a copy of the game.
     StartGlRendererProbe("/proc/self/exe");
+#endif
 
     // Saves of the settings cut short (the game killed while writing) leave their temporary files:
     // with the lock held no other copy is saving, and files this old belong to no save going on.
@@ -141,7 +175,7 @@ int RunGame(int argc, char** argv) {
         system.MessageBox(ProblemLoading("The settings file " + dataFolder + "/Quelbrin.Dat could not be opened: " +
                                          e.Description()),
                           kTitle);
-        return 1;
+        return nullptr;
     }
     g_blnLogging = SettingIsTrue(settings::kLogging);
     DebugLog().SetFilePath(dataFolder + "/DebugLog.txt");
@@ -150,7 +184,7 @@ int RunGame(int argc, char** argv) {
         system.MessageBox(accessDenied + "\r\nThe settings file " + dataFolder + "/Quelbrin.Dat cannot be written" +
                               (why.empty() ? std::string(".") : ": " + why + "."),
                           kTitle);
-        return 1;
+        return nullptr;
     }
     LogStarted();
     if (line.windowed >= 0) settings::Save(g_objDataFile, settings::kWindowed, line.windowed ? kTrue : kFalse);
@@ -160,20 +194,21 @@ int RunGame(int argc, char** argv) {
 
     if (const std::string unreadable = UnreadableData(folder); !unreadable.empty()) {
         system.MessageBox(ProblemLoading("The game's data could not be read: " + unreadable), kTitle);
-        return 1;
+        return nullptr;
     }
     std::string noDisplay;
     if (!SdlWindow::OpenDisplay(noDisplay)) {
         system.MessageBox(ProblemWithDisplay("No display could be opened: " + noDisplay), kTitle);
-        return 1;
+        return nullptr;
     }
     // A full-screen window is made full screen from the start, so that it covers the display also where
     // no window manager resizes it.
-    auto window = SdlWindow::Create(kTitle, !g_blnWindowed);
+    game->window = SdlWindow::Create(kTitle, !g_blnWindowed);
+    auto& window = game->window;
     if (!window) {
         system.MessageBox(ProblemWithDisplay(std::string("The game's window could not be made: ") + SDL_GetError()),
                           kTitle);
-        return 1;
+        return nullptr;
     }
     system.Attach(window->Handle());
     // Task bars and window lists show the game's icon; without it the window still plays. Only a
@@ -184,9 +219,12 @@ int RunGame(int argc, char** argv) {
         DebugLog().WriteToLog("No window icon: " + icon + ": " + DescribeFileRead(found));
     else if (!window->SetIcon(icon, why))
         DebugLog().WriteToLog("No window icon: " + icon + ": " + why);
+#ifndef __EMSCRIPTEN__
     // From here on an end signal is answered by the game: it keeps the scores and ends, wherever it is.
     CatchEndSignals();
-    auto form = std::make_unique<frmMain>(PlatformServices{&system, nullptr, window.get()});
+#endif
+    game->form = std::make_unique<frmMain>(PlatformServices{&system, nullptr, window.get()});
+    auto& form = game->form;
     form->m_blnStarting = true;
     form->m_blnShowFrameRate = SettingIsTrue(settings::kFrameRate);
     g_intMode = static_cast<int16_t>(Val(settings::Get(g_objDataFile, settings::kMode)));
@@ -202,35 +240,54 @@ int RunGame(int argc, char** argv) {
         renderSystem->SetIntegerScale(integerScale);
         return renderSystem;
     };
-    form->InitApp();
+    exitCode = 0;
+    return game;
+}
+
+bool FinishLoading(StartedGame& game, int& exitCode) {
+    auto& form = game.form;
     if (!g_objDevice || form->m_blnClosing) {
-        const int code = g_objDevice ? form->m_intExitCode : 1;
+        exitCode = g_objDevice ? form->m_intExitCode : 1;
         form->UnloadForm();
         form.reset();
-        return code;
+        return false;
     }
 
     form->InitVolumeSliders();
     form->PlayMusic(kTrackIntro);
+#ifndef __EMSCRIPTEN__
     // Loading decoded every picture and sound through passing buffers: give their memory back.
     malloc_trim(0);
+#endif
     form->m_intMusicTrack = kTrackIntro;
     form->m_blnStarting = false;
     form->InitVolumeSliders();
     form->m_blnFirstVisit = true;
-    if (line.frames > 0) {
+    if (game.frames > 0) {
         // Ends like an end signal, also while a message box waits.
         frmMain* f = form.get();
-        const long frames = line.frames;
+        const long frames = game.frames;
         form->AfterYield = [f, frames] {
             if (f->m_lngFramesShown >= frames) f->OnEndRequest();
         };
     }
-    form->MainLoop();
-    if (form->m_blnLoopFailed) form->UnloadForm();
-    const int code = form->m_intExitCode;
-    form.reset();
-    return code;
+    return true;
+}
+
+int GameExitCode(StartedGame& game) {
+    if (!game.form) return 1;
+    if (game.form->m_blnLoopFailed) game.form->UnloadForm();
+    return game.form->m_intExitCode;
+}
+
+int RunGame(int argc, char** argv) {
+    int code = 0;
+    StartedGamePtr game = PrepareGame(argc, argv, code);
+    if (!game) return code;
+    game->form->InitApp();
+    if (!FinishLoading(*game, code)) return code;
+    game->form->MainLoop();
+    return GameExitCode(*game);
 }
 
 }  // namespace quelbrin

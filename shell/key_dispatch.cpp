@@ -37,6 +37,12 @@ void frmMain::OnKeyDown(int keyCode, int shift) {
 }
 void frmMain::OnKeyPress(int charCode) { DispatchKeyPress(charCode); }
 
+void frmMain::PauseWhileAway() {
+    if (m_intGameState != Playing || m_blnDemo || !m_blnRoundActive || m_blnPaused || m_blnMsgBoxOpen) return;
+    m_blnPaused = true;
+    StopEffect(kEffectFuse);
+}
+
 void frmMain::DispatchKeyDown(int keyCode, int) {
     if (m_blnStarting || m_blnMsgBoxOpen) return;
     if (m_blnShowCongrats) {
