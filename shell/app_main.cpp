@@ -189,6 +189,11 @@ StartedGamePtr PrepareGame(int argc, char** argv, int& exitCode) {
     LogStarted();
     if (line.windowed >= 0) settings::Save(g_objDataFile, settings::kWindowed, line.windowed ? kTrue : kFalse);
     g_blnWindowed = SettingIsTrue(settings::kWindowed);
+#ifdef __EMSCRIPTEN__
+    // A page cannot open in full screen: the browser grants it only at a key or click of the player's.
+    // The game starts in the page, and F11, Alt+Enter or the options' check box ask for full screen.
+    g_blnWindowed = true;
+#endif
     // Where the system moves the pointer by absolute positions only, the captured mouse follows it.
     SdlRelativeMouseFollowsPointer(SettingIsTrue(settings::kAbsolutePointer));
 

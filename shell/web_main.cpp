@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,10 @@
 #include "platform/web_storage.h"
 #include "shell/app_main.h"
 #include "shell/frm_main.h"
+
+EM_JS(void, quelbrin_tell_page, (const char* what, const char* text), {
+    if (Module.quelbrinTell) Module.quelbrinTell(UTF8ToString(what), UTF8ToString(text));
+});
 
 namespace quelbrin {
 namespace {
@@ -28,9 +33,24 @@ struct WebRun {
 
 WebRun g_run;
 
-// Tells the page (which shows it under the game) a line for the player.
-void TellPage(const char* what, const char* text) {
-    EM_ASM({ if (Module.quelbrinTell) Module.quelbrinTell(UTF8ToString($0), UTF8ToString($1)); }, what, text);
+// Tells the page where the game is, and lines for the player (which it shows under the game).
+void TellPage(const char* what, const char* text) { quelbrin_tell_page(what, text); }
+
+// The browser calls once per display frame (60 times a second on most screens), while the game times
+// its own frames at 61 a second in whole milliseconds: a frame due a fraction of a millisecond after the
+// call would wait a whole display frame, and every fourth or fifth frame would be dropped. A frame due
+// within a small part of a display frame is made due now, by moving the game's clock on by the
+// difference (the game's time runs ahead of the page's by those fractions of a millisecond).
+void BringDueFrameForward(frmMain& form) {
+    constexpr double kEarlyMs = 4.0;
+    System& system = *form.m_platform.system;
+    const uint64_t now = system.PerformanceCounter();
+    const double elapsedMs =
+        static_cast<double>(now - form.m_qpcOrigin) * 1000.0 / static_cast<double>(form.m_qpcFrequency);
+    const double early = form.m_lngNextFrameMs - elapsedMs;
+    if (early <= 0 || early > kEarlyMs) return;
+    const auto shift = static_cast<uint64_t>(std::ceil(early * static_cast<double>(form.m_qpcFrequency) / 1000.0));
+    form.m_qpcOrigin = form.m_qpcOrigin > shift ? form.m_qpcOrigin - shift : 0;
 }
 
 // The game's one call per animation frame. The loading screen still runs its own loop, so the first
@@ -51,6 +71,7 @@ bool StepGame(StartedGame& game, Phase& phase) {
         phase = Phase::Running;
         return true;
     }
+    BringDueFrameForward(form);
     return form.MainLoopPass();
 }
 
