@@ -382,7 +382,11 @@ std::string ShortestByPrinting(T v) {
     if (exponent < 0) {
         fixed += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
     } else if (exponent + 1 >= count) {
-        fixed += mantissa + std::string(static_cast<size_t>(exponent + 1 - count), '0');
+        // A whole number is written with all its digits, as exact as the value is (1056890432, not
+        // 1056890430), in as many characters as the shortest digits padded with zeros.
+        char whole[400];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(v)));
+        fixed += whole;
     } else {
         fixed += mantissa.substr(0, static_cast<size_t>(exponent + 1)) + "." +
                  mantissa.substr(static_cast<size_t>(exponent + 1));
