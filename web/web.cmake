@@ -21,14 +21,14 @@ target_link_options(quelbrin PRIVATE
   -sEXPORTED_RUNTIME_METHODS=[]
   # Debian's emscripten cannot run its HTML minifier; the page is small and written by hand.
   -sMINIFY_HTML=0
-  --shell-file ${web_page}
+  "SHELL:--shell-file ${web_page}"
   # The game's files where the game looks for them beside its program, the fonts where the desktop
   # finds them on Debian.
-  --preload-file ${QUELBRIN_WEB_DATA}/Levels.dat@/game/Levels.dat
-  --preload-file ${QUELBRIN_WEB_DATA}/Images@/game/Images
-  --preload-file ${QUELBRIN_WEB_DATA}/Sounds@/game/Sounds
-  --preload-file ${QUELBRIN_WEB_FONTS}/DejaVuSans.ttf@${web_fonts}/DejaVuSans.ttf
-  --preload-file ${QUELBRIN_WEB_FONTS}/DejaVuSans-Bold.ttf@${web_fonts}/DejaVuSans-Bold.ttf)
+  "SHELL:--preload-file ${QUELBRIN_WEB_DATA}/Levels.dat@/game/Levels.dat"
+  "SHELL:--preload-file ${QUELBRIN_WEB_DATA}/Images@/game/Images"
+  "SHELL:--preload-file ${QUELBRIN_WEB_DATA}/Sounds@/game/Sounds"
+  "SHELL:--preload-file ${QUELBRIN_WEB_FONTS}/DejaVuSans.ttf@${web_fonts}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${QUELBRIN_WEB_FONTS}/DejaVuSans-Bold.ttf@${web_fonts}/DejaVuSans-Bold.ttf")
 # The page is made again when its template or the data changes.
 file(GLOB_RECURSE web_data CONFIGURE_DEPENDS ${QUELBRIN_WEB_DATA}/Images/* ${QUELBRIN_WEB_DATA}/Sounds/*)
 set_property(TARGET quelbrin APPEND PROPERTY LINK_DEPENDS ${web_page} ${QUELBRIN_WEB_DATA}/Levels.dat ${web_data})
