@@ -135,7 +135,11 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 }  // namespace
 }  // namespace quelbrin
 
+// Brings in the parts of emscripten's JavaScript that SDL calls (web/sdl_needs.js).
+extern "C" void quelbrin_sdl_needs();
+
 int main() {
+    quelbrin_sdl_needs();
     quelbrin::MountWebStorage();
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &quelbrin::OnVisibility);
     // The browser's frame rate; the game times its own frames inside the passes.

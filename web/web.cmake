@@ -18,6 +18,7 @@ target_link_options(quelbrin PRIVATE
   # The game reports its errors as exceptions it catches.
   -sDISABLE_EXCEPTION_CATCHING=0
   -lidbfs.js
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/sdl_needs.js"
   -sEXPORTED_RUNTIME_METHODS=[]
   # Debian's emscripten cannot run its HTML minifier; the page is small and written by hand.
   -sMINIFY_HTML=0
@@ -31,4 +32,4 @@ target_link_options(quelbrin PRIVATE
   "SHELL:--preload-file ${QUELBRIN_WEB_FONTS}/DejaVuSans-Bold.ttf@${web_fonts}/DejaVuSans-Bold.ttf")
 # The page is made again when its template or the data changes.
 file(GLOB_RECURSE web_data CONFIGURE_DEPENDS ${QUELBRIN_WEB_DATA}/Images/* ${QUELBRIN_WEB_DATA}/Sounds/*)
-set_property(TARGET quelbrin APPEND PROPERTY LINK_DEPENDS ${web_page} ${QUELBRIN_WEB_DATA}/Levels.dat ${web_data})
+set_property(TARGET quelbrin APPEND PROPERTY LINK_DEPENDS ${web_page} ${CMAKE_SOURCE_DIR}/web/sdl_needs.js ${QUELBRIN_WEB_DATA}/Levels.dat ${web_data})
