@@ -50,6 +50,7 @@ const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
   userDataDir: profile,
+  protocolTimeout: 30000,
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
          '--window-size=800,660'],
 });
@@ -64,7 +65,7 @@ try {
   const screen = () => page.evaluate(() => window.quelbrinScreen);
   async function waitScreen(n, what, timeout = 20000) {
     try {
-      await page.waitForFunction((s) => window.quelbrinScreen === s || window.quelbrinProblem, { timeout }, n);
+      await page.waitForFunction((s) => window.quelbrinScreen === s || window.quelbrinProblem, { timeout, polling: 100 }, n);
     } catch { /* told below */ }
     const problem = await page.evaluate(() => window.quelbrinProblem);
     return check(!problem && (await screen()) === n, `${what} (screen ${await screen()}${problem ? ', ' + problem : ''})`);
@@ -94,8 +95,9 @@ try {
   await clickScene(332, 255);  // OK
   await waitScreen(Players, 'the new player is taken');
   await shot('players');
+  console.log('     storage: ' + JSON.stringify(await page.evaluate(() => Module.quelbrinStorage)));
   // The save reaches the browser's storage before the page goes.
-  await page.waitForFunction(() => Module.quelbrinStorage && !Module.quelbrinStorage.busy, { timeout: 10000 });
+  await page.waitForFunction(() => Module.quelbrinStorage && !Module.quelbrinStorage.busy, { timeout: 10000, polling: 100 });
   await new Promise((r) => setTimeout(r, 300));
 
   await page.reload({ waitUntil: 'load' });
