@@ -1,10 +1,13 @@
 # Quelbrin: the two set-up commands are `make run` and `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8000
 FUZZ_SECONDS ?= 20
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build run install package test test-fast asan-build test-asan fuzz bench clean
+.PHONY: all deps configure build run install package test test-fast asan-build test-asan fuzz bench clean \
+        web web-deps web-run test-web bench-web
 
 all: build
 
@@ -65,5 +68,28 @@ fuzz: asan-build
 bench: build
 	./$(BUILD)/tests/quelbrin_bench
 
+# The browser version in $(WEB_BUILD): quelbrin.html with quelbrin.js, quelbrin.wasm and quelbrin.data
+# beside it, a folder any static web server can serve. The libraries are built once from Debian's
+# source packages into ~/.cache/quelbrin-web (scripts/web-deps); the data comes from the desktop build.
+web-deps:
+	@bash scripts/install-deps --web
+
+web: configure web-deps
+	cmake --build $(BUILD) --target quelbrin_game_assets quelbrin-level-file
+	bash scripts/web-build $(WEB_BUILD) $(BUILD)/game
+
+web-run: web
+	@echo "Quelbrin in a browser: http://127.0.0.1:$(WEB_PORT)/quelbrin.html  (Ctrl+C ends the server)"
+	cd $(WEB_BUILD) && /usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# The page in headless Chromium: it loads, reaches the menu, keeps a new player over a reload and
+# starts a level. Skipped, and said so, where Chromium or emscripten is missing. Not yet part of
+# `make test`: the page stops answering while the reloaded game starts.
+test-web:
+	bash tests/web/run-web-test $(BUILD) $(WEB_BUILD)
+
+bench-web: web
+	bash tests/bench/web-footprint $(WEB_BUILD) $(BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -1,9 +1,10 @@
 #include "level_data/variant.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "core/conventions.h"
@@ -291,10 +292,10 @@ bool Variant::operator==(const Variant& other) const {
     if (type_ != other.type_) return false;
     switch (type_) {
         case VarType::Single:
-            return std::bit_cast<uint32_t>(f_) == std::bit_cast<uint32_t>(other.f_);
+            return std::memcmp(&f_, &other.f_, sizeof f_) == 0;
         case VarType::Double:
         case VarType::Date:
-            return std::bit_cast<uint64_t>(d_) == std::bit_cast<uint64_t>(other.d_);
+            return std::memcmp(&d_, &other.d_, sizeof d_) == 0;
         case VarType::String:
             return s_ == other.s_;
         case VarType::List:
@@ -337,18 +338,78 @@ bool TextIsNumeric(std::string_view text, double* out) {
 }
 
 namespace {
-template <class T>
-std::string Shortest(T v) {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    std::string text(buf, res.ptr);
+
+std::string WithCapitalE(std::string text) {
     for (char& c : text)
         if (c == 'e') c = 'E';
     return text;
 }
+
+// What std::to_chars(first, last, v) writes: the fewest significant digits that read back as v (the
+// nearest of them to v), in fixed or scientific notation, whichever is shorter (fixed on a tie).
+template <class T>
+std::string ShortestByPrinting(T v) {
+    if (std::isnan(v)) return std::signbit(v) ? "-nan" : "nan";
+    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+    if (v == 0) return std::signbit(v) ? "-0" : "0";
+    constexpr int kMaxDigits = std::numeric_limits<T>::max_digits10;
+    char buf[64];
+    for (int digits = 1; digits <= kMaxDigits; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*e", digits - 1, static_cast<double>(v));
+        const T back = sizeof(T) == sizeof(float) ? static_cast<T>(std::strtof(buf, nullptr))
+                                                  : static_cast<T>(std::strtod(buf, nullptr));
+        if (back == v) break;
+    }
+    // buf is [-]d[.ddd]e(+|-)xx: its digits and the power of ten of the first.
+    const std::string printed = buf;
+    const bool negative = printed[0] == '-';
+    const size_t e = printed.find('e');
+    std::string mantissa;
+    for (size_t i = negative ? 1 : 0; i < e; ++i)
+        if (printed[i] != '.') mantissa += printed[i];
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+    const int exponent = std::atoi(printed.c_str() + e + 1);
+    const std::string sign = negative ? "-" : "";
+
+    std::string scientific = sign + mantissa.substr(0, 1);
+    if (mantissa.size() > 1) scientific += "." + mantissa.substr(1);
+    char power[16];
+    std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    scientific += power;
+
+    std::string fixed = sign;
+    const int count = static_cast<int>(mantissa.size());
+    if (exponent < 0) {
+        fixed += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
+    } else if (exponent + 1 >= count) {
+        // A whole number is written with all its digits, as exact as the value is (1056890432, not
+        // 1056890430), in as many characters as the shortest digits padded with zeros.
+        char whole[400];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(v)));
+        fixed += whole;
+    } else {
+        fixed += mantissa.substr(0, static_cast<size_t>(exponent + 1)) + "." +
+                 mantissa.substr(static_cast<size_t>(exponent + 1));
+    }
+    return fixed.size() <= scientific.size() ? fixed : scientific;
+}
+
+template <class T>
+std::string Shortest(T v) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return WithCapitalE(std::string(buf, res.ptr));
+#else
+    return WithCapitalE(ShortestByPrinting(v));
+#endif
+}
+
 }  // namespace
 
 std::string ShortestDecimal(double v) { return Shortest(v); }
 std::string ShortestDecimal(float v) { return Shortest(v); }
+std::string ShortestDecimalByPrinting(double v) { return WithCapitalE(ShortestByPrinting(v)); }
+std::string ShortestDecimalByPrinting(float v) { return WithCapitalE(ShortestByPrinting(v)); }
 
 }  // namespace quelbrin

@@ -107,5 +107,9 @@ bool TextIsNumeric(std::string_view text, double* out = nullptr);
 // The shortest decimal text that reads back as exactly this value ("0.1", "1E+20").
 std::string ShortestDecimal(double v);
 std::string ShortestDecimal(float v);
+// The same text found by printing and reading back, for standard libraries without std::to_chars for
+// floating point (the browser version's): the one ShortestDecimal uses there.
+std::string ShortestDecimalByPrinting(double v);
+std::string ShortestDecimalByPrinting(float v);
 
 }  // namespace quelbrin

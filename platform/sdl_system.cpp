@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#ifndef __EMSCRIPTEN__
 #include <sys/prctl.h>
+#endif
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include "platform/graphics_device.h"
 #include "platform/sdl_graphics_device.h"
 #include "platform/sdl_relative_mouse.h"
+#include "platform/web_storage.h"
 
 namespace quelbrin {
 
@@ -203,8 +206,10 @@ void SdlSystem::IdleUntil(uint64_t counter) {
     const uint64_t now = SDL_GetPerformanceCounter();
     if (now >= counter) return;
     if (!timerSlackSet_) {
+#ifndef __EMSCRIPTEN__
         // Wake-ups as close to the deadline as the system can make them (the default slack is 50 us).
         prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+#endif
         timerSlackSet_ = true;
     }
     // One sleep to an absolute deadline on the monotonic clock: no waiting on the counter, and no
@@ -267,6 +272,11 @@ std::string SdlSystem::ProgramFolder() {
 }
 
 std::string SdlSystem::DataFolder() {
+#ifdef __EMSCRIPTEN__
+    // In a page the settings live in the browser's storage, mounted by the start-up.
+    if (dataFolder_.empty() && FolderWritable(kWebDataFolder)) dataFolder_ = kWebDataFolder;
+    return dataFolder_;
+#endif
     if (dataFolder_.empty()) {
         const std::string executable = ExecutableFolder();
         if (!executable.empty()) dataFolder_ = PickDataFolder(executable);
@@ -275,6 +285,10 @@ std::string SdlSystem::DataFolder() {
 }
 
 std::string ExecutableFolder() {
+#ifdef __EMSCRIPTEN__
+    // A page has no executable file: its data is packed into the page's folder.
+    return kWebGameFolder;
+#endif
     char buf[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf);
     // A path the system cannot give (beyond PATH_MAX) or that fills the buffer (cut short) is no folder

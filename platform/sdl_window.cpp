@@ -48,6 +48,14 @@ void SdlWindow::SetCaption(const std::string& caption) { SDL_SetWindowTitle(wind
 // scene scaled up inside it. Unlike the system's full-screen state this needs no window manager to
 // resize the window, and switching back and forth never changes the display mode.
 bool SdlWindow::SetFullScreen(bool fullScreen) {
+#ifdef __EMSCRIPTEN__
+    // In a page, full screen is the browser's: the canvas keeps its 640 x 480 pixels and the browser
+    // scales it to the screen at its aspect. The browser grants it during the player's key or click
+    // (SDL asks again at the next one when this call came between them).
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN : 0) != 0) return false;
+    fullScreen_ = fullScreen;
+    return true;
+#endif
     if (fullScreen) {
         int display = SDL_GetWindowDisplayIndex(window_);
         SDL_Rect bounds{};
@@ -65,7 +73,13 @@ bool SdlWindow::SetFullScreen(bool fullScreen) {
     return true;
 }
 
-bool SdlWindow::FullScreen() const { return fullScreen_; }
+bool SdlWindow::FullScreen() const {
+#ifdef __EMSCRIPTEN__
+    // The player may leave the browser's full screen by its own keys.
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+#endif
+    return fullScreen_;
+}
 
 bool SdlWindow::Minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 

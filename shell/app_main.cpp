@@ -86,11 +86,37 @@ void LogStarted() {
 
 }  // namespace
 
-int RunGame(int argc, char** argv) {
+// What the start-up made, torn down in the reverse order: the form, then its window, then the system.
+struct StartedGame {
+    std::unique_ptr<SdlSystem> system;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<frmMain> form;
+    long frames = 0;
+
+    ~StartedGame() {
+        form.reset();
+        window.reset();
+        system.reset();
+    }
+};
+
+frmMain& GameForm(StartedGame& game) { return *game.form; }
+
+void EndStartedGame::operator()(StartedGame* game) const { delete game; }
+
+StartedGamePtr PrepareGame(int argc, char** argv, int& exitCode) {
+    exitCode = 0;
     // A copy of the game asked which OpenGL renderer this display has (see gl_renderer_probe.h).
-    if (argc == 2 && std::strcmp(argv[1], kGlRendererProbeArgument) == 0) return PrintGlRendererName();
+    if (argc == 2 && std::strcmp(argv[1], kGlRendererProbeArgument) == 0) {
+        exitCode = PrintGlRendererName();
+        return nullptr;
+    }
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-    if (line.action != CommandLine::Action::Run) return AnswerCommandLine(line);
+    if (line.action != CommandLine::Action::Run) {
+        exitCode = AnswerCommandLine(line);
+        return nullptr;
+    }
+    exitCode = 1;
 
     // A recording to watch is read first: a file that cannot be watched is refused before the window opens.
     std::unique_ptr<GameRecording> watch;
@@ -99,11 +125,15 @@ int RunGame(int argc, char** argv) {
         std::string why;
         if (!ReadGameRecording(line.watchFile, *watch, why)) {
             std::fprintf(stderr, "quelbrin: %s\n", why.c_str());
-            return 3;
+            exitCode = 3;
+            return nullptr;
         }
     }
 
-    SdlSystem system;
+    StartedGamePtr game(new StartedGame);
+    game->frames = line.frames;
+    game->system = std::make_unique<SdlSystem>();
+    SdlSystem& system = *game->system;
     const std::string folder = system.ProgramFolder();
     if (folder.empty()) {
         // Its own files would otherwise be looked for, and its settings written, in whatever folder it
@@ -111,7 +141,7 @@ int RunGame(int argc, char** argv) {
         system.MessageBox(std::string(kTitle) + " cannot tell which folder it runs from (its path is too long or "
                                                 "cannot be read).\r\nPlease run it from a shorter path.",
                           kTitle);
-        return 1;
+        return nullptr;
     }
     const std::string dataFolder = system.DataFolder();
     const std::string accessDenied =
@@ -121,8 +151,9 @@ int RunGame(int argc, char** argv) {
         system.MessageBox(accessDenied + "\r\nNo folder for the settings could be made or written: not " + folder +
                               ", nor $XDG_DATA_HOME/quelbrin (by default ~/.local/share/quelbrin).",
                           kTitle);
-        return 1;
+        return nullptr;
     }
+#ifndef __EMSCRIPTEN__
     // A second copy of the game ends silently; a lock that cannot be taken at all is told.
     const std::string lockFile = dataFolder + "/Quelbrin.lock";
     if (std::string why; !system.AcquireSingleInstance(lockFile, why)) {
@@ -130,16 +161,18 @@ int RunGame(int argc, char** argv) {
             // The running copy keeps the window; this one says why it ends, for a terminal's sake.
             std::fprintf(stderr, "quelbrin: a copy of the game is already running (%s is held); this one ends.\n",
                          lockFile.c_str());
-            return 0;
+            exitCode = 0;
+            return nullptr;
         }
         system.MessageBox(std::string(kTitle) + " cannot lock " + lockFile + " (" + why +
                               "), which keeps a second copy from running.\r\nPlease remove what is there.",
                           kTitle);
-        return 1;
+        return nullptr;
     }
 
     // Which renderer OpenGL has here is found out beside the start-up, in a copy of the game.
     StartGlRendererProbe("/proc/self/exe");
+#endif
 
     // Saves of the settings cut short (the game killed while writing) leave their temporary files:
     // with the lock held no other copy is saving, and files this old belong to no save going on.
@@ -152,7 +185,7 @@ int RunGame(int argc, char** argv) {
         system.MessageBox(ProblemLoading("The settings file " + dataFolder + "/Quelbrin.Dat could not be opened: " +
                                          e.Description()),
                           kTitle);
-        return 1;
+        return nullptr;
     }
     g_blnLogging = SettingIsTrue(settings::kLogging);
     DebugLog().SetFilePath(dataFolder + "/DebugLog.txt");
@@ -161,30 +194,36 @@ int RunGame(int argc, char** argv) {
         system.MessageBox(accessDenied + "\r\nThe settings file " + dataFolder + "/Quelbrin.Dat cannot be written" +
                               (why.empty() ? std::string(".") : ": " + why + "."),
                           kTitle);
-        return 1;
+        return nullptr;
     }
     LogStarted();
     if (line.windowed >= 0) settings::Save(g_objDataFile, settings::kWindowed, line.windowed ? kTrue : kFalse);
     g_blnWindowed = SettingIsTrue(settings::kWindowed);
+#ifdef __EMSCRIPTEN__
+    // A page cannot open in full screen: the browser grants it only at a key or click of the player's.
+    // The game starts in the page, and F11, Alt+Enter or the options' check box ask for full screen.
+    g_blnWindowed = true;
+#endif
     // Where the system moves the pointer by absolute positions only, the captured mouse follows it.
     SdlRelativeMouseFollowsPointer(SettingIsTrue(settings::kAbsolutePointer));
 
     if (const std::string unreadable = UnreadableData(folder); !unreadable.empty()) {
         system.MessageBox(ProblemLoading("The game's data could not be read: " + unreadable), kTitle);
-        return 1;
+        return nullptr;
     }
     std::string noDisplay;
     if (!SdlWindow::OpenDisplay(noDisplay)) {
         system.MessageBox(ProblemWithDisplay("No display could be opened: " + noDisplay), kTitle);
-        return 1;
+        return nullptr;
     }
     // A full-screen window is made full screen from the start, so that it covers the display also where
     // no window manager resizes it.
-    auto window = SdlWindow::Create(kTitle, !g_blnWindowed);
+    game->window = SdlWindow::Create(kTitle, !g_blnWindowed);
+    auto& window = game->window;
     if (!window) {
         system.MessageBox(ProblemWithDisplay(std::string("The game's window could not be made: ") + SDL_GetError()),
                           kTitle);
-        return 1;
+        return nullptr;
     }
     system.Attach(window->Handle());
     // Task bars and window lists show the game's icon; without it the window still plays. Only a
@@ -195,9 +234,12 @@ int RunGame(int argc, char** argv) {
         DebugLog().WriteToLog("No window icon: " + icon + ": " + DescribeFileRead(found));
     else if (!window->SetIcon(icon, why))
         DebugLog().WriteToLog("No window icon: " + icon + ": " + why);
+#ifndef __EMSCRIPTEN__
     // From here on an end signal is answered by the game: it keeps the scores and ends, wherever it is.
     CatchEndSignals();
-    auto form = std::make_unique<frmMain>(PlatformServices{&system, nullptr, window.get()});
+#endif
+    game->form = std::make_unique<frmMain>(PlatformServices{&system, nullptr, window.get()});
+    auto& form = game->form;
     form->m_blnStarting = true;
     form->m_blnShowFrameRate = SettingIsTrue(settings::kFrameRate);
     g_intMode = static_cast<int16_t>(Val(settings::Get(g_objDataFile, settings::kMode)));
@@ -251,13 +293,21 @@ int RunGame(int argc, char** argv) {
         };
         form->m_watchOnStart = std::move(watch);
     }
+    exitCode = 0;
+    return game;
+}
+
+int GameExitCode(StartedGame& game) { return game.form ? game.form->m_intExitCode : 1; }
+
+int RunGame(int argc, char** argv) {
+    int code = 0;
+    StartedGamePtr game = PrepareGame(argc, argv, code);
+    if (!game) return code;
     // The start-up up to the loading screen; then one step at a time (loading, the main loop) until the
     // game ends.
-    form->InitApp();
-    form->MainLoop();
-    const int code = form->m_intExitCode;
-    form.reset();
-    return code;
+    game->form->InitApp();
+    game->form->MainLoop();
+    return GameExitCode(*game);
 }
 
 }  // namespace quelbrin

@@ -126,6 +126,8 @@ public:
     const Rect& RegionRect(int screen, int number) const;
     // The form is unloaded from code when the loop ends (closing the program).
     void UnloadForm();
+    // The window went out of sight (a hidden browser tab): a level in play pauses as the P key pauses it.
+    void PauseWhileAway();
 
     // ---- Game state machine ---------------------------------------------------------------------
     void SetGameState(int16_t newState) override;

@@ -27,6 +27,12 @@ void frmMain::OnKeyDown(int keyCode, int shift) {
 }
 void frmMain::OnKeyPress(int charCode) { DispatchKeyPress(charCode); }
 
+void frmMain::PauseWhileAway() {
+    if (m_intGameState != Playing || m_blnDemo || !m_blnRoundActive || m_blnPaused || messageBox_.IsOpen()) return;
+    m_blnPaused = true;
+    StopEffect(kEffectFuse);
+}
+
 void frmMain::DispatchKeyDown(int keyCode, int shift) {
     if (m_blnStarting || messageBox_.IsOpen()) return;
     if (m_blnShowCongrats) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
 #include "level_data/text_codepage.h"
 #include "core/conventions.h"
 
@@ -65,6 +69,34 @@ TEST(Variant, BooleansAndEqualityWithOne) {
     EXPECT_FALSE(Variant::Boolean(true).EqualsNumber(1));  // True is -1
     EXPECT_FALSE(Variant::String("one").EqualsNumber(1));
     EXPECT_FALSE(Variant().EqualsNumber(1));
+}
+
+// Where the standard library has no std::to_chars for floating point (the browser version's), the
+// shortest text is found by printing and reading back; it must be the very text to_chars gives, or the
+// settings file would differ between the two builds.
+TEST(Variant, ShortestDecimalByPrintingIsToCharsText) {
+    const double doubles[] = {0.1, 1e20, 1e21, 1e22, 123456789012345678.0, 1.5e-7, 0.001, 0.0001, 100, 1234.5,
+                              -2.5, 5e-324, 1.7976931348623157e308, 2.2250738585072014e-308, 1.0 / 3, 2.0 / 3,
+                              9007199254740993.0, 0.30000000000000004, -0.0, 0.0, 16.393442622950818, 1e-5,
+                              123456.0, 1e15, 1e16, 1e17};
+    for (const double d : doubles) EXPECT_EQ(ShortestDecimalByPrinting(d), ShortestDecimal(d)) << d;
+    const float floats[] = {0.1f, 1e20f, 3.4028235e38f, 1.17549435e-38f, 1e-45f, -0.75f, 1.0f / 3, 61.0f, 16.39f,
+                            1e7f, 1e8f, 12345678.0f, 0.0f};
+    for (const float f : floats) EXPECT_EQ(ShortestDecimalByPrinting(f), ShortestDecimal(f)) << f;
+    // A sweep of values of every size, from a fixed sequence.
+    uint64_t bits = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 20000; ++i) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(d)) ASSERT_EQ(ShortestDecimalByPrinting(d), ShortestDecimal(d)) << bits;
+        const auto low = static_cast<uint32_t>(bits);
+        float f;
+        std::memcpy(&f, &low, sizeof f);
+        if (std::isfinite(f)) ASSERT_EQ(ShortestDecimalByPrinting(f), ShortestDecimal(f)) << low;
+    }
 }
 
 TEST(CodePage, EveryByteSurvivesTheRoundTrip) {
