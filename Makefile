@@ -84,7 +84,8 @@ web-run: web
 
 # The page in headless Chromium: it loads, reaches the menu, keeps a new player over a reload and
 # starts a level. Skipped, and said so, where Chromium or emscripten is missing. Not yet part of
-# `make test`: the page stops answering while the reloaded game starts.
+# `make test`: on a fresh machine it first builds the web libraries, which takes most of an hour on a
+# loaded two-core machine.
 test-web:
 	bash tests/web/run-web-test $(BUILD) $(WEB_BUILD)
 

@@ -61,7 +61,9 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        mode = 0666 & ~mask;
+        // Whatever the mask, the game can read and write its own file again (a mask that takes the
+        // owner's rights, as some C libraries start with, would make the next start set it aside).
+        mode = (0666 & ~mask) | 0600;
     }
     bool ok = ::fchmod(fd, mode) == 0;
 

@@ -15,6 +15,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A new file keeps the mask's rights for others but is always its owner's to read and write again,
+// also under a mask that takes everything (the next start would otherwise find it unreadable).
+TEST(AtomicFile, ANewFileIsAlwaysItsOwnersToReadAndWrite) {
+    struct Case { mode_t mask, expected; };
+    for (Case c : {Case{022, 0644}, Case{077, 0600}, Case{0777, 0600}, Case{0266, 0600}}) {
+        test::TempDir dir;
+        const std::string file = dir.File("Quelbrin.Dat");
+        const mode_t before = ::umask(c.mask);
+        const bool written = ReplaceFileContents(file, "contents");
+        ::umask(before);
+        ASSERT_TRUE(written);
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, c.expected) << std::oct << c.mask;
+    }
+}
+
 // A save that is killed between writing its temporary file and renaming it leaves that file behind.
 TEST(AtomicFile, TemporaryFilesCarryARecognisableName) {
     test::TempDir dir;
