@@ -8,12 +8,15 @@
 # The level played is the walks' own: one harmless bomb that falls slowly far from the paddles, so that
 # however slowly a loaded machine runs the walk, no bomb takes a paddle while it reads them.
 #
-# usage: xvfb_keys.sh GAME_DIR SETTINGS_TOOL LEVELS_TOOL
+# usage: xvfb_keys.sh GAME_DIR SETTINGS_TOOL LEVELS_TOOL [keys-only]
+# keys-only leaves out the full-screen pointer part: the sanitized game runs slowly enough that the
+# pointer's moves race with the captured mouse's own recentring, which says nothing about the game.
 set -uo pipefail
 
 game_dir=$1
 settings_tool=$2
 levels_tool=$3
+keys_only=${4:-}
 fail() {
   echo "FAIL: $*"
   [ -s "$work/game.log" ] && { echo "--- the game's output:"; tail -40 "$work/game.log"; }
@@ -110,6 +113,10 @@ x2=$(paddle_x)
 step "after Left held: $x2"
 [ "$x2" -lt $((x1 - 60)) ] || fail "the paddles did not follow Left ($x1 -> $x2)"
 echo "The keyboard walk passed"
+if [ "$keys_only" = keys-only ]; then
+  echo "The full-screen pointer part is left out for this build (keys-only)"
+  exit 0
+fi
 
 # ---- Full screen, the pointer moved by absolute positions --------------------------------------------
 # With "Options"/"AbsolutePointer" = True the captured mouse follows the system pointer's moves, as
