@@ -91,7 +91,6 @@ struct StartedGame {
     std::unique_ptr<SdlSystem> system;
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<frmMain> form;
-    long frames = 0;
 
     ~StartedGame() {
         form.reset();
@@ -131,7 +130,6 @@ StartedGamePtr PrepareGame(int argc, char** argv, int& exitCode) {
     }
 
     StartedGamePtr game(new StartedGame);
-    game->frames = line.frames;
     game->system = std::make_unique<SdlSystem>();
     SdlSystem& system = *game->system;
     const std::string folder = system.ProgramFolder();

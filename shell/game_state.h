@@ -21,7 +21,6 @@ enum GameState : int16_t {
     LevelComplete = 19,
 };
 
-inline constexpr int kStateSlots = 20;  // states index arrays 0..19
 
 // Answers and button sets of the in-scene message box.
 inline constexpr int16_t kMsgOk = 1;
