@@ -1,5 +1,5 @@
 #pragma once
-// Values of the game that many parts read: the playfield, frame time, mode and player (the level and
+// Values of the game that many parts read: the playfield, mode and player (the level and
 // the score are the play session's).
 #include <cstdint>
 #include <string>
@@ -13,11 +13,6 @@ struct Rect {
 // The playfield: sprites are clipped to it; its centre (317, 216) centres boxes and captions.
 inline constexpr Rect kPlayfield{15, 17, 619, 415};
 extern Rect g_rcPlayfield;
-
-// Length of the last frame in units of 1/61 s (1.0 at 61 frames per second).
-extern float g_sngFrameFactor;
-// Milliseconds since the main loop started.
-extern double g_dblElapsedMs;
 
 extern int16_t g_intMode;  // 0 Classic, 1 Modern
 extern bool g_blnWindowed;

@@ -118,7 +118,7 @@ void ClassicPlay::MoveBomber() {
     if (!m_sprBomber) return;
     PlayRandom play;
     cSprite& b = *m_sprBomber;
-    const float factor = m_play.Host.FrameFactor();
+    const float factor = m_play.Factor();
     if (m_host.RoundActive()) {
         s.m_sngClassicMoveTimer -= 1;
         b.LocationX += b.VelocityX;  // the velocity already holds the frame factor
@@ -151,7 +151,7 @@ void ClassicPlay::UpdateBombs() {
     if (s.m_intClassicNextBomb == 0) return;
     PlayRandom play;
     try {
-        const float factor = m_play.Host.FrameFactor();
+        const float factor = m_play.Factor();
         // 1. Release the next bomb when a drop is due.
         if (s.m_blnClassicDropDue && s.m_intClassicNextBomb <= static_cast<int32_t>(s.m_colClassicBombs.Count())) {
             s.m_blnClassicDropDue = false;
@@ -222,7 +222,7 @@ void ClassicPlay::CatchBy(cSprite& b, int paddle) {
     }
     m_play.m_intCatchPaddle = static_cast<int16_t>(paddle);
     m_play.Effects.SpawnSplash(b, *m_play.Paddles.Paddle(paddle), m_play.Paddles.m_intOrientation,
-                               m_play.Host.FrameFactor());
+                               m_play.Factor());
     m_play.Host.PlayEffect(kEffectSplash);
     s.m_colClassicFalling.Remove(SpriteKey(b.Index));
 }
@@ -262,7 +262,7 @@ void ClassicPlay::LevelComplete() {
 
 void ClassicPlay::ChainExplode() {
     if (!s.m_blnChainExplode) return;
-    const float factor = m_play.Host.FrameFactor();
+    const float factor = m_play.Factor();
     if (s.m_colChainMarkers.Empty()) {
         for (const cSprite& bomb : s.m_colClassicFalling) {
             auto m = std::make_shared<cSprite>();

@@ -21,8 +21,6 @@ public:
     // Time
     float factor = 1.0f;
     double elapsedMs = 0;
-    float FrameFactor() const override { return factor; }
-    double ElapsedMs() const override { return elapsedMs; }
 
     // What play asked for
     bool roundActive = false;

@@ -106,8 +106,12 @@ public:
     // Bombs in play over all droppers.
     size_t BombsInPlay() const;
 
+    // The frame's length in 1/61 s, given by each frame (PlaySession::Frame); every step is scaled by it.
+    float Factor() const { return frameFactor_; }
+    void SetFrameFactor(float factor) { frameFactor_ = factor; }
+
 private:
-    float Factor() const { return Host.FrameFactor(); }
+    float frameFactor_ = 1.0f;
     bool MovesTowardPaddles(const cSprite& b) const;
     bool PastPaddles(const cSprite& b) const;
     // One bomb's steps; false when the rest of this dropper's bombs wait for the next frame, and

@@ -46,10 +46,6 @@ public:
     // The scene of a new level: background, its scenery, the attractor and the city row.
     virtual void SetUpScene(int16_t background, int16_t cityStyle) = 0;
 
-    // Time: the last frame's length in 1/61 s, and milliseconds since the loop started.
-    virtual float FrameFactor() const = 0;
-    virtual double ElapsedMs() const = 0;
-
     // The picture of a texture slot (an empty reference draws untextured).
     virtual TextureRef Texture(int slot) = 0;
 };

@@ -12,6 +12,7 @@ PlaySession::PlaySession(PlayHost& host, ClassicHost& classicHost)
     : m_host(host), m_play(host), m_classic(m_play, classicHost, m_classicState) {}
 
 void PlaySession::Frame(const PlayFrame& f) {
+    m_play.SetFrameFactor(f.factor);
     if (f.suspended) return;
     PlayRandom play;  // play's own random stream, apart from the scenery's
     if (f.mode == kModeModern) AnimateObstacles(m_play, f.factor);

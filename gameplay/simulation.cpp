@@ -214,7 +214,6 @@ bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, con
     if (!play) return false;
 
     SeedRandom(o.seed);
-    g_sngFrameFactor = o.frameFactor;
     const double frameMs = 1000.0 / 61.0 * o.frameFactor;
     double elapsed = 0;
     m_lngFrames = 0;

@@ -198,32 +198,32 @@ void Backgrounds::CreateCityRow(int16_t style) {
     m_sprLabels = BuildSprite({24, 2, 4, 0.5f, 0, 64, 64, 0, 0, 0, false, false});
 }
 
-void Backgrounds::UpdateStars() {
+void Backgrounds::UpdateStars(float factor) {
     for (cSprite& s : m_colStars) {
         if (!s.Active) continue;
-        AnimateSprite(s, g_sngFrameFactor);
+        AnimateSprite(s, factor);
         s.SetVertexes();
     }
 }
 
-void Backgrounds::UpdateAsteroids() {
+void Backgrounds::UpdateAsteroids(float factor) {
     for (cSprite& s : m_colAsteroids) {
         if (!s.Active) continue;
-        s.LocationX += s.VelocityX * g_sngFrameFactor;
+        s.LocationX += s.VelocityX * factor;
         if (s.LocationX > R()) {
             s.LocationX = RandomInteger(-1000, -32, false);
             s.LocationY = RandomInteger(I16(T()), YMax(), false);
         }
-        AnimateSprite(s, g_sngFrameFactor);
+        AnimateSprite(s, factor);
         s.SetVertexes();
     }
 }
 
-void Backgrounds::UpdateBubbles() {
+void Backgrounds::UpdateBubbles(float factor) {
     for (cSprite& s : m_colBubbles) {
         if (!s.Active) continue;
-        s.LocationY += s.VelocityY * g_sngFrameFactor;
-        s.LocationX += s.VelocityX * g_sngFrameFactor;
+        s.LocationY += s.VelocityY * factor;
+        s.LocationX += s.VelocityX * factor;
         if (s.LocationX <= s.StartX - 10 || s.LocationX >= s.StartX + 10) s.VelocityX = -s.VelocityX;
         if (s.LocationY <= T() - 2 * s.Height) {
             s.LocationY = RandomInteger(I16(B()), I16(B() + 200), false);
@@ -237,26 +237,26 @@ void Backgrounds::UpdateBubbles() {
 namespace {
 
 // Sharks and junk: drift right, bob 15 pixels about the start height, wrap back to the left.
-void SwimAcross(SpriteCollection& set) {
+void SwimAcross(SpriteCollection& set, float factor) {
     for (cSprite& s : set) {
         if (!s.Active) continue;
-        s.LocationY += s.VelocityY * g_sngFrameFactor;
-        s.LocationX += s.VelocityX * g_sngFrameFactor;
+        s.LocationY += s.VelocityY * factor;
+        s.LocationX += s.VelocityX * factor;
         if (s.LocationY <= s.StartY - 15 || s.LocationY >= s.StartY + 15) s.VelocityY = -s.VelocityY;
         if (s.LocationX > R()) {
             s.LocationX = RandomInteger(-1000, -32, false);
             s.LocationY = RandomInteger(I16(T()), YMax(), false);
             s.StartY = s.LocationY;
         }
-        AnimateSprite(s, g_sngFrameFactor);
+        AnimateSprite(s, factor);
         s.SetVertexes();
     }
 }
 
 }  // namespace
 
-void Backgrounds::UpdateSharks() { SwimAcross(m_colSharks); }
-void Backgrounds::UpdateJunk() { SwimAcross(m_colJunk); }
+void Backgrounds::UpdateSharks(float factor) { SwimAcross(m_colSharks, factor); }
+void Backgrounds::UpdateJunk(float factor) { SwimAcross(m_colJunk, factor); }
 
 void Backgrounds::DrawStars() { RenderAll(m_colStars); }
 void Backgrounds::DrawAsteroids(bool paddlesShown) {
@@ -313,18 +313,18 @@ void Backgrounds::DrawLabels() {
     }
 }
 
-void Backgrounds::UpdateBackground(int16_t background) {
+void Backgrounds::UpdateBackground(int16_t background, float factor) {
     switch (background) {
         case 1:
-            UpdateStars();
-            UpdateAsteroids();
+            UpdateStars(factor);
+            UpdateAsteroids(factor);
             break;
         case 2:
-            UpdateBubbles();
-            UpdateSharks();
+            UpdateBubbles(factor);
+            UpdateSharks(factor);
             break;
         case 3:
-            UpdateJunk();
+            UpdateJunk(factor);
             break;
         default:
             break;

@@ -26,13 +26,13 @@ public:
     // The city row below the playfield (style is its frame) and the score-panel labels.
     void CreateCityRow(int16_t style);
 
-    // A frame of the background's scenery.
-    void UpdateBackground(int16_t background);
-    void UpdateStars();
-    void UpdateAsteroids();
-    void UpdateBubbles();
-    void UpdateSharks();
-    void UpdateJunk();
+    // A frame of the background's scenery; factor is the frame's length in 1/61 s.
+    void UpdateBackground(int16_t background, float factor);
+    void UpdateStars(float factor);
+    void UpdateAsteroids(float factor);
+    void UpdateBubbles(float factor);
+    void UpdateSharks(float factor);
+    void UpdateJunk(float factor);
 
     // The background's layers in their order; the attractor (null for none) is drawn among them, and
     // while the paddles show the asteroids stay small and dim.

@@ -12,14 +12,14 @@ float R() { return static_cast<float>(g_rcPlayfield.right); }
 float B() { return static_cast<float>(g_rcPlayfield.bottom); }
 }  // namespace
 
-void UpdateSparks(SpriteCollection& sparks) {
+void UpdateSparks(SpriteCollection& sparks, float factor) {
     for (cSprite& s : sparks) {
         s.LocationX += s.VelocityX;
         s.LocationY += s.VelocityY;
         if (s.LocationX < L() || s.LocationX > R() || s.LocationY < T() || s.LocationY > B()) s.Active = false;
         // Sparks fall twice as fast as they move sideways.
         s.LocationY += s.VelocityY;
-        s.AnimTheta += s.AnimSpeed * g_sngFrameFactor;
+        s.AnimTheta += s.AnimSpeed * factor;
         if (s.AnimTheta > 1) {
             s.AnimTheta = 0;
             s.FrameCurrent += 1;

@@ -6,7 +6,7 @@
 namespace quelbrin {
 
 // Sparks fly, fall twice as fast as they move sideways, and go out at the playfield's edges.
-void UpdateSparks(SpriteCollection& sparks);
+void UpdateSparks(SpriteCollection& sparks, float factor);
 // From the last to the first; a spark that has ended is drawn once more, then removed.
 void DrawSparks(SpriteCollection& sparks);
 

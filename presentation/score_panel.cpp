@@ -116,7 +116,7 @@ void ScorePanel::DrawBombCount(const PanelFigures& figures) {
     DrawPanelNumber(*m_sprDigit, ZeroPadded(count, 3), 522);
 }
 
-void ScorePanel::ZoomLevelIn(const PanelFigures& figures) {
+void ScorePanel::ZoomLevelIn(const PanelFigures& figures, float factor) {
     if (!m_blnZoomIn || figures.bonusDue || figures.bonusLevel || !m_sprZoomDigit) return;
     cSprite& digit = *m_sprZoomDigit;
     if (figures.mode == kModeClassic) {
@@ -134,11 +134,11 @@ void ScorePanel::ZoomLevelIn(const PanelFigures& figures) {
         digit.Active = false;
         return;
     }
-    m_intZoomSize = static_cast<int16_t>(Nearest(m_intZoomSize + 24.0 * g_sngFrameFactor));
+    m_intZoomSize = static_cast<int16_t>(Nearest(m_intZoomSize + 24.0 * factor));
     DrawZoomText(digit, m_strZoomInText, m_intZoomSize);
 }
 
-void ScorePanel::ZoomLevelOut(const PanelFigures& figures) {
+void ScorePanel::ZoomLevelOut(const PanelFigures& figures, float factor) {
     if (!m_blnZoomOut || !m_sprZoomDigit) return;
     cSprite& digit = *m_sprZoomDigit;
     if (!digit.Active) {
@@ -152,7 +152,7 @@ void ScorePanel::ZoomLevelOut(const PanelFigures& figures) {
         digit.Active = false;
         return;
     }
-    m_intZoomSize = static_cast<int16_t>(Nearest(m_intZoomSize - 24.0 * g_sngFrameFactor));
+    m_intZoomSize = static_cast<int16_t>(Nearest(m_intZoomSize - 24.0 * factor));
     DrawZoomText(digit, m_strZoomOutText, m_intZoomSize);
 }
 

@@ -30,8 +30,8 @@ public:
     void DrawLevelNumber(const PanelFigures& figures);
     void DrawBombCount(const PanelFigures& figures);
     // The level number zooming in while m_blnZoomIn, out while m_blnZoomOut, a step a frame.
-    void ZoomLevelIn(const PanelFigures& figures);
-    void ZoomLevelOut(const PanelFigures& figures);
+    void ZoomLevelIn(const PanelFigures& figures, float factor);
+    void ZoomLevelOut(const PanelFigures& figures, float factor);
     // Lets go of the digit sprites (the device is going).
     void Release();
 

@@ -26,8 +26,8 @@ PanelFigures frmMain::CurrentPanelFigures() const {
 void frmMain::DrawScore(int32_t score) { m_objScorePanel.DrawScore(score); }
 void frmMain::DrawLevelNumber() { m_objScorePanel.DrawLevelNumber(CurrentPanelFigures()); }
 void frmMain::DrawBombCount() { m_objScorePanel.DrawBombCount(CurrentPanelFigures()); }
-void frmMain::ZoomLevelIn() { m_objScorePanel.ZoomLevelIn(CurrentPanelFigures()); }
-void frmMain::ZoomLevelOut() { m_objScorePanel.ZoomLevelOut(CurrentPanelFigures()); }
+void frmMain::ZoomLevelIn() { m_objScorePanel.ZoomLevelIn(CurrentPanelFigures(), clock_.Factor()); }
+void frmMain::ZoomLevelOut() { m_objScorePanel.ZoomLevelOut(CurrentPanelFigures(), clock_.Factor()); }
 
 void frmMain::DrawString(const std::string& text, float x, float y, int16_t alignment, uint32_t color, bool wrap) {
     // Wrapped text fills the message box's text area.
@@ -44,7 +44,7 @@ void frmMain::CreateJunk() { m_objBackgrounds.CreateJunk(); }
 void frmMain::CreateCityRow(int16_t style) { m_objBackgrounds.CreateCityRow(style); }
 
 void frmMain::UpdateBackground() {
-    m_objBackgrounds.UpdateBackground(m_intBackground);
+    m_objBackgrounds.UpdateBackground(m_intBackground, clock_.Factor());
     // The attractor drifts after the scenery of every background.
     if (m_intBackground >= 1 && m_intBackground <= 3) UpdateAttractor();
 }
@@ -61,9 +61,9 @@ void frmMain::DrawBackgroundLayers() {
 }
 
 void frmMain::CreateAttractorSprite() { MakeAttractor(m_session.Play()); }
-void frmMain::UpdateAttractor() { m_session.MoveAttractor(g_sngFrameFactor); }
+void frmMain::UpdateAttractor() { m_session.MoveAttractor(clock_.Factor()); }
 
-void frmMain::UpdateSparks() { quelbrin::UpdateSparks(m_session.Effects().m_colSparks); }
+void frmMain::UpdateSparks() { quelbrin::UpdateSparks(m_session.Effects().m_colSparks, clock_.Factor()); }
 void frmMain::DrawSparks() { quelbrin::DrawSparks(m_session.Effects().m_colSparks); }
 
 void frmMain::DrawClassicBombs() { RenderAll(m_session.Classic().m_colClassicFalling); }
@@ -95,7 +95,7 @@ void frmMain::AnimateMenuOverlays() {
     const Rect& r = g_rcPlayfield;
     const float cx = static_cast<float>(Nearest(r.left + (r.right - r.left) / 2.0));
     const float cy = static_cast<float>(Nearest(r.top + (r.bottom - r.top) / 2.0));
-    const auto step = static_cast<int16_t>(Nearest(16.0 * g_sngFrameFactor));
+    const auto step = static_cast<int16_t>(Nearest(16.0 * clock_.Factor()));
 
     // Opening: the current screen grows about the playfield centre; the menu drawing shows it.
     Screen& current = ScreenOf(m_intGameState);

@@ -18,6 +18,7 @@
 #include "presentation/sprite.h"
 #include "presentation/sprite_collection.h"
 #include "core/game_globals.h"
+#include "shell/frame_clock.h"
 #include "shell/game_state.h"
 #include "shell/game_summary.h"
 #include "shell/message_box.h"
@@ -259,7 +260,7 @@ public:
     bool m_blnLoading = false;
     bool m_blnStarting = false;
     bool m_blnRunning = false;
-    int32_t m_lngNextFrameMs = 0;
+    FrameClock clock_;  // the frame factor, the elapsed time and when the next frame is due
     static constexpr int16_t m_intTargetFps = 61;
     int32_t m_lngFrameRate = 61;
     int32_t m_lngFrameCount = 0;
@@ -271,8 +272,6 @@ public:
     bool m_blnShowFrameRate = false;
     int16_t m_intBackground = 1;
     bool m_blnMouseLost = false;
-    uint64_t m_qpcOrigin = 0;
-    uint64_t m_qpcFrequency = 1;
     bool m_blnLoopFailed = false;
     bool m_blnClosing = false;              // the window may close (the close request was allowed)
     bool m_blnIdleBetweenFrames = true;     // give the processor away between frames
@@ -456,7 +455,6 @@ public:
     // Every game played (not the demo) is recorded from its start to its end; a game left for the
     // options screen is not (its recording is dropped).
     GameRecorder m_recorder;
-    uint64_t m_qpcPassTicks = 0;  // the loop's counter (from its origin) at the pass being run
     // A new game starts from the play progress set up so far: play gets a seed of its own and a clean
     // slate, and the recording starts.
     void BeginGameRecording() override;

@@ -57,8 +57,8 @@ void frmMain::BeginGameRecording() {
     h.pointer = NearestInt(m_session.Paddles().PointerXOfStack(g_intMode));
     m_session.MovePointer(h.pointer, g_intMode, false, false);
     h.classicDropMs = m_session.Classic().m_dblClassicDropMs;
-    h.frequency = m_qpcFrequency;
-    h.startTicks = m_qpcPassTicks;
+    h.frequency = clock_.Frequency();
+    h.startTicks = clock_.PassTicks();
     m_recorder.Begin(h);
     m_aLevelEnds.clear();
 }
@@ -132,7 +132,7 @@ bool frmMain::StartWatching(std::unique_ptr<GameRecording> recording, int16_t re
     SeedPlayRandom(h.seed);
     m_session.MovePointer(h.pointer, g_intMode, false, false);
     m_session.Classic().m_dblClassicDropMs = h.classicDropMs;
-    g_dblElapsedMs = ElapsedMsOf(h.startTicks, h.frequency);
+    clock_.SetElapsedMs(ElapsedMsOf(h.startTicks, h.frequency));
     m_aLevelEnds.clear();
     if (g_intMode == kModeModern) {
         InitLevel();
@@ -197,12 +197,12 @@ bool frmMain::WatchPass() {
         if (!Watching()) return m_blnRunning;
         lngLine = 2;
         const uint64_t now = m_platform.system->PerformanceCounter();
-        const double realMs = static_cast<double>(now - m_qpcOrigin) * 1000.0 / static_cast<double>(m_qpcFrequency);
+        const double realMs = clock_.MsAt(now);
         if (realMs < m_dblWatchDueMs) return true;
         // Frames at the chosen speed; a loop that fell far behind starts counting again from now.
         m_dblWatchDueMs += kFrameMs / m_intWatchSpeed;
         if (m_dblWatchDueMs < realMs - 100) m_dblWatchDueMs = realMs + kFrameMs / m_intWatchSpeed;
-        m_lngNextFrameMs = static_cast<int32_t>(m_dblWatchDueMs);
+        clock_.SetNextFrameMs(static_cast<int32_t>(m_dblWatchDueMs));
         m_lngFrameNumber += 1;
         m_lngFramesShown += 1;
         lngLine = 3;
@@ -231,7 +231,7 @@ bool frmMain::WatchPass() {
                     AdvanceFromLevelScreen();
                     break;
                 case ReplayEvent::Drop:
-                    g_dblElapsedMs = e.elapsedMs;
+                    clock_.SetElapsedMs(e.elapsedMs);
                     RunDropTimers();
                     break;
                 case ReplayEvent::Frame:
@@ -241,8 +241,8 @@ bool frmMain::WatchPass() {
                                                              ": the game is over here, the recorded game goes on.");
                         return m_blnRunning;
                     }
-                    g_dblElapsedMs = e.elapsedMs;
-                    g_sngFrameFactor = e.factor;
+                    clock_.SetElapsedMs(e.elapsedMs);
+                    clock_.SetFactor(e.factor);
                     RenderScene();
                     UpdateFrameRateCount();
                     MusicLoopCheck();

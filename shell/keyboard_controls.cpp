@@ -52,7 +52,7 @@ void frmMain::DriveKeyPaddles() {
         return;
     }
     if (!m_keyDrive.Active() || m_blnPaused || m_blnSuspended || !m_session.Paddles().Sprites[1]) return;
-    const float move = m_keyDrive.Step(g_sngFrameFactor);
+    const float move = m_keyDrive.Step(clock_.Factor());
     const float stackX = m_session.Paddles().PointerXOfStack(g_intMode);
     // The mouse moved the stack since: the keys go on from where it is.
     if (NearestInt(m_sngKeyPaddleX) != NearestInt(stackX)) m_sngKeyPaddleX = stackX;

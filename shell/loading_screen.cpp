@@ -26,7 +26,7 @@ void frmMain::InitApp() {
         // A settings file set aside at start-up was moved before the log was switched on: say it now.
         if (!g_objDataFile.SetAsideLine().empty()) DebugLog().WriteToLog(g_objDataFile.SetAsideLine());
         if (m_platform.window) m_platform.window->SetCaption(kTitle);
-        g_sngFrameFactor = 1;
+        clock_.SetFactor(1);
 
         if (!D3DUtil_Init(m_platform.window, 0, kDeviceTypeHardware, this)) {
             const std::string why = g_objD3D ? g_objD3D->LastError() : std::string();
@@ -53,8 +53,7 @@ void frmMain::InitApp() {
         }
         LoadSplashMusic();
 
-        m_qpcFrequency = m_platform.system->PerformanceFrequency();
-        m_qpcOrigin = m_platform.system->PerformanceCounter();
+        clock_.Start(m_platform.system->PerformanceFrequency(), m_platform.system->PerformanceCounter());
         InitGeometry();
         m_blnLoading = true;
         SetGameState(Loading);

@@ -15,36 +15,19 @@
 
 namespace quelbrin {
 
-namespace {
-constexpr double kFrameMs = 1000.0 / 61.0;
-constexpr float kFactorCeiling = 10.0f;
-}  // namespace
-
 void frmMain::BeginMainLoop() {
     m_blnRunning = true;
     m_blnLoopFailed = false;
     // Saves that failed before the loop (the start-up's own write check tells of those) are not told again.
     m_lngSaveFailuresTold = g_objDataFile.FailedWrites();
     DebugLog().WriteToLog("Starting Main Loop");
-    m_qpcFrequency = m_platform.system->PerformanceFrequency();
-    m_qpcOrigin = m_platform.system->PerformanceCounter();
+    clock_.Start(m_platform.system->PerformanceFrequency(), m_platform.system->PerformanceCounter());
     m_lngFpsTick = m_platform.system->TickCount();
     m_lngFrameRate = 61;
-    m_lngNextFrameMs = 0;
     m_session.Classic().m_dblClassicDropMs = 0;
 }
 
-bool frmMain::UpdateFrameTiming() {
-    const uint64_t now = m_platform.system->PerformanceCounter();
-    m_qpcPassTicks = now - m_qpcOrigin;
-    // Milliseconds first, then the division: whole milliseconds of the counter come out exact.
-    g_dblElapsedMs = static_cast<double>(now - m_qpcOrigin) * 1000.0 / static_cast<double>(m_qpcFrequency);
-    if (g_dblElapsedMs < m_lngNextFrameMs) return false;
-    // The previous frame began at the due time minus one frame; the factor is 0.061 x the ms since then.
-    const double factor = 61.0 / (1000.0 / (g_dblElapsedMs - (m_lngNextFrameMs - kFrameMs)));
-    if (factor < kFactorCeiling) g_sngFrameFactor = static_cast<float>(factor);
-    return true;
-}
+bool frmMain::UpdateFrameTiming() { return clock_.Advance(m_platform.system->PerformanceCounter()); }
 
 void frmMain::UpdateFrameRateCount() {
     const int32_t tick = m_platform.system->TickCount();
@@ -100,7 +83,7 @@ bool frmMain::MainLoopPass() {
             if (!underBox) DriveKeyPaddles();
             RenderScene();
             lngLine = 5;
-            m_lngNextFrameMs = NearestInt(g_dblElapsedMs + kFrameMs);
+            clock_.FrameDrawn();
             UpdateFrameRateCount();
             MusicLoopCheck();
         }
@@ -130,10 +113,7 @@ bool frmMain::MainLoopPass() {
 void frmMain::IdleUntilNextFrame() {
     if (!m_blnIdleBetweenFrames) return;
     // Wakes for the next frame, or earlier for a bomb drop, so idling never makes a drop late.
-    // Rounded up: waking a hair before the due time would find nothing due and sleep again at once.
-    const uint64_t due =
-        m_qpcOrigin + static_cast<uint64_t>(std::ceil(NextWakeMs() * static_cast<double>(m_qpcFrequency) / 1000.0));
-    m_platform.system->IdleUntil(due);
+    m_platform.system->IdleUntil(clock_.CounterAt(NextWakeMs()));
 }
 
 void frmMain::EnterMainLoop() {
@@ -260,9 +240,9 @@ GameOverFigures frmMain::CurrentGameOverFigures() const {
 
 // The Modern drop schedule while a level is in play, the Classic drop timer in every state.
 void frmMain::RunDropTimers() {
-    if (m_recorder.Active() && m_session.DropDue(g_intMode, m_blnRoundActive, g_dblElapsedMs))
-        m_recorder.Drop(m_qpcPassTicks);
-    m_session.RunDropTimers(g_intMode, m_blnRoundActive, g_dblElapsedMs);
+    if (m_recorder.Active() && m_session.DropDue(g_intMode, m_blnRoundActive, clock_.ElapsedMs()))
+        m_recorder.Drop(clock_.PassTicks());
+    m_session.RunDropTimers(g_intMode, m_blnRoundActive, clock_.ElapsedMs());
 }
 
 void frmMain::DispatchInput() {

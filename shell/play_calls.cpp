@@ -72,8 +72,6 @@ public:
         SceneryRandom scenery;
         f_.CreateCityRow(cityStyle);
     }
-    float FrameFactor() const override { return g_sngFrameFactor; }
-    double ElapsedMs() const override { return g_dblElapsedMs; }
     TextureRef Texture(int slot) override { return TextureOf(slot); }
 
 private:
@@ -165,7 +163,7 @@ bool frmMain::LevelHasShields() const { return !m_session.Play().m_colShieldSpri
 
 double frmMain::NextWakeMs() const {
     if (Watching()) return m_dblWatchDueMs;
-    return std::min<double>(m_lngNextFrameMs, m_session.NextDropMs(g_intMode, m_blnRoundActive, g_dblElapsedMs));
+    return std::min<double>(clock_.NextFrameMs(), m_session.NextDropMs(g_intMode, m_blnRoundActive, clock_.ElapsedMs()));
 }
 
 void frmMain::DrawActiveBombs() {

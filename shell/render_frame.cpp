@@ -105,8 +105,8 @@ void frmMain::RenderSprites() {
             // UpdateExplosions, ChainExplodeBombs; the simulator plays the same.
             m_session.AttachClassicBomber(m_objSprites.m_sprClassicBomber.get());
             const bool recorded = m_recorder.Active();
-            if (recorded) m_recorder.Frame(m_qpcPassTicks, g_sngFrameFactor);
-            m_session.Frame({g_intMode, m_blnRoundActive, m_blnDemo, m_blnSuspended, g_sngFrameFactor});
+            if (recorded) m_recorder.Frame(clock_.PassTicks(), clock_.Factor());
+            m_session.Frame({g_intMode, m_blnRoundActive, m_blnDemo, m_blnSuspended, clock_.Factor()});
             if (recorded) m_recorder.Score(m_session.Progress().Score);
             AnimateMenuOverlays();
         }
@@ -166,8 +166,8 @@ void frmMain::RenderSprites() {
 }
 
 void frmMain::UpdateScrollSteps() {
-    m_lngSlideStep = NearestInt(7.0 * g_sngFrameFactor);
-    m_lngScrollStep = NearestInt(-7.0 * g_sngFrameFactor);
+    m_lngSlideStep = NearestInt(7.0 * clock_.Factor());
+    m_lngScrollStep = NearestInt(-7.0 * clock_.Factor());
 }
 
 void frmMain::EndDemo() {

@@ -45,12 +45,10 @@ void BringDueFrameForward(frmMain& form) {
     constexpr double kEarlyMs = 4.0;
     System& system = *form.m_platform.system;
     const uint64_t now = system.PerformanceCounter();
-    const double elapsedMs =
-        static_cast<double>(now - form.m_qpcOrigin) * 1000.0 / static_cast<double>(form.m_qpcFrequency);
-    const double early = form.m_lngNextFrameMs - elapsedMs;
+    FrameClock& clock = form.clock_;
+    const double early = clock.NextFrameMs() - clock.MsAt(now);
     if (early <= 0 || early > kEarlyMs) return;
-    const auto shift = static_cast<uint64_t>(std::ceil(early * static_cast<double>(form.m_qpcFrequency) / 1000.0));
-    form.m_qpcOrigin = form.m_qpcOrigin > shift ? form.m_qpcOrigin - shift : 0;
+    clock.MoveOriginBack(static_cast<uint64_t>(std::ceil(early * static_cast<double>(clock.Frequency()) / 1000.0)));
 }
 
 // The game's one call per animation frame: the start-up up to the loading screen on the first, then one

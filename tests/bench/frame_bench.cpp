@@ -78,7 +78,6 @@ struct FrameCounts {
 void LoadForFrames(testing::HeadlessGame& g, const testing::TempDir& dir, int16_t mode) {
     g.system.SetProgramFolder(PictureFolder(dir));
     SeedRandom(1);
-    g_sngFrameFactor = 1;
     g_intMode = mode;
     for (int32_t step = 1; step <= 51; ++step) g.form->LoadDeviceObjects(step);
     g.form->screens_.BuildRegions();

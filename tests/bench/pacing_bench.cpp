@@ -34,14 +34,14 @@ void RunLoopForOneSecond(benchmark::State& state, bool idle) {
     int64_t frames = 0;
     for (auto _ : state) {
         form.BeginMainLoop();
-        g_dblElapsedMs = 0;
+        form.clock_.SetElapsedMs(0);
         const double cpu0 = CpuSeconds();
-        while (g_dblElapsedMs < 1000.0) {
-            const int32_t due = form.m_lngNextFrameMs;
+        while (form.clock_.ElapsedMs() < 1000.0) {
+            const int32_t due = form.clock_.NextFrameMs();
             const uint64_t before = device->FramesPresented();
             form.MainLoopPass();
             if (device->FramesPresented() > before) {
-                const double late = g_dblElapsedMs - due;
+                const double late = form.clock_.ElapsedMs() - due;
                 lateSum += late;
                 lateMax = std::max(lateMax, late);
                 lateness.push_back(late);
@@ -50,7 +50,7 @@ void RunLoopForOneSecond(benchmark::State& state, bool idle) {
             form.IdleUntilNextFrame();
         }
         cpu += CpuSeconds() - cpu0;
-        wall += g_dblElapsedMs / 1000.0;
+        wall += form.clock_.ElapsedMs() / 1000.0;
     }
     state.counters["cpu_per_s"] = cpu / wall;
     state.counters["fps"] = static_cast<double>(frames) / wall;

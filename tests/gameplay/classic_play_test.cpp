@@ -39,7 +39,6 @@ struct ClassicPlayFixture : ::testing::Test {
         SetUpClassicBomber(bomber, host);
         play.AttachBomber(&bomber);
         modern.Progress.Score = 0;
-        g_sngFrameFactor = 1;
     }
 
     // Starts a level as clicking GetReady does: the level number goes up by one and the bombs are built.

@@ -116,7 +116,7 @@ TEST_F(FrameFixture, TheLoopWakesForADropSoIdlingNeverDelaysIt) {
         const int32_t before = f.m_session.Play().m_alngNextDropMs[2];
         f.MainLoopPass();
         if (f.m_session.Play().m_alngNextDropMs[2] != before) nextOfSecond.push_back(f.m_session.Play().m_alngNextDropMs[2]);
-        if (g_dblElapsedMs > 4600) break;
+        if (f.clock_.ElapsedMs() > 4600) break;
         f.IdleUntilNextFrame();
     }
     // Scheduled at 250, due at 250, then every 2000 ms without drifting to the frame after.

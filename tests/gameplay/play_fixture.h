@@ -20,8 +20,6 @@ struct FakePlayHost : PlayHost {
     int congratulations = 0, beeps = 0;
     bool congratsShown = false;
     int16_t track = 0, background = 0, city = 0;
-    float factor = 1.0f;
-    double now = 0;
 
     void PlayEffect(int slot) override { effects.push_back(slot); }
     void StopEffect(int) override {}
@@ -49,8 +47,6 @@ struct FakePlayHost : PlayHost {
         background = bg;
         city = c;
     }
-    float FrameFactor() const override { return factor; }
-    double ElapsedMs() const override { return now; }
     TextureRef Texture(int) override { return nullptr; }
 
     int Count(int slot) const {

@@ -278,7 +278,6 @@ TEST(Simulation, PlayKeepsToTheFrameFactor) {
                     0.05 * static_cast<double>(classicAtOne) / c.factor);
     }
     g_intMode = kModeClassic;
-    g_sngFrameFactor = 1;
 }
 
 TEST(SimulatorTool, OutputRepeatsAndRecordingsReplay) {

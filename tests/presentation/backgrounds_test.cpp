@@ -13,9 +13,7 @@ class SceneryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SeedRandom(7);
-        g_sngFrameFactor = 1;
     }
-    void TearDown() override { g_sngFrameFactor = 1; }
     std::shared_ptr<cSprite> Piece(int index) {
         auto s = std::make_shared<cSprite>();
         s->Init(nullptr);
@@ -80,9 +78,9 @@ TEST_F(SceneryTest, AsteroidLeavingOnTheRightComesBackFromTheLeft) {
     f.CreateAsteroids();
     cSprite& a = *f.m_objBackgrounds.m_colAsteroids.Item1(1);
     a.LocationX = 619 - a.VelocityX;
-    f.m_objBackgrounds.UpdateAsteroids();
+    f.m_objBackgrounds.UpdateAsteroids(f.clock_.Factor());
     EXPECT_EQ(a.LocationX, 619);  // not past the right edge yet
-    f.m_objBackgrounds.UpdateAsteroids();
+    f.m_objBackgrounds.UpdateAsteroids(f.clock_.Factor());
     EXPECT_GE(a.LocationX, -1000);
     EXPECT_LE(a.LocationX, -32);
     EXPECT_GE(a.LocationY, 17);
@@ -94,12 +92,12 @@ TEST_F(SceneryTest, BubblesWobbleAndRiseAgainFromBelow) {
     cSprite& b = *f.m_objBackgrounds.m_colBubbles.Item1(1);
     b.LocationX = b.StartX + 10 - 0.3f;
     b.VelocityX = 0.3f;
-    f.m_objBackgrounds.UpdateBubbles();
+    f.m_objBackgrounds.UpdateBubbles(f.clock_.Factor());
     EXPECT_FLOAT_EQ(b.VelocityX, -0.3f);
     // Once its whole height twice over above the top, it starts again below the playfield.
     b.LocationY = 17 - 2 * b.Height + 0.5f;
     b.VelocityY = -1;
-    f.m_objBackgrounds.UpdateBubbles();
+    f.m_objBackgrounds.UpdateBubbles(f.clock_.Factor());
     EXPECT_GE(b.LocationY, 415);
     EXPECT_LE(b.LocationY, 615);
     EXPECT_EQ(b.StartX, b.LocationX);
@@ -120,7 +118,7 @@ TEST_F(SceneryTest, CityRowClimbsThreePixelsAFrameAndRests) {
     EXPECT_EQ(ys[24], 355);
     EXPECT_EQ(ys[29], 355);
     // The same whatever the frame rate.
-    g_sngFrameFactor = 2;
+    f.clock_.SetFactor(2);
     f.CreateCityRow(0);
     f.m_objBackgrounds.RaiseCityRow();
     EXPECT_EQ(f.m_objBackgrounds.m_asprCities[3]->LocationY, 422);
@@ -143,7 +141,7 @@ TEST_F(SceneryTest, AttractorBouncesInsideItsBoxAndOnlyWithAnEffect) {
         ASSERT_LE(a.LocationY, 135);
     }
     // Not scaled by the frame time.
-    g_sngFrameFactor = 2;
+    f.clock_.SetFactor(2);
     a.LocationX = 300;
     a.LocationY = 100;
     a.VelocityX = 2;
@@ -174,11 +172,11 @@ TEST_F(SceneryTest, StarsTwinkleFasterWithALargerFrameFactor) {
     s.FrameCurrent = 5;
     s.AnimDirection = 1;
     // Speed 0.25: a step every 5th frame at a factor of 1, every 3rd at a factor of 2.
-    for (int i = 0; i < 30; ++i) f.m_objBackgrounds.UpdateStars();
+    for (int i = 0; i < 30; ++i) f.m_objBackgrounds.UpdateStars(f.clock_.Factor());
     EXPECT_EQ(s.FrameCurrent, 11);
-    g_sngFrameFactor = 2;
+    f.clock_.SetFactor(2);
     s.FrameCurrent = 5;
-    for (int i = 0; i < 30; ++i) f.m_objBackgrounds.UpdateStars();
+    for (int i = 0; i < 30; ++i) f.m_objBackgrounds.UpdateStars(f.clock_.Factor());
     EXPECT_EQ(s.FrameCurrent, 15);
     EXPECT_EQ(s.LocationX, f.m_objBackgrounds.m_colStars.Item1(1)->LocationX);  // stars do not move
 }
@@ -227,7 +225,7 @@ TEST_F(SceneryTest, ExplosionPiecesAgeByFrameSteps) {
     f.m_session.Effects().m_colExplosions.Add(piece);
     int frames = 0;
     while (f.m_session.Effects().m_colExplosions.Count() > 0 && frames < 100) {
-        f.m_session.Effects().UpdateExplosions(g_sngFrameFactor, *f.m_objPlayHost);
+        f.m_session.Effects().UpdateExplosions(f.clock_.Factor(), *f.m_objPlayHost);
         ++frames;
     }
     // A step every 5th frame; the third step ages it past its life.
@@ -240,7 +238,7 @@ TEST_F(SceneryTest, ExplosionPiecesAgeByFrameSteps) {
     low->LocationY = 415 + 64;
     low->MaxLife = 100;
     f.m_session.Effects().m_colExplosions.Add(low);
-    f.m_session.Effects().UpdateExplosions(g_sngFrameFactor, *f.m_objPlayHost);
+    f.m_session.Effects().UpdateExplosions(f.clock_.Factor(), *f.m_objPlayHost);
     EXPECT_EQ(f.m_session.Effects().m_colExplosions.Count(), 0u);
 }
 
@@ -265,7 +263,7 @@ TEST_F(SceneryTest, LevelObjectsBobAndCycleTheirFrames) {
     std::vector<int> pegFrames, shieldFrames;
     float lowest = 100, highest = 100;
     for (int i = 0; i < 20; ++i) {
-        AnimateObstacles(f.m_session.Play(), g_sngFrameFactor);
+        AnimateObstacles(f.m_session.Play(), f.clock_.Factor());
         pegFrames.push_back(static_cast<int>(peg->FrameCurrent));
         shieldFrames.push_back(static_cast<int>(shield->FrameCurrent));
         lowest = std::min(lowest, peg->LocationY);

@@ -234,7 +234,6 @@ TEST_F(BitmapTextTest, LevelNumberZoomsInAndOut) {
     const int16_t oldMode = g_intMode;
     g_intMode = kModeClassic;
     f.m_session.Progress().Level = 11;
-    g_sngFrameFactor = 1;
     f.m_objScorePanel.m_intZoomSize = 16;
     f.m_objScorePanel.m_blnZoomIn = true;
     int frames = 0;

@@ -22,7 +22,6 @@ TEST(ClassicScreenshot, PlayToAMissAndThroughTheChainExplosion) {
         frmMain& f = *g.form;
         g.system.SetProgramFolder(QUELBRIN_GAME_DIR);
         SeedRandom(5);
-        g_sngFrameFactor = 1;
         g_intMode = kModeClassic;
         g_blnWindowed = false;
         for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);

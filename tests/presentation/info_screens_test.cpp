@@ -32,12 +32,10 @@ protected:
         for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
         f.screens_.BuildRegions();
         g_objDataFile.Open(dir.File("Quelbrin.Dat"));
-        g_sngFrameFactor = 1;
         f.UpdateScrollSteps();
         g.device->SetRecording(true);
     }
     void TearDown() override {
-        g_sngFrameFactor = 1;
         g_intMode = kModeModern;
         f.m_session.Progress().Level = 0;
         g.form.reset();
@@ -137,7 +135,7 @@ TEST_F(InfoScreens, SlidingTextsArriveOnTheirFrame) {
     const int expected[3][2] = {{57, 29}, {63, 32}, {152, 152}};  // at 61 and at 30 frames per second
     for (const Slide& s : slides) {
         for (int rate = 0; rate < 2; ++rate) {
-            g_sngFrameFactor = rate == 0 ? 1.0f : 61.0f / 30.0f;
+            f.clock_.SetFactor(rate == 0 ? 1.0f : 61.0f / 30.0f);
             f.ResetScrollPositions();
             f.m_blnShowInstructions = s.screen == Story;
             f.m_blnShowHighScores = s.screen == Scores;

@@ -14,14 +14,12 @@ protected:
         ASSERT_TRUE(testing::WriteStandInImages(dir.path));
         g.system.SetProgramFolder(dir.path);
         for (int32_t step = 1; step <= 71; ++step) f.LoadDeviceObjects(step);
-        g_sngFrameFactor = 1;
         oldWindowed = g_blnWindowed;
         oldMode = g_intMode;
     }
     void TearDown() override {
         g_blnWindowed = oldWindowed;
         g_intMode = oldMode;
-        g_sngFrameFactor = 1;
         g.form.reset();
         ReleaseTextures();
     }
@@ -41,7 +39,7 @@ TEST_F(LayersTest, MenuScreenOpensInStepsOfTheFrameFactor) {
     struct Case { float factor; int framesToOpen; };
     for (const Case c : {Case{0.5f, 32}, Case{1.03f, 16}, Case{1.0f, 16}}) {
         SCOPED_TRACE(c.factor);
-        g_sngFrameFactor = c.factor;
+        f.clock_.SetFactor(c.factor);
         f.m_intGameState = Options;
         f.ScreenOf(Options).ZoomPhase() = 1;
         f.ScreenOf(Options).ZoomSize() = 0;

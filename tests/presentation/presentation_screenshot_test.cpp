@@ -32,7 +32,6 @@ protected:
             GTEST_SKIP() << "no generated game pictures in this build";
         g.system.SetProgramFolder(QUELBRIN_GAME_DIR);
         SeedRandom(2024);
-        g_sngFrameFactor = 1;
         oldMode = g_intMode;
         oldWindowed = g_blnWindowed;
         g_intMode = kModeModern;

@@ -27,7 +27,6 @@ protected:
         g.system.SetProgramFolder(QUELBRIN_GAME_DIR);
         g_objDataFile.Open(dir.File("Quelbrin.Dat"));
         SeedRandom(7);
-        g_sngFrameFactor = 1;
         g_blnWindowed = true;
         g_intMode = kModeModern;
         for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);

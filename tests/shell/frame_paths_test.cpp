@@ -106,7 +106,6 @@ TEST(FramePaths, PauseStopsEveryUpdateAndSuspendOnlyThePlay) {
         SCOPED_TRACE(std::string(c.paused ? "paused" : "running") + (c.suspended ? ", suspended" : ""));
         HeadlessGame g;
         frmMain& f = *g.form;
-        g_sngFrameFactor = 1;
         f.m_intBackground = 1;
         auto make = [](float x, float vx) {
             auto s = std::make_shared<cSprite>();

@@ -34,8 +34,8 @@ struct LoopFixture : ::testing::Test {
 
 TEST_F(LoopFixture, FirstFrameIsDrawnAtOnceWithAFactorOfAboutOne) {
     EXPECT_TRUE(PassAt(g, 0.0, origin));
-    EXPECT_NEAR(g_sngFrameFactor, 1.0f, 0.001f);
-    EXPECT_EQ(g.form->m_lngNextFrameMs, 16);
+    EXPECT_NEAR(g.form->clock_.Factor(), 1.0f, 0.001f);
+    EXPECT_EQ(g.form->clock_.NextFrameMs(), 16);
     EXPECT_EQ(g.form->m_lngFrameNumber, 1);
 }
 
@@ -48,8 +48,8 @@ TEST_F(LoopFixture, NoFrameBeforeItIsDue) {
 TEST_F(LoopFixture, ALateFrameIsMeasuredFromItsOwnStartWithoutCatchUp) {
     ASSERT_TRUE(PassAt(g, 0.0, origin));
     ASSERT_TRUE(PassAt(g, 21.0, origin));  // 5 ms late
-    EXPECT_NEAR(g_sngFrameFactor, 0.061f * (21.0f - (16.0f - 16.393f)), 0.001f);
-    EXPECT_EQ(g.form->m_lngNextFrameMs, 37);  // 21 + 16.39, rounded
+    EXPECT_NEAR(g.form->clock_.Factor(), 0.061f * (21.0f - (16.0f - 16.393f)), 0.001f);
+    EXPECT_EQ(g.form->clock_.NextFrameMs(), 37);  // 21 + 16.39, rounded
     EXPECT_FALSE(PassAt(g, 36.9, origin));    // no second frame to catch up
     EXPECT_TRUE(PassAt(g, 37.0, origin));
 }
@@ -57,12 +57,12 @@ TEST_F(LoopFixture, ALateFrameIsMeasuredFromItsOwnStartWithoutCatchUp) {
 TEST_F(LoopFixture, AStallOfTenFactorsOrMoreKeepsThePreviousFactor) {
     ASSERT_TRUE(PassAt(g, 0.0, origin));
     ASSERT_TRUE(PassAt(g, 40.0, origin));
-    const float before = g_sngFrameFactor;
+    const float before = g.form->clock_.Factor();
     ASSERT_GT(before, 1.5f);
     ASSERT_TRUE(PassAt(g, 40.0 + 200.0, origin));  // a 200 ms stall
-    EXPECT_FLOAT_EQ(g_sngFrameFactor, before);
+    EXPECT_FLOAT_EQ(g.form->clock_.Factor(), before);
     ASSERT_TRUE(PassAt(g, 240.0 + 17.0, origin));
-    EXPECT_NEAR(g_sngFrameFactor, 0.061f * (17.0f + 0.393f), 0.01f);
+    EXPECT_NEAR(g.form->clock_.Factor(), 0.061f * (17.0f + 0.393f), 0.01f);
 }
 
 TEST_F(LoopFixture, FrameRateChangesOncePerFullSecondWithoutTheClosingFrame) {
