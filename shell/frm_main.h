@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "audio_input/mouse_device.h"
+#include "input/mouse_device.h"
 #include "audio_input/sound_device.h"
 #include "gameplay/game_recording.h"
 #include "gameplay/play_session.h"
@@ -24,7 +24,7 @@
 #include "shell/message_box.h"
 #include "shell/screen.h"
 #include "shell/screen_registry.h"
-#include "shell/paddle_key_drive.h"
+#include "input/paddle_key_drive.h"
 #include "presentation/backgrounds.h"
 #include "presentation/bitmap_text.h"
 #include "presentation/loss_flash.h"
@@ -374,8 +374,8 @@ public:
     // ---- Input dispatch and hit regions -----------------------------------------------------------
     // The mouse device: the input system (made on the first InitMouse and kept) and the mouse wrapper,
     // which exists from InitMouse to KillMouse.
-    std::unique_ptr<clsDirectInput8> m_objDI;
-    std::unique_ptr<clsDIMouse8> objMouse;
+    std::unique_ptr<InputSystem> m_objDI;
+    std::unique_ptr<MouseDevice> objMouse;
     // Where InitMouse takes the mouse from; empty: the platform's mouse device.
     RelativeMouseFactory m_fnMouseDevice;
     // True while the mouse wrapper holds the mouse.

@@ -2,7 +2,7 @@
 // loading on, in a window during play), the window's own pointer events otherwise.
 #include <algorithm>
 
-#include "audio_input/mouse_device.h"
+#include "input/mouse_device.h"
 #include "persistence/debug_log.h"
 #include "core/conventions.h"
 #include "level_data/variant.h"
@@ -33,7 +33,7 @@ bool frmMain::InitMouse() {
         line = 1;
         if (!m_objDI) {
             // The platform makes the mouse device, unless one was put in its place.
-            auto di = std::make_unique<clsDirectInput8>(m_fnMouseDevice ? m_fnMouseDevice
+            auto di = std::make_unique<InputSystem>(m_fnMouseDevice ? m_fnMouseDevice
                                                                         : m_platform.system->MouseDevices());
             di->Startup(window);
             m_objDI = std::move(di);
@@ -41,7 +41,7 @@ bool frmMain::InitMouse() {
         line = 2;
         // A new wrapper replaces (and releases) the previous one.
         objMouse.reset();
-        objMouse = std::make_unique<clsDIMouse8>();
+        objMouse = std::make_unique<MouseDevice>();
         objMouse->MouseMove = [this](int32_t x, int32_t y) { objMouse_MouseMove(x, y); };
         objMouse->MouseDown = [this](int32_t button) { objMouse_MouseDown(button); };
         objMouse->MouseUp = [this](int32_t button) { objMouse_MouseUp(button); };

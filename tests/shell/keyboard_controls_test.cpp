@@ -6,7 +6,7 @@
 
 #include "platform/system.h"
 #include "presentation/info_text.h"
-#include "shell/paddle_key_drive.h"
+#include "input/paddle_key_drive.h"
 #include "support/menu_fixture.h"
 #include "shell/screens/new_player_screen.h"
 #include "shell/screens/story_screen.h"

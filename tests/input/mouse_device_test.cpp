@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "audio_input/mouse_device.h"
+#include "input/mouse_device.h"
 #include "platform/headless_relative_mouse.h"
 #include "core/conventions.h"
 
 namespace quelbrin {
 namespace {
 
-class MouseDevice : public ::testing::Test {
+class MouseDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_di.Startup(nullptr);
-        m_mouse = std::make_unique<clsDIMouse8>();
+        m_mouse = std::make_unique<MouseDevice>();
         m_mouse->RelativeMotion = false;  // as the game uses it
         m_mouse->Startup(m_di, nullptr);
         Record(*m_mouse);
     }
-    void Record(clsDIMouse8& mouse) {
+    void Record(MouseDevice& mouse) {
         mouse.MouseMove = [this](int32_t x, int32_t y) {
             m_events.push_back("move " + std::to_string(x) + "," + std::to_string(y));
         };
@@ -37,12 +37,12 @@ protected:
     using Events = std::vector<std::string>;
 
     HeadlessMouse m_hw;
-    clsDirectInput8 m_di{m_hw.Factory()};
-    std::unique_ptr<clsDIMouse8> m_mouse;
+    InputSystem m_di{m_hw.Factory()};
+    std::unique_ptr<MouseDevice> m_mouse;
     std::vector<std::string> m_events;
 };
 
-TEST_F(MouseDevice, MotionMovesThePositionClampedToTheScreen) {
+TEST_F(MouseDeviceTest, MotionMovesThePositionClampedToTheScreen) {
     const struct {
         int32_t x, y, dx, dy;
         int32_t wantX, wantY;
@@ -74,14 +74,14 @@ TEST_F(MouseDevice, MotionMovesThePositionClampedToTheScreen) {
     }
 }
 
-TEST_F(MouseDevice, FirstPollReportsAPositionTheOwnerSet) {
+TEST_F(MouseDeviceTest, FirstPollReportsAPositionTheOwnerSet) {
     EXPECT_TRUE(Poll().empty());  // still at (0, 0), no motion
     m_mouse->lMouseX = 288;
     EXPECT_EQ(Poll(), Events{"move 288,0"});
     EXPECT_TRUE(Poll().empty());
 }
 
-TEST_F(MouseDevice, MoveComesFirstThenButtonsInTheOrderPressed) {
+TEST_F(MouseDeviceTest, MoveComesFirstThenButtonsInTheOrderPressed) {
     m_hw.Move(4, 2);
     m_hw.ButtonEvent(1, true);  // the right button
     m_hw.ButtonEvent(0, true);
@@ -97,7 +97,7 @@ TEST_F(MouseDevice, MoveComesFirstThenButtonsInTheOrderPressed) {
     EXPECT_EQ(Poll(), (Events{"move 3,2", "up 1", "up 3", "down 2"}));
 }
 
-TEST_F(MouseDevice, EveryPressAndReleaseBetweenTwoPollsIsReportedInOrder) {
+TEST_F(MouseDeviceTest, EveryPressAndReleaseBetweenTwoPollsIsReportedInOrder) {
     // A click quicker than a frame: pressed and released again before the poll.
     m_hw.ButtonEvent(0, true);
     m_hw.ButtonEvent(0, false);
@@ -125,7 +125,7 @@ TEST_F(MouseDevice, EveryPressAndReleaseBetweenTwoPollsIsReportedInOrder) {
     EXPECT_TRUE(Poll().empty());
 }
 
-TEST_F(MouseDevice, TheSpeedScalesTheMotionCarryingFractions) {
+TEST_F(MouseDeviceTest, TheSpeedScalesTheMotionCarryingFractions) {
     const struct {
         int32_t percent;
         std::vector<int32_t> motions;
@@ -135,7 +135,7 @@ TEST_F(MouseDevice, TheSpeedScalesTheMotionCarryingFractions) {
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.percent);
-        m_mouse = std::make_unique<clsDIMouse8>();
+        m_mouse = std::make_unique<MouseDevice>();
         m_mouse->RelativeMotion = false;
         m_mouse->Startup(m_di, nullptr);
         m_mouse->MotionPercent = row.percent;
@@ -149,7 +149,7 @@ TEST_F(MouseDevice, TheSpeedScalesTheMotionCarryingFractions) {
     }
 }
 
-TEST_F(MouseDevice, RelativeMotionReportsTheMotionInstead) {
+TEST_F(MouseDeviceTest, RelativeMotionReportsTheMotionInstead) {
     m_mouse->RelativeMotion = true;
     m_mouse->lMouseX = 639;
     Poll();
@@ -157,7 +157,7 @@ TEST_F(MouseDevice, RelativeMotionReportsTheMotionInstead) {
     EXPECT_EQ(Poll(), Events{"move 5,3"});
 }
 
-TEST_F(MouseDevice, HandlersMayMoveThePointerOrDestroyTheWrapper) {
+TEST_F(MouseDeviceTest, HandlersMayMoveThePointerOrDestroyTheWrapper) {
     // A handler that sets the position changes what the next poll starts from.
     m_mouse->MouseDown = [this](int32_t) {
         m_mouse->lMouseX = 300;
@@ -183,7 +183,7 @@ TEST_F(MouseDevice, HandlersMayMoveThePointerOrDestroyTheWrapper) {
     EXPECT_FALSE(m_hw.Held());
 }
 
-TEST_F(MouseDevice, UnreadablePollsEndQuietlyAndShutdownGivesTheMouseBack) {
+TEST_F(MouseDeviceTest, UnreadablePollsEndQuietlyAndShutdownGivesTheMouseBack) {
     EXPECT_TRUE(m_hw.Held());
     m_hw.SetLost(true);
     m_hw.Move(10, 10);
@@ -203,10 +203,10 @@ TEST_F(MouseDevice, UnreadablePollsEndQuietlyAndShutdownGivesTheMouseBack) {
 
 TEST(MouseDeviceStartup, FailuresGoToTheCaller) {
     HeadlessMouse hw;
-    clsDirectInput8 di(hw.Factory());
-    clsDIMouse8 mouse;
+    InputSystem di(hw.Factory());
+    MouseDevice mouse;
     EXPECT_THROW(mouse.Startup(di, nullptr), GameError);  // the input system is not started
-    clsDirectInput8 none;  // a platform without a mouse device: there is no mouse
+    InputSystem none;  // a platform without a mouse device: there is no mouse
     none.Startup(nullptr);
     EXPECT_THROW(mouse.Startup(none, nullptr), GameError);
 
@@ -227,9 +227,9 @@ TEST(MouseDeviceStartup, FailuresGoToTheCaller) {
 }
 
 TEST(MouseDeviceStartup, RealMouseNeedsTheVideoSystem) {
-    clsDirectInput8 di;
+    InputSystem di;
     di.Startup(nullptr);
-    clsDIMouse8 mouse;
+    MouseDevice mouse;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         EXPECT_THROW(mouse.Startup(di, nullptr), GameError);
     }

@@ -1,4 +1,4 @@
-#include "shell/paddle_key_drive.h"
+#include "input/paddle_key_drive.h"
 
 #include <algorithm>
 

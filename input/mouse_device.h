@@ -9,11 +9,11 @@
 
 namespace quelbrin {
 
-// Owns the input system the mouse device is created from.
-class clsDirectInput8 {
+// Owns the input system the mouse device is created from (clsDirectInput8 in the game's description).
+class InputSystem {
 public:
     // `factory` creates the system mouse device (the platform supplies it); empty: there is no mouse.
-    explicit clsDirectInput8(RelativeMouseFactory factory = {});
+    explicit InputSystem(RelativeMouseFactory factory = {});
 
     void Startup(WindowHandle lWindowHandle);
 
@@ -25,12 +25,13 @@ private:
     RelativeMouseFactory m_objDI;
 };
 
-class clsDIMouse8 {
+// The mouse (clsDIMouse8 in the game's description; its errors are still logged under that name).
+class MouseDevice {
 public:
-    clsDIMouse8();
-    ~clsDIMouse8();
-    clsDIMouse8(const clsDIMouse8&) = delete;
-    clsDIMouse8& operator=(const clsDIMouse8&) = delete;
+    MouseDevice();
+    ~MouseDevice();
+    MouseDevice(const MouseDevice&) = delete;
+    MouseDevice& operator=(const MouseDevice&) = delete;
 
     // Events, raised inside Check_Mouse in this order: one move, then every press and release since
     // the last poll in the order they happened.
@@ -51,7 +52,7 @@ public:
     // Creates the mouse device on the input system and captures the mouse exclusively (the
     // system cursor is hidden and the window gets no pointer messages while it is held).
     // Throws GameError when there is no mouse or the capture is refused.
-    void Startup(const clsDirectInput8& di, WindowHandle hWindow);
+    void Startup(const InputSystem& di, WindowHandle hWindow);
     // One poll: moves the position by the motion, clamped to 0..width-1 and 0..height-1, and
     // raises the events. A poll that cannot read the mouse ends quietly.
     void Check_Mouse(int32_t lScreenWidth, int32_t lScreenHeight);

@@ -1,4 +1,4 @@
-#include "audio_input/mouse_device.h"
+#include "input/mouse_device.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,22 +8,22 @@
 
 namespace quelbrin {
 
-// --- clsDirectInput8 ---
+// --- InputSystem ---
 
-clsDirectInput8::clsDirectInput8(RelativeMouseFactory factory) : m_factory(std::move(factory)) {}
+InputSystem::InputSystem(RelativeMouseFactory factory) : m_factory(std::move(factory)) {}
 
-void clsDirectInput8::Startup(WindowHandle) { m_objDI = m_factory; }
+void InputSystem::Startup(WindowHandle) { m_objDI = m_factory; }
 
-// --- clsDIMouse8 ---
+// --- MouseDevice ---
 
-clsDIMouse8::clsDIMouse8() : m_alive(std::make_shared<bool>(true)) {}
+MouseDevice::MouseDevice() : m_alive(std::make_shared<bool>(true)) {}
 
-clsDIMouse8::~clsDIMouse8() {
+MouseDevice::~MouseDevice() {
     *m_alive = false;
     Shutdown();
 }
 
-void clsDIMouse8::Startup(const clsDirectInput8& di, WindowHandle hWindow) {
+void MouseDevice::Startup(const InputSystem& di, WindowHandle hWindow) {
     if (!di.DIObj()) throw GameError(kErrObjectMissing, "clsDIMouse8", "Object variable not set (no mouse device)");
     Shutdown();
     std::unique_ptr<RelativeMouse> device = di.DIObj()(hWindow);
@@ -32,7 +32,7 @@ void clsDIMouse8::Startup(const clsDirectInput8& di, WindowHandle hWindow) {
     m_device = std::move(device);
 }
 
-void clsDIMouse8::Shutdown() {
+void MouseDevice::Shutdown() {
     if (!m_device) return;
     m_device->Unacquire();
     m_device.reset();
@@ -49,7 +49,7 @@ int32_t ClampToScreen(int32_t position, int32_t motion, int32_t size) {
 
 }  // namespace
 
-void clsDIMouse8::Check_Mouse(int32_t lScreenWidth, int32_t lScreenHeight) {
+void MouseDevice::Check_Mouse(int32_t lScreenWidth, int32_t lScreenHeight) {
     if (!m_device || !m_device->ReadState(m_state)) return;
     // Every press and release since the last poll, in order: a click between two polls is not lost.
     const std::vector<MouseButtonChange> changes = m_device->TakeButtonChanges();
