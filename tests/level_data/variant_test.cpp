@@ -91,11 +91,15 @@ TEST(Variant, ShortestDecimalByPrintingIsToCharsText) {
         bits ^= bits << 17;
         double d;
         std::memcpy(&d, &bits, sizeof d);
-        if (std::isfinite(d)) ASSERT_EQ(ShortestDecimalByPrinting(d), ShortestDecimal(d)) << bits;
+        if (std::isfinite(d)) {
+            ASSERT_EQ(ShortestDecimalByPrinting(d), ShortestDecimal(d)) << bits;
+        }
         const auto low = static_cast<uint32_t>(bits);
         float f;
         std::memcpy(&f, &low, sizeof f);
-        if (std::isfinite(f)) ASSERT_EQ(ShortestDecimalByPrinting(f), ShortestDecimal(f)) << low;
+        if (std::isfinite(f)) {
+            ASSERT_EQ(ShortestDecimalByPrinting(f), ShortestDecimal(f)) << low;
+        }
     }
 }
 
