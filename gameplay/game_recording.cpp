@@ -103,6 +103,7 @@ void GameRecorder::Begin(const GameRecordingHeader& header) {
     m_lastPointer = header.pointer;
     m_nominalTicks = NominalTicks(m_header.frequency);
     m_active = true;
+    m_finished = false;
 }
 
 void GameRecorder::Unsigned(uint64_t v) {
@@ -160,6 +161,7 @@ void GameRecorder::End(int32_t score, int16_t level) {
     m_header.scoreEnd = score;
     m_header.levelEnd = level;
     m_active = false;
+    m_finished = true;
 }
 
 std::string GameRecorder::FileBytes() const {

@@ -90,7 +90,12 @@ public:
     void Begin(const GameRecordingHeader& header);
     bool Active() const { return m_active; }
     // Stops recording; the events stay until the next Begin.
-    void Stop() { m_active = false; }
+    void Stop() {
+        m_active = false;
+        m_finished = false;
+    }
+    // The game recorded was played to its end (End came, and no Begin or Stop since).
+    bool Finished() const { return m_finished; }
 
     void Frame(uint64_t ticks, float factor);
     void Drop(uint64_t ticks);
@@ -113,6 +118,7 @@ private:
     void Signed(int64_t v);
 
     bool m_active = false;
+    bool m_finished = false;
     GameRecordingHeader m_header;
     std::string m_events;
     uint64_t m_lastTicks = 0;

@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "persistence/atomic_file.h"
 #include "persistence/debug_log.h"
+#include "persistence/replay_shelf.h"
 #include "platform/end_signals.h"
 #include "platform/gl_renderer_probe.h"
 #include "platform/sdl_graphics_device.h"
@@ -261,9 +262,11 @@ StartedGamePtr PrepareGame(int argc, char** argv, int& exitCode) {
             if (f->m_lngFramesShown >= frames) f->OnEndRequest();
         };
     }
-    // The last game of each mode is kept to be watched again or shared.
+    // The games in the high-score tables keep their recordings here, and the last game of each mode is
+    // kept to be watched again or shared.
+    form->m_strReplaysFolder = dataFolder + "/" + kReplaysFolderName;
     form->OnGameRecorded = [dataFolder](const GameRecorder& recording) {
-        const std::string replays = dataFolder + "/Replays";
+        const std::string replays = dataFolder + "/" + kReplaysFolderName;
         std::error_code error;
         std::filesystem::create_directories(replays, error);
         const std::string file =

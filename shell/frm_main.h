@@ -219,6 +219,7 @@ public:
     void DrawGetReady();
     void DrawGameOver();
     void DrawHighScores();
+    void DrawHighScoreTables();
     void DrawInstructions();
     void DrawCongrats();
     void DrawExplosions();
@@ -462,6 +463,9 @@ public:
     void EndGameRecording();
     void DropGameRecording();
     std::function<void(const GameRecorder&)> OnGameRecorded;
+    void WatchKeptRecording(const std::string& file, int32_t score) override;
+    // Where the recordings of high scores are kept (the data folder's "Replays"); none kept when empty.
+    std::string m_strReplaysFolder;
     // The click on the get-ready screen or on a level's end box: play starts or goes on.
     void AdvanceFromLevelScreen();
 

@@ -146,6 +146,27 @@ bool frmMain::StartWatching(std::unique_ptr<GameRecording> recording, int16_t re
     return true;
 }
 
+void frmMain::WatchKeptRecording(const std::string& file, int32_t score) {
+    auto recording = std::make_unique<GameRecording>();
+    std::string why, told;
+    if (m_strReplaysFolder.empty()) {
+        why = told = "no recordings are kept here";  // a game without a data folder
+    } else if (!ReadGameRecording(m_strReplaysFolder + "/" + file, *recording, why)) {
+        // The box is small: the reason without the file's folder (the log has it whole).
+        const size_t colon = why.rfind(": ");
+        told = colon == std::string::npos ? why : why.substr(colon + 2);
+    } else if (recording->Header().scoreEnd != score) {
+        told = "it holds another game (" + std::to_string(recording->Header().scoreEnd) + " points)";
+        why = file + ": " + told;
+    } else {
+        // Its end (or a departure, with its message) comes back to the high scores.
+        StartWatching(std::move(recording), HighScoreList);
+        return;
+    }
+    DebugLog().WriteToLog("Replay: " + why);
+    ShowMessageBox("This game's recording cannot be watched: " + told + ".", kButtonsOk);
+}
+
 void frmMain::StopWatching(WatchEnd end, const std::string& problem) {
     if (!m_watch) return;
     m_watchEnd = end;

@@ -1,5 +1,6 @@
 // The high-score tables: the Modern and the Classic all-time tables with each mode's best of the
-// day, sliding down from above the playfield.
+// day, sliding down from above the playfield; the entries with recordings end in a watch button (the
+// screen's, shell/screens/high_score_screen.*).
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "presentation/info_text.h"
 #include "presentation/player_text.h"
 #include "shell/frm_main.h"
+#include "shell/screens/high_score_screen.h"
 
 namespace quelbrin {
 
@@ -16,8 +18,11 @@ using namespace info;
 
 namespace {
 
-constexpr int32_t kRestTop = 37;  // playfield top + 20
+constexpr int32_t kRestTop = HighScoreScreen::kRestTop;  // playfield top + 20
 constexpr int32_t kNameColumnWidth = 110;  // from the names' left edge to clear of the widest score
+// The way back and the way to a replay, when some entries have one.
+constexpr char kClickToWatch[] = "(Click Watch to see a game, elsewhere for the menu)";
+constexpr char kKeyToWatch[] = "(Enter watches the game picked, Esc goes to the menu)";
 
 std::vector<SectionEntry> TableOf(int16_t mode) {
     std::vector<SectionEntry> entries;
@@ -32,6 +37,12 @@ std::vector<SectionEntry> TableOf(int16_t mode) {
 
 void frmMain::DrawHighScores() {
     if (!m_blnShowHighScores || m_blnDemo) return;
+    DrawHighScoreTables();
+    // A message box waiting over the tables (a recording that cannot be watched).
+    if (messageBox_.IsOpen()) ScreenOf(ScreenRegistry::kMessageBoxSlot).Draw(true);
+}
+
+void frmMain::DrawHighScoreTables() {
     const Rect& field = g_rcPlayfield;
     DrawTextPanel(static_cast<float>(field.left), static_cast<float>(field.top),
                   static_cast<float>(field.right - field.left), static_cast<float>(field.bottom - field.top));
@@ -57,11 +68,10 @@ void frmMain::DrawHighScores() {
         for (const SectionEntry& entry : entries) {
             // The key's first character only orders the table.
             const std::string name = entry[0].empty() ? std::string() : entry[0].substr(1);
-            const std::string& value = entry[1];
-            const size_t bar = value.find('|');
+            const HighScoreValue value = SplitHighScoreValue(entry[1]);
             DrawPlayerText(name, 145, y, kLeft, kWhite, kNameColumnWidth);
-            DrawPlayerText(value.substr(0, bar), 335, y, kRight, kWhite);
-            DrawPlayerText(bar == std::string::npos ? std::string() : value.substr(bar + 1), 450, y, kRight, kWhite);
+            DrawPlayerText(value.score, 335, y, kRight, kWhite);
+            DrawPlayerText(value.level, 450, y, kRight, kWhite);
             y += 15;
         }
     };
@@ -69,7 +79,14 @@ void frmMain::DrawHighScores() {
     y += 25;
     table(kClassicName, settings::kTodayClassic, TableOf(kModeClassic));
     y += 30;
-    DrawString(CallToAction(kClickToMenu), kCentreX, y, kCentred, kYellow);
+    HighScoreScreen& screen = screens_.As<HighScoreScreen>(HighScoreList);
+    if (!screen.HasRecordings()) {
+        DrawString(CallToAction(kClickToMenu), kCentreX, y, kCentred, kYellow);
+        return;
+    }
+    DrawString(m_blnKeysLastUsed ? kKeyToWatch : kClickToWatch, kCentreX, y, kCentred, kYellow);
+    // The highlight is the box's while one is open.
+    screen.DrawButtons(top, !messageBox_.IsOpen());
 }
 
 }  // namespace quelbrin

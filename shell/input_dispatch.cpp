@@ -234,7 +234,6 @@ void frmMain::DispatchMouseUp(int) {
             SetGameState(MainMenu);
             break;
         case Demo:
-        case HighScoreList:
         case GameOver:
             SetGameState(MainMenu);
             break;

@@ -70,7 +70,6 @@ void frmMain::DispatchKeyDown(int keyCode, int shift) {
             SetGameState(MainMenu);
             break;
         case Demo:
-        case HighScoreList:
             SetGameState(MainMenu);
             break;
         case BonusSummary:

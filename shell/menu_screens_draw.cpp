@@ -20,7 +20,8 @@ void frmMain::DrawMenuScreens() {
         default:
             break;
     }
-    if (messageBox_.IsOpen()) ScreenOf(ScreenRegistry::kMessageBoxSlot).Draw(true);
+    // Over the high-score tables, which are drawn later, the box comes after them.
+    if (messageBox_.IsOpen() && !(m_blnShowHighScores && !m_blnDemo)) ScreenOf(ScreenRegistry::kMessageBoxSlot).Draw(true);
 }
 
 void frmMain::DrawPlayerText(const std::string& text, float x, float y, int16_t alignment, uint32_t color,

@@ -75,6 +75,9 @@ public:
     virtual void ResumeSavedGame() = 0;
     // A game begins here: it is recorded from this point (to be watched again).
     virtual void BeginGameRecording() = 0;
+    // Watches a recording kept with the high scores (a file name of the replays folder) that should
+    // hold a game of `score`; a message box says why when it cannot be watched.
+    virtual void WatchKeptRecording(const std::string& file, int32_t score) = 0;
     virtual void SwitchWindowMode() = 0;
     virtual void Beep() = 0;
     // The main loop ends after this pass (the main menu's Exit).

@@ -2,6 +2,7 @@
 #include "shell/screen_registry.h"
 
 #include "shell/game_state.h"
+#include "shell/screens/high_score_screen.h"
 #include "shell/screens/level_select_screen.h"
 #include "shell/screens/main_menu_screen.h"
 #include "shell/screens/message_box_screen.h"
@@ -20,6 +21,7 @@ ScreenRegistry::ScreenRegistry(ScreenHost& host, MessageBoxOverlay& box) : none_
     screens_[NewPlayer] = std::make_unique<NewPlayerScreen>(host);
     screens_[LevelSelect] = std::make_unique<LevelSelectScreen>(host);
     screens_[Instructions] = std::make_unique<StoryScreen>(host);
+    screens_[HighScoreList] = std::make_unique<HighScoreScreen>(host);
 }
 
 Screen& ScreenRegistry::At(int16_t state) const {

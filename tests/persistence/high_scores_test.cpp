@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <set>
 
+#include "persistence/replay_shelf.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -182,6 +185,118 @@ TEST_F(HighScores, DamagedTableIsLoggedWithItsStep) {
               std::string::npos)
         << log.Contents();
     EXPECT_EQ(store.GetSetting("Today", "Classic"), "10");  // saved before the error: stays saved
+}
+
+// ---- The recordings kept with the tables ----
+
+TEST(HighScoreValue, SplitsScoreLevelAndTheRecordingPointedAt) {
+    struct Case {
+        const char* value;
+        HighScoreValue fields;
+    };
+    const Case cases[] = {
+        {"955|3", {"955", "3", ""}},
+        {"955", {"955", "", ""}},
+        {"955|3|modern-20240131-201502.replay", {"955", "3", "modern-20240131-201502.replay"}},
+        {"15300|3|classic-20240131-201502-2.replay", {"15300", "3", "classic-20240131-201502-2.replay"}},
+        // Damaged pointers point at nothing; the score and level read as ever.
+        {"955|3|../Quelbrin.Dat", {"955", "3", ""}},
+        {"955|3|modern-20240131-201502.replay|x", {"955", "3", ""}},
+        {"955|3|", {"955", "3", ""}},
+        {"lots|3|/etc/passwd", {"lots", "3", ""}},
+    };
+    for (const Case& c : cases) {
+        const HighScoreValue got = SplitHighScoreValue(c.value);
+        EXPECT_EQ(got.score, c.fields.score) << c.value;
+        EXPECT_EQ(got.level, c.fields.level) << c.value;
+        EXPECT_EQ(got.replay, c.fields.replay) << c.value;
+    }
+}
+
+TEST(KeptReplayName, OnlyTheGamesOwnNames) {
+    for (const char* good : {"modern-20240131-201502.replay", "classic-19991231-235959.replay",
+                             "modern-20240131-201502-2.replay", "modern-20240131-201502-99.replay"})
+        EXPECT_TRUE(IsKeptReplayName(good)) << good;
+    for (const char* bad : {"", "last-modern.replay", "modern-2024013-201502.replay", "modern-20240131-201502.replay2",
+                            "modern-20240131-201502-1.replay", "modern-20240131-201502-100.replay",
+                            "modern-20240131-201502-02.replay", "../modern-20240131-201502.replay",
+                            "sub/modern-20240131-201502.replay", "Modern-20240131-201502.replay",
+                            "modern-20240131-201502.REPLAY", "modern-20240131_201502.replay"})
+        EXPECT_FALSE(IsKeptReplayName(bad)) << bad;
+    const std::string name = KeptReplayName(int16_t{1}, 1700000000);
+    EXPECT_TRUE(IsKeptReplayName(name)) << name;
+    EXPECT_EQ(name.rfind("modern-", 0), 0u);
+    EXPECT_TRUE(IsKeptReplayName(KeptReplayName(0, 1700000000, 7)));
+}
+
+TEST_F(HighScores, AnEntryPointsAtItsRecordingUntilItDropsOut) {
+    HighScore_Defaults(&store, 1);
+    HighScoreGame kept = Game(1, 20000, 9, "Ada");
+    kept.strReplay = "modern-20240131-201502.replay";
+    ASSERT_TRUE(HighScore_Enters(store, 1, kept.lngScore));
+    HighScore_Check(store, kept, kDay);
+    EXPECT_EQ(kept.intPlace, 4);
+    EXPECT_EQ(store.GetSetting("High Scores Hard", "1Ada"), "20000|9|modern-20240131-201502.replay");
+    // The entries without a recording are as they were.
+    EXPECT_EQ(store.GetSetting("High Scores Hard", "4BigBad"), "239095|42");
+    EXPECT_EQ(HighScoreReplays(store), std::set<std::string>{"modern-20240131-201502.replay"});
+    // A better game pushes it to the last place, the next one out.
+    HighScoreGame better = Game(1, 30000, 9, "Bo");
+    HighScore_Check(store, better, kDay);
+    EXPECT_EQ(store.GetSetting("High Scores Hard", "0Ada"), "20000|9|modern-20240131-201502.replay");
+    EXPECT_EQ(HighScoreReplays(store).size(), 1u);
+    HighScoreGame last = Game(1, 40000, 9, "Cy");
+    HighScore_Check(store, last, kDay);
+    EXPECT_TRUE(HighScoreReplays(store).empty());
+    // A score under the whole table does not enter it; an empty table enters against the defaults.
+    EXPECT_FALSE(HighScore_Enters(store, 1, 100));
+    EXPECT_TRUE(HighScore_Enters(store, 0, 15300));
+    EXPECT_FALSE(HighScore_Enters(store, 0, 15299));
+}
+
+TEST_F(HighScores, ADamagedPointerLosesNoScore) {
+    store.SaveSetting("High Scores Hard", "4Ann", Variant::String("50000|12|../../Quelbrin.Dat"));
+    store.SaveSetting("High Scores Hard", "3Bo", Variant::String("40000|11|modern-20240131-201502.replay"));
+    store.SaveSetting("High Scores Hard", "2Di", Variant::String("100|1|"));
+    HighScoreGame game = Game(1, 45000, 11, "Cy");
+    game.strReplay = "../elsewhere.replay";  // never written into a table
+    HighScore_Check(store, game, kDay);
+    EXPECT_EQ(game.intPlace, 2);
+    EXPECT_EQ(Table("High Scores Hard"), (std::vector<SectionEntry>{{"2Ann", "50000|12|../../Quelbrin.Dat"},
+                                                                    {"1Cy", "45000|11"},
+                                                                    {"0Bo", "40000|11|modern-20240131-201502.replay"}}));
+    EXPECT_EQ(HighScoreReplays(store), std::set<std::string>{"modern-20240131-201502.replay"});
+    // A table whose score is no number enters nothing (and HighScore_Check logs it).
+    store.SaveSetting("High Scores", "0X", Variant::String("lots|1"));
+    EXPECT_FALSE(HighScore_Enters(store, 0, 99999999));
+}
+
+TEST(ReplayShelf, KeepsUnderAFreeNameAndPrunesOnlyItsOwnFiles) {
+    test::TempDir dir;
+    const std::string folder = dir.File("Replays");
+    std::string first, second, why;
+    ASSERT_TRUE(KeepReplay(folder, 1, 1700000000, "one", first, why)) << why;
+    ASSERT_TRUE(KeepReplay(folder, 1, 1700000000, "two", second, why)) << why;
+    EXPECT_EQ(first, KeptReplayName(1, 1700000000));
+    EXPECT_EQ(second, KeptReplayName(1, 1700000000, 2));
+    EXPECT_EQ(test::ReadBytes(folder + "/" + first), "one");
+    EXPECT_EQ(test::ReadBytes(folder + "/" + second), "two");
+    // Files the game did not name, and a folder named as a recording, stay.
+    test::WriteBytes(folder + "/last-modern.replay", "last");
+    test::WriteBytes(folder + "/from-a-friend.replay", "shared");
+    std::filesystem::create_directory(folder + "/" + KeptReplayName(0, 1700000000));
+    EXPECT_EQ(PruneReplays(folder, {second}), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/" + first));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/" + second));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/last-modern.replay"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/from-a-friend.replay"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/" + KeptReplayName(0, 1700000000)));
+    // A folder that cannot be made: a clear reason, nothing written.
+    test::WriteBytes(dir.File("plain"), "x");
+    std::string name;
+    EXPECT_FALSE(KeepReplay(dir.File("plain") + "/Replays", 1, 1700000000, "three", name, why));
+    EXPECT_NE(why.find("plain/Replays"), std::string::npos) << why;
+    EXPECT_TRUE(name.empty());
 }
 
 TEST(SerialDay, CountsFromTheEndOf1899) {
