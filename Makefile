@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 20
 PREFIX     ?= /usr/local
 
 .PHONY: all deps configure build run install package test test-fast asan-build test-asan fuzz bench clean \
-        web web-deps web-run test-web bench-web
+        web web-deps web-run test-web test-web-required bench-web
 
 all: build
 
@@ -38,12 +38,15 @@ package: build
 	mv -f $(BUILD)/quelbrin_*.deb $(BUILD)/quelbrin-data_*.deb .
 	@ls quelbrin_*.deb quelbrin-data_*.deb
 
-# Everything CI runs: the tests (with the package's checks), the same tests under the sanitizers, and
-# a short fuzzing pass.
+# Everything CI runs: the tests (with the package's checks), the same tests under the sanitizers, a
+# short fuzzing pass, and the browser version in headless Chromium. The browser test comes last: it is
+# the one part that fetches at test time (the web libraries' Debian sources, the page's test driver),
+# so a failure of its own never hides the sanitizers' or the fuzzers' verdict on the game.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
 	$(MAKE) test-asan
 	$(MAKE) fuzz
+	$(MAKE) test-web-required
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure
@@ -83,11 +86,13 @@ web-run: web
 	cd $(WEB_BUILD) && /usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 # The page in headless Chromium: it loads, reaches the menu, keeps a new player over a reload and
-# starts a level. Skipped, and said so, where Chromium or emscripten is missing. Not yet part of
-# `make test`: on a fresh machine it first builds the web libraries, which takes most of an hour on a
-# loaded two-core machine.
+# starts a level. Run by hand it is skipped, and says so, where Chromium or emscripten is missing;
+# `make test` installs them first (install-deps --web) and fails where one is still missing.
 test-web:
 	bash tests/web/run-web-test $(BUILD) $(WEB_BUILD)
+
+test-web-required: configure web-deps
+	bash tests/web/run-web-test --require $(BUILD) $(WEB_BUILD)
 
 bench-web: web
 	bash tests/bench/web-footprint $(WEB_BUILD) $(BUILD)

@@ -36,10 +36,10 @@ function serve(folder) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-let failures = 0;
+let failures = 0, passes = 0;
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures++;
+  if (ok) passes++; else failures++;
   return ok;
 }
 
@@ -135,4 +135,5 @@ try {
 }
 check(errors.length === 0, `no script errors${errors.length ? ':\n     ' + errors.join('\n     ') : ''}`);
 writeFileSync(join(output, 'web-test.log'), `${failures} failures\n`);
+console.log(`web: ${passes} passed, ${failures} failed`);
 process.exit(failures ? 1 : 0);
