@@ -20,7 +20,7 @@ const char kUsage[] =
 "--levels is needed for Modern only. A replay takes the mode, levels, seed and the rest from its\n"
     "recording; a game recorded by the game itself is read and checked whole and its end printed. --player human plays like a person: it sees the screen MS milliseconds late (200), moves\n"
     "the paddles at most PX pixels a second (1800) and aims off by PX pixels (6), drawn from the seed.\n"
-    "--record-game FILE records the run as the game records a game, for quelbrin --watch FILE; the run\n"
+    "--record-game FILE records the run as the game records a game, so that the game can watch it; the run\n"
     "is then played as the window plays it (explosions and sparks fly), so its figures can differ from\n"
     "the same run without it. The run must end the game (a Classic one starts at level 1, and the game's\n"
     "own paddles are played); otherwise nothing is written and the exit status is 2.\n"
