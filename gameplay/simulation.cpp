@@ -6,11 +6,13 @@
 #include "core/game_globals.h"
 #include "gameplay/autopilot.h"
 #include "gameplay/classic_play.h"
+#include "gameplay/game_recording.h"
 #include "gameplay/headless_play_host.h"
 #include "gameplay/modern_play.h"
 #include "gameplay/player_model.h"
 #include "gameplay/play_session.h"
 #include "core/random.h"
+#include "presentation/effects.h"
 
 namespace quelbrin {
 namespace {
@@ -56,9 +58,22 @@ public:
         m_host.elapsedMs = elapsedMs;
         m_session.MoveAttractor(m_host.factor);
         PlayFrame frame{m_mode, m_host.roundActive, false, false, m_host.factor};
-        frame.burstsFly = false;
+        frame.burstsFly = m_blnAsShown;
         m_session.Frame(frame);
+        if (m_blnAsShown) {
+            // The sparks move and age as the window draws them.
+            SpriteCollection& sparks = m_session.Effects().m_colSparks;
+            UpdateSparks(sparks, m_host.factor);
+            for (size_t pos = sparks.Count(); pos >= 1; --pos) {
+                cSprite* s = sparks.Item1(pos);
+                s->Age();
+                if (!s->Active) sparks.RemoveAt(pos);
+            }
+        }
     }
+    void PlayAsShown() override { m_blnAsShown = true; }
+    int ClicksToNextLevel() const override { return 1; }
+    PlaySession& Session() override { return m_session; }
     void Pass(double elapsedMs) override { m_session.RunDropTimers(m_mode, m_host.roundActive, elapsedMs); }
     double NextDropMs(double nowMs) const override { return m_session.NextDropMs(m_mode, m_host.roundActive, nowMs); }
     cPaddleStack& Paddles() override { return m_session.Paddles(); }
@@ -78,6 +93,7 @@ protected:
     }
 
     int16_t m_mode;
+    bool m_blnAsShown = false;
     HeadlessPlayHost m_host;
     PlaySession m_session{m_host, m_host};
 };
@@ -151,6 +167,11 @@ public:
                last == HeadlessScreen::Congratulations;
     }
     int32_t LevelPlayed() const override { return m_session.Play().LevelToPlayNumber(); }
+    // From the level-complete or bonus screen to the next level's get-ready, then into play.
+    int ClicksToNextLevel() const override {
+        const HeadlessScreen last = m_host.LastScreen();
+        return last == HeadlessScreen::LevelComplete || last == HeadlessScreen::BonusSummary ? 2 : 1;
+    }
     void Tally(LevelReport& r) const override {
         const cPlay& play = m_session.Play();
         r.score = m_session.Progress().Score;
@@ -224,18 +245,60 @@ bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, con
     cPaddleStack& paddles = play->Paddles();
     const int16_t mode = o.mode;
 
+    // A game's recording counts the loop's clock in milliseconds: every time the run keeps is a whole one.
+    GameRecorder* const recorder = m_recorder;
+    PlaySession* const session = recorder ? &play->Session() : nullptr;
+    auto ticksOf = [](double ms) { return static_cast<uint64_t>(ms); };
+    // A pass whose drop timers fire, as the game's loop records it.
+    auto pass = [&](double ms) {
+        if (recorder && session->DropDue(mode, play->Running(), ms)) recorder->Drop(ticksOf(ms));
+        play->Pass(ms);
+    };
+
     // The loop sleeps until the next frame is due, waking on the way for the drop timers.
     bool asleep = false;
     auto sleepToNextFrame = [&] {
         const double nextFrame = NearestInt(elapsed + frameMs);
-        for (double wake = play->NextDropMs(elapsed); wake < nextFrame; wake = play->NextDropMs(wake)) play->Pass(wake);
+        for (double wake = play->NextDropMs(elapsed); wake < nextFrame; wake = play->NextDropMs(wake)) pass(wake);
         elapsed = nextFrame;
         asleep = false;
     };
 
     play->NewGame(o.level, o.paddles);
+    int32_t lastPointer = 0;
+    if (recorder) {
+        // As the game begins recording a game: play's stream from the seed, the paddles where the
+        // pointer holds them, and the progress the first get-ready screen shows (Classic counts the
+        // level up as the click starts it).
+        play->PlayAsShown();
+        SeedPlayRandom(o.seed);
+        GameProgress& progress = session->Progress();
+        progress.Level = static_cast<int16_t>(mode == kModeClassic ? o.level - 1 : o.level);
+        if (mode == kModeModern) {
+            progress.StartLevel = progress.Level;
+            progress.StartScore = 0;
+            progress.LevelGroup = GroupOfLevel(progress.Level);
+        }
+        GameRecordingHeader h;
+        h.mode = mode;
+        h.level = progress.Level;
+        h.score = progress.Score;
+        h.startLevel = progress.StartLevel;
+        h.startScore = progress.StartScore;
+        h.levelGroup = progress.LevelGroup;
+        h.seed = o.seed;
+        h.frequency = 1000;
+        h.startTicks = 0;
+        h.pointer = NearestInt(paddles.PointerXOfStack(mode));
+        paddles.MovePaddles(h.pointer, mode, false, false);
+        lastPointer = h.pointer;
+        h.classicDropMs = session->Classic().m_dblClassicDropMs;
+        recorder->Begin(h);
+    }
     int32_t level = o.level;
     for (int32_t k = 0; k < o.count; ++k) {
+        if (recorder)
+            for (int c = k == 0 ? 1 : play->ClicksToNextLevel(); c > 0; --c) recorder->Advance();
         if (!play->StartLevel(level)) {
             if (why) *why = "level " + std::to_string(level) + " is not in the level file";
             return false;
@@ -267,10 +330,25 @@ bool Simulation::Run(std::vector<LevelReport>& reports, PaddleTrack* record, con
                 play->Targets(sight.targetX, sight.targetY);
                 x = human.Step(paddles, sight, play->Mirrored());
             }
-            if (x != kPointerStill) paddles.MovePaddles(NearestInt(x), mode, false, false);
+            if (recorder) {
+                // A pointer that did not move gives the game no move.
+                if (x != kPointerStill && NearestInt(x) != lastPointer) {
+                    lastPointer = NearestInt(x);
+                    recorder->Pointer(lastPointer);
+                    paddles.MovePaddles(lastPointer, mode, false, false);
+                }
+            } else if (x != kPointerStill) {
+                paddles.MovePaddles(NearestInt(x), mode, false, false);
+            }
 
+            if (recorder) recorder->Frame(ticksOf(elapsed), o.frameFactor);
             play->Frame(elapsed);
-            play->Pass(elapsed);
+            if (recorder) {
+                recorder->Score(play->Score());
+                // The game over ends the recording before the pass's drop timers.
+                if (!play->Running() && play->GameOver()) recorder->End(play->Score(), session->Level());
+            }
+            pass(elapsed);
             asleep = true;
             // A level that ended here is followed at once by the next one (the click on the get-ready
             // screen comes in the same pass), and the loop sleeps only then.

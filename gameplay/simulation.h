@@ -14,6 +14,8 @@ namespace quelbrin {
 
 class cLevelFile;
 class cPaddleStack;
+class GameRecorder;
+class PlaySession;
 
 enum class SimPlayer { Autopilot, Idle, Human };
 enum class LevelResult { Won, Lost, Timeout };
@@ -87,6 +89,12 @@ public:
     virtual bool Mirrored() const { return false; }
     // The centres of the bombers that are targets, for sending reversing bombs back.
     virtual void Targets(std::vector<float>&, std::vector<float>&) const {}
+    // Frames as the window plays them: the explosion pieces fly and the sparks age as they are drawn.
+    virtual void PlayAsShown() = 0;
+    // The clicks a player gives after a level ends to be playing the next one.
+    virtual int ClicksToNextLevel() const = 0;
+    // The game in progress, for what a game's recording holds.
+    virtual PlaySession& Session() = 0;
 };
 
 // The play of a mode; null (with a reason) when the mode cannot be simulated.
@@ -101,9 +109,16 @@ public:
     bool Run(std::vector<LevelReport>& reports, PaddleTrack* record = nullptr, const PaddleTrack* replay = nullptr,
              std::string* divergence = nullptr, std::string* why = nullptr);
     int64_t Frames() const { return m_lngFrames; }
+    // Records the run as the game records a game it plays, so that the game can watch it. The run is
+    // then played as the window plays it: the explosion pieces fly and the sparks age as they are
+    // drawn, play's stream starts from the seed again once the new game is set up, and a pointer that
+    // did not move gives no move. A run so recorded can differ from the same run without it. The
+    // recording is finished only when the run ends the game.
+    void RecordGame(GameRecorder* recorder) { m_recorder = recorder; }
 
 private:
     SimulationOptions m_options;
+    GameRecorder* m_recorder = nullptr;
     int64_t m_lngFrames = 0;
 };
 

@@ -65,6 +65,8 @@ int Run(int argc, char** argv) {
     }
 
     Simulation simulation(line.run);
+    GameRecorder gameRecorder;
+    if (!line.gameRecordFile.empty()) simulation.RecordGame(&gameRecorder);
     std::vector<LevelReport> reports;
     PaddleTrack record;
     std::string divergence;
@@ -92,6 +94,13 @@ int Run(int argc, char** argv) {
         return 1;
     }
     if (!line.recordFile.empty() && !WriteRecording(line.recordFile, line.run, record, why)) return Refuse(why);
+    if (!line.gameRecordFile.empty()) {
+        if (!gameRecorder.Finished())
+            return Refuse("--record-game " + line.gameRecordFile +
+                          ": the run ended before the game did (the game can watch only a whole game; give a larger "
+                          "--count or --max-frames); nothing was written");
+        if (!WriteGameRecording(line.gameRecordFile, gameRecorder, why)) return Refuse(why);
+    }
     return lost == 0 && !reports.empty() ? 0 : 1;
 }
 

@@ -13,13 +13,17 @@ const char kUsage[] =
     "usage: quelbrin-sim --levels FILE --mode modern|classic --level N [--count K] [--seed S]\n"
     "                    [--player autopilot|idle|human] [--reaction-ms MS] [--max-speed PX] [--aim-noise PX]\n"
     "                    [--paddles P] [--max-frames F] [--frame-factor X]\n"
-    "                    [--record FILE | --replay FILE] [--no-timing]\n"
+    "                    [--record FILE | --replay FILE] [--record-game FILE] [--no-timing]\n"
     "       quelbrin-sim --version | --help\n"
     "Plays level N and the K - 1 levels the game plays after it, headless, and prints one line per level\n"
     "and a summary. Exit status: 0 every level won, 1 a level lost or timed out, 2 bad arguments or files.\n"
 "--levels is needed for Modern only. A replay takes the mode, levels, seed and the rest from its\n"
     "recording; a game recorded by the game itself is read and checked whole and its end printed. --player human plays like a person: it sees the screen MS milliseconds late (200), moves\n"
     "the paddles at most PX pixels a second (1800) and aims off by PX pixels (6), drawn from the seed.\n"
+    "--record-game FILE records the run as the game records a game, so that the game can watch it; the run\n"
+    "is then played as the window plays it (explosions and sparks fly), so its figures can differ from\n"
+    "the same run without it. The run must end the game (a Classic one starts at level 1, and the game's\n"
+    "own paddles are played); otherwise nothing is written and the exit status is 2.\n"
     "--no-timing leaves the run's speed out of the summary, so that runs compare byte for byte.\n"
     "--version prints the program's name and version, -h or --help this text.\n";
 
@@ -138,6 +142,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line, std::string& why
             line.recordFile = value;
         } else if (name == "--replay") {
             line.replayFile = value;
+        } else if (name == "--record-game") {
+            line.gameRecordFile = value;
         } else {
             why = "unknown option " + name;
             return false;
@@ -152,6 +158,25 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line, std::string& why
     if (!line.recordFile.empty() && !IsRegularFileOrMissing(line.recordFile)) {
         why = "--record " + line.recordFile + ": not a regular file (a recording is written to a file of its own)";
         return false;
+    }
+    if (!line.gameRecordFile.empty()) {
+        // What the game can play: a new game as its menus start one.
+        if (!line.replayFile.empty()) {
+            why = "--record-game records a run of its own: it does not go with --replay";
+            return false;
+        }
+        if (!IsRegularFileOrMissing(line.gameRecordFile)) {
+            why = "--record-game " + line.gameRecordFile + ": not a regular file (a recording is written to a file of its own)";
+            return false;
+        }
+        if (line.paddlesGiven) {
+            why = "--record-game plays with the game's own paddles: --paddles cannot be given";
+            return false;
+        }
+        if (line.run.mode == 0 && line.run.level != 1) {
+            why = "--record-game: a Classic game starts at level 1";
+            return false;
+        }
     }
     if (!line.paddlesGiven && line.run.mode == 1) line.run.paddles = 0;  // each Modern level's own
     if (line.replayFile.empty()) {

@@ -11,6 +11,7 @@ struct CommandLine {
     std::string levelsFile;
     std::string recordFile;
     std::string replayFile;
+    std::string gameRecordFile;  // --record-game: the run recorded as the game records a game
     bool timing = true;  // the summary shows the run's own speed
     bool paddlesGiven = false;
     bool help = false;     // --help: print the usage and do nothing else
