@@ -14,7 +14,7 @@ constexpr int32_t kRestTop = 117;  // playfield top + 100
 }  // namespace
 
 void frmMain::UpdateFireworks() {
-    if (static_cast<float>(m_lngFrameNumber - m_lngLastFireworkFrame) < m_sngFireworkWait * static_cast<float>(m_lngFrameRate))
+    if (static_cast<float>(m_lngFrameNumber - m_lngLastFireworkFrame) < m_sngFireworkWait * static_cast<float>(frameRate_.Rate()))
         return;
     const int32_t bursts = RandomInteger(1, 3, false);
     const Rect& field = g_rcPlayfield;

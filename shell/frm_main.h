@@ -19,6 +19,7 @@
 #include "presentation/sprite_collection.h"
 #include "core/game_globals.h"
 #include "shell/frame_clock.h"
+#include "shell/frame_rate_counter.h"
 #include "shell/game_state.h"
 #include "shell/game_summary.h"
 #include "shell/message_box.h"
@@ -110,7 +111,8 @@ public:
     void ShowDefaultButton(int region);
     // The timing part of a pass: elapsed time, and when a frame is due, the frame factor. True when due.
     bool UpdateFrameTiming();
-    void UpdateFrameRateCount();
+    // One frame drawn, counted for the frame-rate line at the tick count now.
+    void UpdateFrameRateCount() { frameRate_.CountFrame(m_platform.system->TickCount()); }
     void MusicLoopCheck();
     void RunDropTimers();
     void InitGeometry();
@@ -263,14 +265,11 @@ public:
     bool m_blnRunning = false;
     FrameClock clock_;  // the frame factor, the elapsed time and when the next frame is due
     static constexpr int16_t m_intTargetFps = 61;
-    int32_t m_lngFrameRate = 61;
-    int32_t m_lngFrameCount = 0;
-    int32_t m_lngFpsTick = 0;
+    FrameRateCounter frameRate_;  // the frames of each second, and the line that shows their count
     int32_t m_lngFrameNumber = 0;
     int32_t m_lngFramesShown = 0;  // frames drawn by the main loop and by message boxes together
     int16_t m_intMusicTrack = 4;
     double m_dblLoopStart = 0;              // restart point of the current track, kept by the loop check
-    bool m_blnShowFrameRate = false;
     int16_t m_intBackground = 1;
     bool m_blnMouseLost = false;
     bool m_blnLoopFailed = false;
@@ -449,8 +448,6 @@ public:
     std::unique_ptr<clsDirectSound8> m_objDS;  // the sound device owner, from loading step 52
     SurfaceRef m_surfSplash;                 // the loading screen's picture
     int32_t m_lngDisplayFormat = 0;
-    bool m_fntFrameRate = false;             // the frame-rate font was made
-    TextRect m_rcFrameRate;
 
     // ---- Recording and watching games (shell/game_replay.cpp) ----------------------------------
     // Every game played (not the demo) is recorded from its start to its end; a game left for the

@@ -59,9 +59,7 @@ void frmMain::RenderScene() {
         RenderSprites();
 
         lngLine = 5;
-        if (m_blnShowFrameRate)
-            device->DrawCenteredText("Current Frame Rate: " + std::to_string(m_lngFrameRate), 0xFFCCCCFF,
-                                     TextRect{1, 10, 640, 480});
+        frameRate_.Draw(*device);
         lngLine = 6;
         device->EndScene();
         device->Present();
@@ -79,7 +77,7 @@ void frmMain::RenderSprites() {
     int32_t lngLine = 1;  // the numbered step being run, logged with an error
     try {
         // 1. Demo timing: a new demo level every five seconds' worth of frames.
-        if (m_blnDemo && m_lngFrameNumber - m_lngDemoLevelStart >= 5 * m_lngFrameRate) {
+        if (m_blnDemo && m_lngFrameNumber - m_lngDemoLevelStart >= 5 * frameRate_.Rate()) {
             m_intDemoIndex += 1;
             if (m_intDemoIndex < 8) {
                 if (static_cast<size_t>(m_intDemoIndex) < m_colDemoLevels.size())

@@ -291,7 +291,7 @@ TEST_F(InfoScreens, FireworksGoOffWhenTheirWaitIsOver) {
         bool burst;
     };
     const Case cases[] = {{60, 1, false}, {61, 1, true}, {31, 0.5f, true}, {30, 0.5f, false}, {1, 0, true}};
-    f.m_lngFrameRate = 61;
+    f.frameRate_.SetRate(61);
     for (const Case& c : cases) {
         f.m_lngFrameNumber = 1000;
         f.m_lngLastFireworkFrame = 1000 - c.sinceLast;
