@@ -20,6 +20,7 @@
 #include "core/game_globals.h"
 #include "shell/frame_clock.h"
 #include "shell/frame_rate_counter.h"
+#include "shell/info_scroll.h"
 #include "shell/game_state.h"
 #include "shell/game_summary.h"
 #include "shell/message_box.h"
@@ -201,7 +202,6 @@ public:
     void PlayMusic(int16_t track);
     void PlayEffect(int slot) override;
     void StopEffect(int slot);
-    void UpdateScrollSteps();
     void UpdateBackground();
     void DrawBackgroundLayers();
     void AnimateMenuOverlays();
@@ -295,10 +295,8 @@ public:
     int16_t m_intDemoIndex = 0;
     int32_t m_lngDemoLevelStart = 0;
     int16_t m_intSavedMode = 0;
-    int32_t m_lngInstructionsTop = 420;
-    int32_t m_lngHighScoresTop = -403;
-    int32_t m_lngSlideStep = 0;
-    int32_t m_lngScrollStep = 0;
+    // The information screens' texts: where they are and how far they move each frame.
+    InfoScroll scroll_;
 
     // ---- Message box ------------------------------------------------------------------------------
     // The box over the scene while a question waits (drawn and answered by the main loop's pass).
@@ -340,7 +338,7 @@ public:
     // ---- Menu screens (actions), sliders and information screens --------------------------------
     // Offers the player's saved Modern game, or leads to the level choice.
     void ResumeSavedGame() override;
-    // The start positions of the sliding texts and their steps.
+    // The start positions of the sliding texts and their steps, the level zoom's size, no game in progress.
     void ResetScrollPositions();
     // The text box behind an information screen's text (the panel sprite, frame 8).
     void DrawTextPanel(float x, float y, float width, float height);
@@ -360,10 +358,6 @@ public:
     // One row of the instructions' bomb legend (0 red and green, 1 blue and gold) with its top at y.
     void DrawBombLegendRow(int row, float y);
     void UpdateFireworks();
-    int32_t m_lngCongratsTop = 420;
-    int32_t m_lngSlowScrollStep = -2;
-    int32_t m_lngLastFireworkFrame = 0;   // the frame of the last burst of fireworks
-    float m_sngFireworkWait = 1;          // seconds until the next burst
     // Today as a day number (days since 30 December 1899); tests may fix the day.
     std::function<int32_t()> m_fnToday;
 

@@ -48,10 +48,8 @@ public:
         f_.PlayEffect(kEffectSlide);
         f_.m_blnShowPaddles = false;
         f_.m_blnShowCongrats = true;
-        f_.m_lngCongratsTop = g_rcPlayfield.bottom + 5;
         // The fireworks start a second from now.
-        f_.m_lngLastFireworkFrame = f_.m_lngFrameNumber;
-        f_.m_sngFireworkWait = 1;
+        f_.scroll_.StartCongrats(g_rcPlayfield, f_.m_lngFrameNumber);
         f_.PlayMusic(5);
         if (g_blnWindowed) f_.KillMouse();
         return true;

@@ -92,7 +92,7 @@ void frmMain::RenderSprites() {
 
         // 2. Slide and scroll steps for this frame.
         lngLine = 2;
-        UpdateScrollSteps();
+        scroll_.UpdateScrollSteps(clock_.Factor());
 
         // 3. Updates, unless paused.
         lngLine = 3;
@@ -161,11 +161,6 @@ void frmMain::RenderSprites() {
     } catch (const std::exception& e) {
         DebugLog().WriteError("RenderSprites", 0, e.what(), lngLine);
     }
-}
-
-void frmMain::UpdateScrollSteps() {
-    m_lngSlideStep = NearestInt(7.0 * clock_.Factor());
-    m_lngScrollStep = NearestInt(-7.0 * clock_.Factor());
 }
 
 void frmMain::EndDemo() {
