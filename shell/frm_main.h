@@ -18,6 +18,7 @@
 #include "presentation/sprite.h"
 #include "presentation/sprite_collection.h"
 #include "core/game_globals.h"
+#include "shell/attract_demo.h"
 #include "shell/frame_clock.h"
 #include "shell/frame_rate_counter.h"
 #include "shell/info_scroll.h"
@@ -291,10 +292,7 @@ public:
     bool m_blnShowHighScores = false;
     bool m_blnShowCongrats = false;
     int16_t m_intPrevMenuState = 0;
-    std::vector<int16_t> m_colDemoLevels;  // the demo's seven level numbers, from index 1 (0 unused)
-    int16_t m_intDemoIndex = 0;
-    int32_t m_lngDemoLevelStart = 0;
-    int16_t m_intSavedMode = 0;
+    AttractDemo demo_;  // the demo's levels, the one in view and the player's own mode
     // The information screens' texts: where they are and how far they move each frame.
     InfoScroll scroll_;
 

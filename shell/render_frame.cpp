@@ -77,14 +77,11 @@ void frmMain::RenderSprites() {
     int32_t lngLine = 1;  // the numbered step being run, logged with an error
     try {
         // 1. Demo timing: a new demo level every five seconds' worth of frames.
-        if (m_blnDemo && m_lngFrameNumber - m_lngDemoLevelStart >= 5 * frameRate_.Rate()) {
-            m_intDemoIndex += 1;
-            if (m_intDemoIndex < 8) {
-                if (static_cast<size_t>(m_intDemoIndex) < m_colDemoLevels.size())
-                    m_session.Progress().Level = m_colDemoLevels[static_cast<size_t>(m_intDemoIndex)];
+        if (m_blnDemo && demo_.LevelOver(m_lngFrameNumber, frameRate_.Rate())) {
+            if (demo_.NextLevel(m_session.Progress().Level)) {
                 InitLevel();
                 PlayMusic(m_intMusicTrack);
-                m_lngDemoLevelStart = m_lngFrameNumber;
+                demo_.LevelStarted(m_lngFrameNumber);
             } else {
                 EndDemo();
             }
@@ -167,7 +164,7 @@ void frmMain::EndDemo() {
     m_blnShowPaddles = false;
     ResetGame();
     m_blnDemo = false;
-    g_intMode = m_intSavedMode;
+    g_intMode = demo_.m_intSavedMode;
     m_session.Progress().Score = 0;
     SetGameState(GameOver);
     SetGameState(MainMenu);

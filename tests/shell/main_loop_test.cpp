@@ -188,11 +188,11 @@ TEST_F(LoopFixture, PlayAgainQuestionRestartsOrLeavesForTheMenu) {
 
 TEST_F(LoopFixture, DemoShowsEachLevelForFiveSecondsOfFramesThenEnds) {
     g_intMode = kModeModern;
-    g.form->m_intSavedMode = kModeClassic;
+    g.form->demo_.m_intSavedMode = kModeClassic;
     g.form->m_intGameState = Playing;
     g.form->m_blnDemo = true;
-    g.form->m_colDemoLevels = {0, 21, 22, 23, 24, 25, 26, 27};
-    g.form->m_intDemoIndex = 1;
+    g.form->demo_.m_colDemoLevels = {0, 21, 22, 23, 24, 25, 26, 27};
+    g.form->demo_.m_intDemoIndex = 1;
     g.form->frameRate_.SetRate(10);  // a measured rate of 10: a new level every 50 frames
     g.form->m_session.Progress().Level = 21;
     std::vector<int> changes;  // frame numbers at which the level changed
