@@ -240,7 +240,7 @@ StartedGamePtr PrepareGame(int argc, char** argv, int& exitCode) {
     game->form = std::make_unique<frmMain>(PlatformServices{&system, nullptr, window.get()});
     auto& form = game->form;
     form->m_blnStarting = true;
-    form->m_blnShowFrameRate = SettingIsTrue(settings::kFrameRate);
+    form->frameRate_.SetShown(SettingIsTrue(settings::kFrameRate));
     g_intMode = static_cast<int16_t>(Val(settings::Get(g_objDataFile, settings::kMode)));
     form->m_intBackground = 1;
 

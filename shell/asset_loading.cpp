@@ -203,11 +203,9 @@ void frmMain::InitSplashScreenSurface() {
 
 void frmMain::InitSplashScreen() {
     try {
-        m_rcFrameRate = TextRect{1, 10, 640, 480};
         GraphicsDevice* device = m_platform.device;
         if (!device) throw GameError(kErrObjectMissing, "InitSplashScreen", "Object variable or With block variable not set");
-        m_fntFrameRate = device->CreateTextFont("Verdana", 8, true);
-        if (!m_fntFrameRate) throw GameError(kErrFileNotFound, "InitSplashScreen", "Font not found");
+        if (!frameRate_.MakeFont(*device)) throw GameError(kErrFileNotFound, "InitSplashScreen", "Font not found");
     } catch (const GameError& e) {
         DebugLog().WriteError("InitSplashScreen", e.Number(), e.Description());
     }

@@ -14,8 +14,7 @@ constexpr int32_t kRestTop = 117;  // playfield top + 100
 }  // namespace
 
 void frmMain::UpdateFireworks() {
-    if (static_cast<float>(m_lngFrameNumber - m_lngLastFireworkFrame) < m_sngFireworkWait * static_cast<float>(m_lngFrameRate))
-        return;
+    if (!scroll_.FireworksDue(m_lngFrameNumber, frameRate_.Rate())) return;
     const int32_t bursts = RandomInteger(1, 3, false);
     const Rect& field = g_rcPlayfield;
     for (int32_t i = 0; i < bursts; ++i) {
@@ -23,10 +22,9 @@ void frmMain::UpdateFireworks() {
         const int32_t y = RandomInteger(field.top, field.bottom, false);
         m_session.Play().Effects.SpawnExplosion(x, y, RandomInteger(1, 2, false), *m_objPlayHost);
     }
-    m_lngLastFireworkFrame = m_lngFrameNumber;
     // Half a second, a second, or at once (twice as likely).
     constexpr float kWaits[4] = {0.5f, 1.0f, 0.0f, 0.0f};
-    m_sngFireworkWait = kWaits[RandomInteger(1, 4, false) - 1];
+    scroll_.FireworksWent(m_lngFrameNumber, kWaits[RandomInteger(1, 4, false) - 1]);
 }
 
 void frmMain::DrawCongrats() {
@@ -35,8 +33,7 @@ void frmMain::DrawCongrats() {
     DrawTextPanel(static_cast<float>(field.left), static_cast<float>(field.top),
                   static_cast<float>(field.right - field.left), static_cast<float>(field.bottom - field.top));
     UpdateFireworks();
-    if (m_lngCongratsTop >= kRestTop) m_lngCongratsTop += m_lngSlowScrollStep;
-    const float top = static_cast<float>(m_lngCongratsTop < kRestTop ? kRestTop : m_lngCongratsTop);
+    const float top = scroll_.ScrollCongrats(kRestTop);
     struct Line { float dy; const char* text; uint32_t color; };
     static constexpr Line kLines[] = {
         {0, "CONGRATULATIONS!!", kYellow},

@@ -18,7 +18,10 @@
 #include "presentation/sprite.h"
 #include "presentation/sprite_collection.h"
 #include "core/game_globals.h"
+#include "shell/attract_demo.h"
 #include "shell/frame_clock.h"
+#include "shell/frame_rate_counter.h"
+#include "shell/info_scroll.h"
 #include "shell/game_state.h"
 #include "shell/game_summary.h"
 #include "shell/message_box.h"
@@ -110,7 +113,8 @@ public:
     void ShowDefaultButton(int region);
     // The timing part of a pass: elapsed time, and when a frame is due, the frame factor. True when due.
     bool UpdateFrameTiming();
-    void UpdateFrameRateCount();
+    // One frame drawn, counted for the frame-rate line at the tick count now.
+    void UpdateFrameRateCount() { frameRate_.CountFrame(m_platform.system->TickCount()); }
     void MusicLoopCheck();
     void RunDropTimers();
     void InitGeometry();
@@ -199,7 +203,6 @@ public:
     void PlayMusic(int16_t track);
     void PlayEffect(int slot) override;
     void StopEffect(int slot);
-    void UpdateScrollSteps();
     void UpdateBackground();
     void DrawBackgroundLayers();
     void AnimateMenuOverlays();
@@ -263,14 +266,11 @@ public:
     bool m_blnRunning = false;
     FrameClock clock_;  // the frame factor, the elapsed time and when the next frame is due
     static constexpr int16_t m_intTargetFps = 61;
-    int32_t m_lngFrameRate = 61;
-    int32_t m_lngFrameCount = 0;
-    int32_t m_lngFpsTick = 0;
+    FrameRateCounter frameRate_;  // the frames of each second, and the line that shows their count
     int32_t m_lngFrameNumber = 0;
     int32_t m_lngFramesShown = 0;  // frames drawn by the main loop and by message boxes together
     int16_t m_intMusicTrack = 4;
     double m_dblLoopStart = 0;              // restart point of the current track, kept by the loop check
-    bool m_blnShowFrameRate = false;
     int16_t m_intBackground = 1;
     bool m_blnMouseLost = false;
     bool m_blnLoopFailed = false;
@@ -292,14 +292,9 @@ public:
     bool m_blnShowHighScores = false;
     bool m_blnShowCongrats = false;
     int16_t m_intPrevMenuState = 0;
-    std::vector<int16_t> m_colDemoLevels;  // the demo's seven level numbers, from index 1 (0 unused)
-    int16_t m_intDemoIndex = 0;
-    int32_t m_lngDemoLevelStart = 0;
-    int16_t m_intSavedMode = 0;
-    int32_t m_lngInstructionsTop = 420;
-    int32_t m_lngHighScoresTop = -403;
-    int32_t m_lngSlideStep = 0;
-    int32_t m_lngScrollStep = 0;
+    AttractDemo demo_;  // the demo's levels, the one in view and the player's own mode
+    // The information screens' texts: where they are and how far they move each frame.
+    InfoScroll scroll_;
 
     // ---- Message box ------------------------------------------------------------------------------
     // The box over the scene while a question waits (drawn and answered by the main loop's pass).
@@ -341,7 +336,7 @@ public:
     // ---- Menu screens (actions), sliders and information screens --------------------------------
     // Offers the player's saved Modern game, or leads to the level choice.
     void ResumeSavedGame() override;
-    // The start positions of the sliding texts and their steps.
+    // The start positions of the sliding texts and their steps, the level zoom's size, no game in progress.
     void ResetScrollPositions();
     // The text box behind an information screen's text (the panel sprite, frame 8).
     void DrawTextPanel(float x, float y, float width, float height);
@@ -361,10 +356,6 @@ public:
     // One row of the instructions' bomb legend (0 red and green, 1 blue and gold) with its top at y.
     void DrawBombLegendRow(int row, float y);
     void UpdateFireworks();
-    int32_t m_lngCongratsTop = 420;
-    int32_t m_lngSlowScrollStep = -2;
-    int32_t m_lngLastFireworkFrame = 0;   // the frame of the last burst of fireworks
-    float m_sngFireworkWait = 1;          // seconds until the next burst
     // Today as a day number (days since 30 December 1899); tests may fix the day.
     std::function<int32_t()> m_fnToday;
 
@@ -449,8 +440,6 @@ public:
     std::unique_ptr<clsDirectSound8> m_objDS;  // the sound device owner, from loading step 52
     SurfaceRef m_surfSplash;                 // the loading screen's picture
     int32_t m_lngDisplayFormat = 0;
-    bool m_fntFrameRate = false;             // the frame-rate font was made
-    TextRect m_rcFrameRate;
 
     // ---- Recording and watching games (shell/game_replay.cpp) ----------------------------------
     // Every game played (not the demo) is recorded from its start to its end; a game left for the

@@ -94,7 +94,7 @@ void frmMain::SetGameState(int16_t newState) {
                 m_blnShowPaddles = false;
                 if (m_objSprites.m_sprClassicBomber) m_objSprites.m_sprClassicBomber->Active = false;
                 m_blnShowInstructions = true;
-                m_lngInstructionsTop = g_rcPlayfield.bottom + 5;
+                scroll_.StartStory(g_rcPlayfield);
                 PlayMusic(kTrackIntro);
                 HidePaddles();
                 break;
@@ -103,7 +103,7 @@ void frmMain::SetGameState(int16_t newState) {
                 m_blnShowPaddles = false;
                 if (m_objSprites.m_sprClassicBomber) m_objSprites.m_sprClassicBomber->Active = false;
                 m_blnShowHighScores = true;
-                m_lngHighScoresTop = g_rcPlayfield.top - 420;
+                scroll_.StartHighScores(g_rcPlayfield);
                 HidePaddles();
                 break;
             case MainMenu:

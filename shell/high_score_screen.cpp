@@ -51,8 +51,7 @@ void frmMain::DrawHighScoreTables() {
     HighScore_DayChange(g_objDataFile, m_fnToday ? m_fnToday() : TodaySerialDay());
     const std::vector<SectionEntry> modern = TableOf(kModeModern);
 
-    if (m_lngHighScoresTop <= kRestTop) m_lngHighScoresTop += m_lngSlideStep;
-    const float top = static_cast<float>(m_lngHighScoresTop > kRestTop ? kRestTop : m_lngHighScoresTop);
+    const float top = scroll_.SlideHighScores(kRestTop);
 
     float y = top;
     DrawString("High Scores", kCentreX, y, kCentred, kYellow);

@@ -2,7 +2,6 @@
 // 61 frames per second, the frame factor, the frame-rate count, the music loop, the drop timers, the
 // message box over the scene), and a failed loop's wait for the close.
 #include <cmath>
-#include <cstdlib>
 
 #include "persistence/debug_log.h"
 #include "presentation/graphics_globals.h"
@@ -22,30 +21,11 @@ void frmMain::BeginMainLoop() {
     m_lngSaveFailuresTold = g_objDataFile.FailedWrites();
     DebugLog().WriteToLog("Starting Main Loop");
     clock_.Start(m_platform.system->PerformanceFrequency(), m_platform.system->PerformanceCounter());
-    m_lngFpsTick = m_platform.system->TickCount();
-    m_lngFrameRate = 61;
+    frameRate_.Start(m_platform.system->TickCount());
     m_session.Classic().m_dblClassicDropMs = 0;
 }
 
 bool frmMain::UpdateFrameTiming() { return clock_.Advance(m_platform.system->PerformanceCounter()); }
-
-void frmMain::UpdateFrameRateCount() {
-    const int32_t tick = m_platform.system->TickCount();
-    bool closes;
-    if (tick <= 1) {
-        // The tick count has wrapped to negative: compare by magnitude.
-        closes = std::llabs(static_cast<int64_t>(m_lngFpsTick)) - 1000 >= std::llabs(static_cast<int64_t>(tick));
-    } else {
-        closes = !(static_cast<int64_t>(tick) < static_cast<int64_t>(m_lngFpsTick) + 1000);
-    }
-    if (!closes) {
-        m_lngFrameCount += 1;
-    } else {
-        m_lngFrameRate = m_lngFrameCount;
-        m_lngFrameCount = 0;
-        m_lngFpsTick = tick;
-    }
-}
 
 // One pass: the input (events, then their dispatch), the frame's timing, the play step and the drawing
 // when a frame is due, then the drop timers. While a message box waits, a pass does the input, the

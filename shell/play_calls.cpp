@@ -48,10 +48,8 @@ public:
         f_.PlayEffect(kEffectSlide);
         f_.m_blnShowPaddles = false;
         f_.m_blnShowCongrats = true;
-        f_.m_lngCongratsTop = g_rcPlayfield.bottom + 5;
         // The fireworks start a second from now.
-        f_.m_lngLastFireworkFrame = f_.m_lngFrameNumber;
-        f_.m_sngFireworkWait = 1;
+        f_.scroll_.StartCongrats(g_rcPlayfield, f_.m_lngFrameNumber);
         f_.PlayMusic(5);
         if (g_blnWindowed) f_.KillMouse();
         return true;
@@ -101,7 +99,7 @@ void frmMain::InitLevel() {
     if (m_objSprites.m_sprGetReady) m_objSprites.m_sprGetReady->Active = false;
     // A level that cannot be set up (missing, or its objects unreadable in a damaged file) is told and
     // play goes back to the menu: it never waits on a get-ready that cannot start.
-    if (!m_session.InitModernLevel(m_blnDemo, m_intDemoIndex) && !m_blnDemo) {
+    if (!m_session.InitModernLevel(m_blnDemo, demo_.m_intDemoIndex) && !m_blnDemo) {
         m_blnLevelMissing = true;
         const std::string level = "Level " + std::to_string(m_session.Play().LevelToPlayNumber());
         m_strLevelMissing = m_session.Play().LevelMissing()
@@ -130,25 +128,19 @@ void frmMain::ReportMissingLevel() {
 }
 
 void frmMain::StartDemo() {
-    m_colDemoLevels.assign(1, 0);
-    m_intSavedMode = g_intMode;
+    demo_.Begin(g_intMode, m_lngFrameNumber);
     g_intMode = kModeModern;
-    m_intDemoIndex = 1;
     m_blnDemo = true;
     m_blnShowPaddles = true;
-    m_lngDemoLevelStart = m_lngFrameNumber;
     m_blnHideObstacles = false;
-    for (int16_t n : m_session.Play().ChooseDemoLevels()) m_colDemoLevels.push_back(n);
-    if (m_colDemoLevels.size() < 2) {
+    // A short level file's levels come round again until seven have been shown.
+    if (!demo_.TakeLevels(m_session.Play().ChooseDemoLevels())) {
         // Not one level to show: the demo ends at once.
         DebugLog().WriteToLog("The level file has no level for the demo");
         EndDemo();
         return;
     }
-    // A short level file: its levels come round again until seven have been shown.
-    const size_t chosen = m_colDemoLevels.size() - 1;
-    for (size_t k = 0; m_colDemoLevels.size() < 8; ++k) m_colDemoLevels.push_back(m_colDemoLevels[1 + k % chosen]);
-    m_session.Progress().Level = m_colDemoLevels[1];
+    m_session.Progress().Level = demo_.FirstLevel();
     InitLevel();
     SetGameState(Playing);
 }

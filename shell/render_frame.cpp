@@ -59,9 +59,7 @@ void frmMain::RenderScene() {
         RenderSprites();
 
         lngLine = 5;
-        if (m_blnShowFrameRate)
-            device->DrawCenteredText("Current Frame Rate: " + std::to_string(m_lngFrameRate), 0xFFCCCCFF,
-                                     TextRect{1, 10, 640, 480});
+        frameRate_.Draw(*device);
         lngLine = 6;
         device->EndScene();
         device->Present();
@@ -79,14 +77,11 @@ void frmMain::RenderSprites() {
     int32_t lngLine = 1;  // the numbered step being run, logged with an error
     try {
         // 1. Demo timing: a new demo level every five seconds' worth of frames.
-        if (m_blnDemo && m_lngFrameNumber - m_lngDemoLevelStart >= 5 * m_lngFrameRate) {
-            m_intDemoIndex += 1;
-            if (m_intDemoIndex < 8) {
-                if (static_cast<size_t>(m_intDemoIndex) < m_colDemoLevels.size())
-                    m_session.Progress().Level = m_colDemoLevels[static_cast<size_t>(m_intDemoIndex)];
+        if (m_blnDemo && demo_.LevelOver(m_lngFrameNumber, frameRate_.Rate())) {
+            if (demo_.NextLevel(m_session.Progress().Level)) {
                 InitLevel();
                 PlayMusic(m_intMusicTrack);
-                m_lngDemoLevelStart = m_lngFrameNumber;
+                demo_.LevelStarted(m_lngFrameNumber);
             } else {
                 EndDemo();
             }
@@ -94,7 +89,7 @@ void frmMain::RenderSprites() {
 
         // 2. Slide and scroll steps for this frame.
         lngLine = 2;
-        UpdateScrollSteps();
+        scroll_.UpdateScrollSteps(clock_.Factor());
 
         // 3. Updates, unless paused.
         lngLine = 3;
@@ -165,16 +160,11 @@ void frmMain::RenderSprites() {
     }
 }
 
-void frmMain::UpdateScrollSteps() {
-    m_lngSlideStep = NearestInt(7.0 * clock_.Factor());
-    m_lngScrollStep = NearestInt(-7.0 * clock_.Factor());
-}
-
 void frmMain::EndDemo() {
     m_blnShowPaddles = false;
     ResetGame();
     m_blnDemo = false;
-    g_intMode = m_intSavedMode;
+    g_intMode = demo_.m_intSavedMode;
     m_session.Progress().Score = 0;
     SetGameState(GameOver);
     SetGameState(MainMenu);

@@ -82,11 +82,7 @@ const std::vector<Line>& CreditLines() {
 
 void frmMain::ResetScrollPositions() {
     m_blnGameInProgress = false;
-    m_lngHighScoresTop = g_rcPlayfield.top - 420;
-    m_lngInstructionsTop = g_rcPlayfield.bottom + 5;
-    m_lngCongratsTop = g_rcPlayfield.bottom + 5;
-    UpdateScrollSteps();
-    m_lngSlowScrollStep = -2;  // two pixels a frame, whatever the frame rate
+    scroll_.ResetScrollPositions(g_rcPlayfield, clock_.Factor());
     m_objScorePanel.m_intZoomSize = 16;
 }
 
@@ -95,8 +91,7 @@ void frmMain::DrawInstructions() {
     const Rect& field = g_rcPlayfield;
     DrawTextPanel(static_cast<float>(field.left), static_cast<float>(field.top),
                   static_cast<float>(field.right - field.left), static_cast<float>(field.bottom - field.top));
-    if (m_lngInstructionsTop >= kRestTop) m_lngInstructionsTop += m_lngScrollStep;
-    const float top = static_cast<float>(m_lngInstructionsTop < kRestTop ? kRestTop : m_lngInstructionsTop);
+    const float top = scroll_.ScrollStory(kRestTop);
 
     if (screens_.As<StoryScreen>(Instructions).ShowCredits()) {
         for (const Line& line : CreditLines())

@@ -114,7 +114,7 @@ void BM_BusyFrame(benchmark::State& state) {
     f.m_intGameState = GetReady;
     f.messageBox_.Open("Would you like to save your game before you go? Your level and score will be kept.", 0, {});
     f.m_blnDemo = true;
-    f.m_lngDemoLevelStart = 1 << 30;  // the demo's level change never comes
+    f.demo_.m_lngDemoLevelStart = 1 << 30;  // the demo's level change never comes
     f.m_session.Play().m_strLevelCaption = "Level 12 - The Busy Frame";
 
     auto refill = [&] {

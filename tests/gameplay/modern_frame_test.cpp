@@ -77,7 +77,7 @@ TEST_F(FrameFixture, TheDemoButtonPlaysSevenLevelsWithTheAutopilotThenTheMainMen
     Click(MainMenu, 3);
     ASSERT_TRUE(f.m_blnDemo);
     ASSERT_EQ(f.m_intGameState, Playing);
-    ASSERT_EQ(f.m_colDemoLevels.size(), 8u);
+    ASSERT_EQ(f.demo_.m_colDemoLevels.size(), 8u);
 
     std::vector<int16_t> shown{f.m_session.Progress().Level};
     size_t mostInPlay = 0;

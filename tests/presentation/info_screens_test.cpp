@@ -32,7 +32,7 @@ protected:
         for (int32_t step = 1; step <= 51; ++step) f.LoadDeviceObjects(step);
         f.screens_.BuildRegions();
         g_objDataFile.Open(dir.File("Quelbrin.Dat"));
-        f.UpdateScrollSteps();
+        f.scroll_.UpdateScrollSteps(f.clock_.Factor());
         g.device->SetRecording(true);
     }
     void TearDown() override {
@@ -140,17 +140,17 @@ TEST_F(InfoScreens, SlidingTextsArriveOnTheirFrame) {
             f.m_blnShowInstructions = s.screen == Story;
             f.m_blnShowHighScores = s.screen == Scores;
             f.m_blnShowCongrats = s.screen == Congrats;
-            f.m_sngFireworkWait = 1000;
+            f.scroll_.m_sngFireworkWait = 1000;
             int frame = 0, top = 0;
             do {
                 ++frame;
-                f.UpdateScrollSteps();
+                f.scroll_.UpdateScrollSteps(f.clock_.Factor());
                 f.DrawInstructions();
                 f.DrawHighScores();
                 f.DrawCongrats();
-                top = s.screen == Story    ? std::max(f.m_lngInstructionsTop, 22)
-                      : s.screen == Scores ? std::min(f.m_lngHighScoresTop, 37)
-                                           : std::max(f.m_lngCongratsTop, 117);
+                top = s.screen == Story    ? std::max(f.scroll_.m_lngInstructionsTop, 22)
+                      : s.screen == Scores ? std::min(f.scroll_.m_lngHighScoresTop, 37)
+                                           : std::max(f.scroll_.m_lngCongratsTop, 117);
             } while (top != s.rest && frame < 1000);
             EXPECT_EQ(frame, expected[s.screen][rate]) << s.what << " at " << (rate == 0 ? 61 : 30) << " fps";
             // And it stays there.
@@ -174,7 +174,7 @@ TEST_F(InfoScreens, SlidingTextsArriveOnTheirFrame) {
 }
 
 TEST_F(InfoScreens, StoryCreditsAndHighScoresAtRest) {
-    f.m_lngInstructionsTop = 21;
+    f.scroll_.m_lngInstructionsTop = 21;
     f.m_blnShowInstructions = true;
     g.device->ClearRecords();
     f.DrawInstructions();
@@ -212,7 +212,7 @@ TEST_F(InfoScreens, StoryCreditsAndHighScoresAtRest) {
 
     HighScore_Defaults(&g_objDataFile, kModeModern);
     HighScore_Defaults(&g_objDataFile, kModeClassic);
-    f.m_lngHighScoresTop = 38;
+    f.scroll_.m_lngHighScoresTop = 38;
     f.m_blnShowHighScores = true;
     g.device->ClearRecords();
     f.DrawHighScores();
@@ -246,7 +246,7 @@ TEST_F(InfoScreens, HighScoresStartANewDayFromZero) {
         g_objDataFile.SaveSetting("Today", "Classic", Variant::Long(1200));
         g_objDataFile.SaveSetting("Today", "Modern", Variant::Long(3400));
         f.m_fnToday = [&c] { return c.today; };
-        f.m_lngHighScoresTop = 38;  // at rest
+        f.scroll_.m_lngHighScoresTop = 38;  // at rest
         g.device->ClearRecords();
         f.DrawHighScores();
         EXPECT_EQ(g_objDataFile.GetSetting("Today", "Classic"), c.classic) << c.today;
@@ -291,18 +291,18 @@ TEST_F(InfoScreens, FireworksGoOffWhenTheirWaitIsOver) {
         bool burst;
     };
     const Case cases[] = {{60, 1, false}, {61, 1, true}, {31, 0.5f, true}, {30, 0.5f, false}, {1, 0, true}};
-    f.m_lngFrameRate = 61;
+    f.frameRate_.SetRate(61);
     for (const Case& c : cases) {
         f.m_lngFrameNumber = 1000;
-        f.m_lngLastFireworkFrame = 1000 - c.sinceLast;
-        f.m_sngFireworkWait = c.wait;
+        f.scroll_.m_lngLastFireworkFrame = 1000 - c.sinceLast;
+        f.scroll_.m_sngFireworkWait = c.wait;
         f.UpdateFireworks();
-        EXPECT_EQ(f.m_lngLastFireworkFrame == 1000, c.burst) << c.sinceLast << " " << c.wait;
+        EXPECT_EQ(f.scroll_.m_lngLastFireworkFrame == 1000, c.burst) << c.sinceLast << " " << c.wait;
         if (!c.burst) {
-            EXPECT_EQ(f.m_sngFireworkWait, c.wait);
+            EXPECT_EQ(f.scroll_.m_sngFireworkWait, c.wait);
         }
         if (c.burst) {
-            const float w = f.m_sngFireworkWait;
+            const float w = f.scroll_.m_sngFireworkWait;
             EXPECT_TRUE(w == 0 || w == 0.5f || w == 1) << w;
         }
     }

@@ -123,13 +123,13 @@ TEST(SceneScreenshot, FrameRateLineFollowsTheMeasuredRate) {
     g.RunFrames(1);
     EXPECT_EQ(FrameRateInk(g, shot), 0);  // off unless asked for
 
-    g.form->m_blnShowFrameRate = true;
+    g.form->frameRate_.SetShown(true);
     g.RunFrames(1);
     const int at61 = FrameRateInk(g, shot);
     EXPECT_GT(at61, 50);
     g.RunFrames(1);
     EXPECT_EQ(FrameRateInk(g, shot), at61);  // the same line again
-    g.form->m_lngFrameRate = 8;
+    g.form->frameRate_.SetRate(8);
     g.RunFrames(1);
     const int at8 = FrameRateInk(g, shot);
     EXPECT_GT(at8, 50);

@@ -184,9 +184,9 @@ TEST_F(ScreenPictures, InformationScreens) {
     f.m_blnShowInstructions = false;
     f.m_blnRoundActive = false;
     f.m_blnShowCongrats = true;
-    f.m_lngCongratsTop = 420;
-    f.m_lngLastFireworkFrame = f.m_lngFrameNumber;
-    f.m_sngFireworkWait = 1;
+    f.scroll_.m_lngCongratsTop = 420;
+    f.scroll_.m_lngLastFireworkFrame = f.m_lngFrameNumber;
+    f.scroll_.m_sngFireworkWait = 1;
     Frames(200);
     Shot("congratulations");
 }

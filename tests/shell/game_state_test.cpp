@@ -107,13 +107,13 @@ TEST_F(GameStateFixture, TextScreensStartTheirSlides) {
     f.m_blnShowPaddles = true;
     f.SetGameState(Instructions);
     EXPECT_TRUE(f.m_blnShowInstructions);
-    EXPECT_EQ(f.m_lngInstructionsTop, 420);
+    EXPECT_EQ(f.scroll_.m_lngInstructionsTop, 420);
     EXPECT_FALSE(f.m_blnShowPaddles);
     EXPECT_FALSE(f.m_session.Paddles().Sprites[2]->Active);
     f.SetGameState(HighScoreList);
     EXPECT_FALSE(f.m_blnShowInstructions);
     EXPECT_TRUE(f.m_blnShowHighScores);
-    EXPECT_EQ(f.m_lngHighScoresTop, -403);
+    EXPECT_EQ(f.scroll_.m_lngHighScoresTop, -403);
 }
 
 TEST_F(GameStateFixture, WorksBeforeLoadingHasMadeAnySprite) {

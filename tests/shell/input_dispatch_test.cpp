@@ -389,7 +389,7 @@ TEST_F(InputFixture, AClickOrAKeyEndsTheDemoAndRestoresTheMode) {
     for (bool byKey : {false, true}) {
         SCOPED_TRACE(byKey);
         g_intMode = kModeModern;
-        f.m_intSavedMode = kModeClassic;
+        f.demo_.m_intSavedMode = kModeClassic;
         Enter(Playing);
         f.m_blnDemo = true;
         f.m_session.Progress().Score = 1234;

@@ -66,7 +66,7 @@ TEST_F(LoopFixture, AStallOfTenFactorsOrMoreKeepsThePreviousFactor) {
 }
 
 TEST_F(LoopFixture, FrameRateChangesOncePerFullSecondWithoutTheClosingFrame) {
-    EXPECT_EQ(g.form->m_lngFrameRate, 61);
+    EXPECT_EQ(g.form->frameRate_.Rate(), 61);
     double t = 0;
     int drawn = 0;
     // 30 frames per second: one every 33 ms.
@@ -74,23 +74,22 @@ TEST_F(LoopFixture, FrameRateChangesOncePerFullSecondWithoutTheClosingFrame) {
         if (PassAt(g, t, origin)) ++drawn;
         t += 33.0;
     }
-    EXPECT_EQ(g.form->m_lngFrameRate, 61);  // the first second is not over yet
+    EXPECT_EQ(g.form->frameRate_.Rate(), 61);  // the first second is not over yet
     ASSERT_TRUE(PassAt(g, 1000.0 + 10.0, origin));
-    EXPECT_EQ(g.form->m_lngFrameRate, drawn);  // every frame of the second but the closing one
-    EXPECT_EQ(g.form->m_lngFrameCount, 0);
+    EXPECT_EQ(g.form->frameRate_.Rate(), drawn);  // every frame of the second but the closing one
+    EXPECT_EQ(g.form->frameRate_.Count(), 0);
 }
 
 TEST_F(LoopFixture, FrameRateWindowWorksAcrossTheTickWrap) {
     // Tick counts near the wrap to negative: the window closes by magnitude.
-    g.form->m_lngFpsTick = -2000;
-    g.form->m_lngFrameCount = 5;
+    g.form->frameRate_.SetSecond(-2000, 5);
     g.system.SetTickBase(-1500 - static_cast<int64_t>(g.system.NowMs()));
     g.form->UpdateFrameRateCount();  // |-2000| - 1000 >= |-1500|: not yet
-    EXPECT_EQ(g.form->m_lngFrameCount, 6);
+    EXPECT_EQ(g.form->frameRate_.Count(), 6);
     g.system.SetTickBase(-900 - static_cast<int64_t>(g.system.NowMs()));
     g.form->UpdateFrameRateCount();
-    EXPECT_EQ(g.form->m_lngFrameRate, 6);
-    EXPECT_EQ(g.form->m_lngFrameCount, 0);
+    EXPECT_EQ(g.form->frameRate_.Rate(), 6);
+    EXPECT_EQ(g.form->frameRate_.Count(), 0);
 }
 
 TEST_F(LoopFixture, LoopEndsWhenRunningIsCleared) {
@@ -189,18 +188,18 @@ TEST_F(LoopFixture, PlayAgainQuestionRestartsOrLeavesForTheMenu) {
 
 TEST_F(LoopFixture, DemoShowsEachLevelForFiveSecondsOfFramesThenEnds) {
     g_intMode = kModeModern;
-    g.form->m_intSavedMode = kModeClassic;
+    g.form->demo_.m_intSavedMode = kModeClassic;
     g.form->m_intGameState = Playing;
     g.form->m_blnDemo = true;
-    g.form->m_colDemoLevels = {0, 21, 22, 23, 24, 25, 26, 27};
-    g.form->m_intDemoIndex = 1;
-    g.form->m_lngFrameRate = 10;  // a measured rate of 10: a new level every 50 frames
+    g.form->demo_.m_colDemoLevels = {0, 21, 22, 23, 24, 25, 26, 27};
+    g.form->demo_.m_intDemoIndex = 1;
+    g.form->frameRate_.SetRate(10);  // a measured rate of 10: a new level every 50 frames
     g.form->m_session.Progress().Level = 21;
     std::vector<int> changes;  // frame numbers at which the level changed
     double t = 0;
     for (int frame = 0; frame < 400 && g.form->m_blnDemo; ++frame, t += 17) {
         const int16_t before = g.form->m_session.Progress().Level;
-        g.form->m_lngFpsTick = static_cast<int32_t>(g.system.TickCount() + t);  // the window never closes
+        g.form->frameRate_.SetSecond(static_cast<int32_t>(g.system.TickCount() + t), 0);  // the window never closes
         ASSERT_TRUE(PassAt(g, t, origin));
         if (g.form->m_session.Progress().Level != before) changes.push_back(g.form->m_lngFrameNumber);
     }

@@ -38,7 +38,7 @@ TEST(StartUp, ADamagedSettingsFileIsLoggedAndShownOnceAndTheLogKnowsTheDevice) {
     g_fnCreateRenderSystem = [fake] { return std::unique_ptr<RenderSystem>(fake); };
     const bool oldWindowed = g_blnWindowed;
     g_blnWindowed = true;
-    g.form->m_lngHighScoresTop = 0;
+    g.form->scroll_.m_lngHighScoresTop = 0;
     g.form->m_objScorePanel.m_intZoomSize = 3;
     g.StartUp();
     ASSERT_NE(g_objDevice, nullptr);
@@ -48,8 +48,8 @@ TEST(StartUp, ADamagedSettingsFileIsLoggedAndShownOnceAndTheLogKnowsTheDevice) {
     EXPECT_NE(text.find("moved to " + data.File(kDataFileName) + ".bad"), std::string::npos) << text;
     EXPECT_EQ(Occurrences(text, "In InitGeometry"), 1u) << text;  // from InitApp only, not from the form's making
     // The sliding texts and the zoom start where they should.
-    EXPECT_EQ(g.form->m_lngHighScoresTop, -403);
-    EXPECT_EQ(g.form->m_lngInstructionsTop, 420);
+    EXPECT_EQ(g.form->scroll_.m_lngHighScoresTop, -403);
+    EXPECT_EQ(g.form->scroll_.m_lngInstructionsTop, 420);
     EXPECT_EQ(g.form->m_objScorePanel.m_intZoomSize, 16);
     // A device error gets its name on a line of its own.
     DebugLog().WriteError("form.ResetDevice", kDeviceErrInvalidCall, "Reset failed", 2);
