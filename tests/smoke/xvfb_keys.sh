@@ -19,6 +19,15 @@ levels_tool=$3
 keys_only=${4:-}
 fail() {
   echo "FAIL: $*"
+  if [ -n "${game_pid:-}" ] && ! kill -0 "$game_pid" 2>/dev/null; then
+    wait "$game_pid" 2>/dev/null
+    echo "the game had ended (exit status $?)"
+  fi
+  # The last picture read is kept beside the tests' other pictures, to be looked at.
+  if [ -s "${work:-}/scene.png" ] && mkdir -p "$game_dir/../test-output/smoke" 2>/dev/null; then
+    cp "$work/scene.png" "$game_dir/../test-output/smoke/keys-walk-failed.png" &&
+      echo "the last picture read: $game_dir/../test-output/smoke/keys-walk-failed.png"
+  fi
   [ -s "$work/game.log" ] && { echo "--- the game's output:"; tail -40 "$work/game.log"; }
   exit 1
 }
@@ -44,16 +53,18 @@ key() { last_step="key $*"; xdotool key --window "$window" "$@"; }
 
 # The paddle stack's left edge in scene x, read from a picture of the scene ($1) drawn $2 screen pixels
 # per scene pixel from its corner at $3,$4. Each paddle's row (scene rows 352, 373 and 394, 16 high)
-# is averaged down to four lines and thresholded; bright runs with gaps of a pixel or two between them
-# are joined, and the first joined run as wide as a paddle (64 scene pixels) is the stack. A bomb, an
-# explosion or a lit window in the city is narrower, or widens the run it touches so that the row is
-# not read; a row whose paddle was lost has none, and the next row answers.
+# is averaged down to four lines of its blue light and thresholded; bright runs with gaps of a pixel or
+# two between them are joined, and the first joined run as wide as a paddle (64 scene pixels) is the
+# stack. The paddles glow blue-white; the city's lit windows behind them are orange and fall below the
+# threshold (read by brightness alone they joined the paddle's run wherever the stack stood in front
+# of a lit block, and no row could be read there). A bomb or an explosion is narrower, or widens the run
+# it touches so that the row is not read; a row whose paddle was lost has none, and the next row answers.
 stack_x() {
   local pic=$1 s=$2 ox=$3 oy=$4 top geo x
   for top in 352 373 394; do
     geo=$(awk -v s="$s" -v ox="$ox" -v oy="$oy" -v t="$top" \
       'BEGIN { printf "%dx%d+%d+%d", 604 * s, 16 * s, ox + 15 * s, oy + t * s }')
-    x=$(convert "$pic" -crop "$geo" +repage -colorspace gray -scale "${geo%%x*}x4!" -threshold 35% \
+    x=$(convert "$pic" -crop "$geo" +repage -channel B -separate +channel -scale "${geo%%x*}x4!" -threshold 35% \
           -scale "${geo%%x*}x1!" txt:- 2>/dev/null |
         awk -F'[,:]' -v s="$s" '
           function close_run() { if (!done && run && end - start + 1 >= 58 * s && end - start + 1 <= 70 * s) {
