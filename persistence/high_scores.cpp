@@ -134,6 +134,15 @@ void HighScore_Defaults(cDataFileManager* store, int16_t mode) {
         store->SaveSetting(section, entry.key, Variant::String(entry.value));
 }
 
+std::vector<SectionEntry> HighScore_Table(cDataFileManager& store, int16_t mode) {
+    std::vector<SectionEntry> entries;
+    if (store.GetSectionEntries(HighScoreSection(mode), entries) == 0) {
+        HighScore_Defaults(&store, mode);
+        store.GetSectionEntries(HighScoreSection(mode), entries);
+    }
+    return entries;
+}
+
 void HighScore_Sort(std::vector<SectionEntry>& table) {
     const size_t n = table.size();
     for (size_t i = 0; i < n; ++i)

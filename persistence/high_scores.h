@@ -55,6 +55,8 @@ const char* HighScoreSection(int16_t mode);
 void HighScore_Check(cDataFileManager& store, HighScoreGame& game, int32_t today = TodaySerialDay());
 // Writes the five default entries of a mode's table. Does nothing without a store.
 void HighScore_Defaults(cDataFileManager* store, int16_t mode);
+// A mode's table as stored; a mode that has none gets its default table written first.
+std::vector<SectionEntry> HighScore_Table(cDataFileManager& store, int16_t mode);
 // Sorts a working table by score, lowest first (exchange sort over all pairs).
 void HighScore_Sort(std::vector<SectionEntry>& table);
 // Enters the game's score into its mode's all-time table and notes the place it took.

@@ -24,15 +24,6 @@ constexpr int32_t kNameColumnWidth = 110;  // from the names' left edge to clear
 constexpr char kClickToWatch[] = "(Click Watch to see a game, elsewhere for the menu)";
 constexpr char kKeyToWatch[] = "(Enter watches the game picked, Esc goes to the menu)";
 
-std::vector<SectionEntry> TableOf(int16_t mode) {
-    std::vector<SectionEntry> entries;
-    if (g_objDataFile.GetSectionEntries(HighScoreSection(mode), entries) == 0) {
-        HighScore_Defaults(&g_objDataFile, mode);
-        g_objDataFile.GetSectionEntries(HighScoreSection(mode), entries);
-    }
-    return entries;
-}
-
 }  // namespace
 
 void frmMain::DrawHighScores() {
@@ -49,7 +40,7 @@ void frmMain::DrawHighScoreTables() {
 
     // A new day starts both daily bests from 0.
     HighScore_DayChange(g_objDataFile, m_fnToday ? m_fnToday() : TodaySerialDay());
-    const std::vector<SectionEntry> modern = TableOf(kModeModern);
+    const std::vector<SectionEntry> modern = HighScore_Table(g_objDataFile, kModeModern);
 
     const float top = scroll_.SlideHighScores(kRestTop);
 
@@ -76,7 +67,7 @@ void frmMain::DrawHighScoreTables() {
     };
     table(kModernName, settings::kTodayModern, modern);
     y += 25;
-    table(kClassicName, settings::kTodayClassic, TableOf(kModeClassic));
+    table(kClassicName, settings::kTodayClassic, HighScore_Table(g_objDataFile, kModeClassic));
     y += 30;
     HighScoreScreen& screen = screens_.As<HighScoreScreen>(HighScoreList);
     if (!screen.HasRecordings()) {

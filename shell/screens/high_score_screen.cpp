@@ -17,15 +17,6 @@ namespace quelbrin {
 
 namespace {
 
-std::vector<SectionEntry> TableOf(int16_t mode) {
-    std::vector<SectionEntry> entries;
-    if (g_objDataFile.GetSectionEntries(HighScoreSection(mode), entries) == 0) {
-        HighScore_Defaults(&g_objDataFile, mode);
-        g_objDataFile.GetSectionEntries(HighScoreSection(mode), entries);
-    }
-    return entries;
-}
-
 // The keys that move and press the focus while there are buttons; any other key leaves.
 bool FocusKey(int keyCode) {
     switch (keyCode) {
@@ -51,7 +42,7 @@ void HighScoreScreen::Enter() {
     for (int16_t mode : {kModeModern, kModeClassic}) {
         if (!first) offset += kBetweenTables;
         first = false;
-        for (const SectionEntry& entry : TableOf(mode)) {
+        for (const SectionEntry& entry : HighScore_Table(g_objDataFile, mode)) {
             const HighScoreValue value = SplitHighScoreValue(entry[1]);
             WatchRow row;
             row.offset = offset;
