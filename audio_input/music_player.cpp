@@ -25,13 +25,13 @@ void CheckTrackIndex(int16_t index, int16_t lowest) {
 
 }  // namespace
 
-clsDSMP32::clsDSMP32(AudioDeviceFactory factory) : m_factory(std::move(factory)) {}
+MusicPlayer::MusicPlayer(AudioDeviceFactory factory) : m_factory(std::move(factory)) {}
 
-clsDSMP32::~clsDSMP32() {
+MusicPlayer::~MusicPlayer() {
     for (int16_t index = 1; index <= kMusicTrackCount; ++index) Remove(index);
 }
 
-bool clsDSMP32::EnsureDevice() {
+bool MusicPlayer::EnsureDevice() {
     if (m_device) return true;
     if (m_blnDeviceTried) return false;
     m_blnDeviceTried = true;
@@ -41,7 +41,7 @@ bool clsDSMP32::EnsureDevice() {
     return m_device != nullptr;
 }
 
-void clsDSMP32::OpenTrack(int16_t index) {
+void MusicPlayer::OpenTrack(int16_t index) {
     if (!EnsureDevice()) return;
     Track& track = m_aTracks[static_cast<size_t>(index)];
     track = Track{};
@@ -50,7 +50,7 @@ void clsDSMP32::OpenTrack(int16_t index) {
     if (!track.present) DebugLog().WriteToLog("No music for track " + std::to_string(index) + ": " + why);
 }
 
-bool clsDSMP32::Decode(int16_t index) {
+bool MusicPlayer::Decode(int16_t index) {
     Track& track = m_aTracks[static_cast<size_t>(index)];
     if (track.stream != 0) return true;
     const std::string& path = g_astrMusicFiles[static_cast<size_t>(index)];
@@ -83,7 +83,7 @@ bool clsDSMP32::Decode(int16_t index) {
     return true;
 }
 
-void clsDSMP32::ReleaseOthers(int16_t keep, int16_t previous) {
+void MusicPlayer::ReleaseOthers(int16_t keep, int16_t previous) {
     for (int16_t index = 1; index <= kMusicTrackCount; ++index) {
         Track& track = m_aTracks[static_cast<size_t>(index)];
         if (index == keep || index == previous || track.stream == 0) continue;
@@ -94,7 +94,7 @@ void clsDSMP32::ReleaseOthers(int16_t keep, int16_t previous) {
     }
 }
 
-void clsDSMP32::DropBrokenTracks() {
+void MusicPlayer::DropBrokenTracks() {
     for (int16_t index = 1; index <= kMusicTrackCount; ++index) {
         Track& track = m_aTracks[static_cast<size_t>(index)];
         if (!track.fault || !track.fault->broken.load(std::memory_order_acquire)) continue;
@@ -103,36 +103,36 @@ void clsDSMP32::DropBrokenTracks() {
     }
 }
 
-bool clsDSMP32::Decoded(int16_t index) const {
+bool MusicPlayer::Decoded(int16_t index) const {
     return HasTrack(index) && m_aTracks[static_cast<size_t>(index)].stream != 0;
 }
 
-void clsDSMP32::LoadFiles() {
+void MusicPlayer::LoadFiles() {
     for (int16_t index = 1; index <= kMusicTrackCount; ++index) {
         Remove(index);
         OpenTrack(index);
     }
 }
 
-void clsDSMP32::LoadSplashFile() { OpenTrack(4); }
+void MusicPlayer::LoadSplashFile() { OpenTrack(4); }
 
-bool clsDSMP32::HasTrack(int16_t index) const {
+bool MusicPlayer::HasTrack(int16_t index) const {
     return index >= 1 && index <= kMusicTrackCount && m_aTracks[static_cast<size_t>(index)].present;
 }
 
-StreamId clsDSMP32::TrackStream(int16_t index) const {
+StreamId MusicPlayer::TrackStream(int16_t index) const {
     return Decoded(index) ? m_aTracks[static_cast<size_t>(index)].stream : 0;
 }
 
-clsDSMP32::Track* clsDSMP32::Current() {
+MusicPlayer::Track* MusicPlayer::Current() {
     return Decoded(m_intCurrIndex) ? &m_aTracks[static_cast<size_t>(m_intCurrIndex)] : nullptr;
 }
 
-const clsDSMP32::Track* clsDSMP32::Current() const {
+const MusicPlayer::Track* MusicPlayer::Current() const {
     return Decoded(m_intCurrIndex) ? &m_aTracks[static_cast<size_t>(m_intCurrIndex)] : nullptr;
 }
 
-void clsDSMP32::PlaySound(int16_t index) {
+void MusicPlayer::PlaySound(int16_t index) {
     CheckTrackIndex(index, 1);
     StopSound(m_intCurrIndex);
     // The track left behind stays decoded for a quick return, unless it held no music.
@@ -151,7 +151,7 @@ void clsDSMP32::PlaySound(int16_t index) {
     m_intCurrIndex = index;
 }
 
-void clsDSMP32::StopSound(int16_t index) {
+void MusicPlayer::StopSound(int16_t index) {
     CheckTrackIndex(index, 0);
     if (index == 0 || !Decoded(index)) return;
     const StreamId stream = m_aTracks[static_cast<size_t>(index)].stream;
@@ -159,30 +159,30 @@ void clsDSMP32::StopSound(int16_t index) {
     m_device->SetStreamPosition(stream, 0.0);
 }
 
-void clsDSMP32::Pause() {
+void MusicPlayer::Pause() {
     if (const Track* track = Current()) m_device->PauseStream(track->stream);
 }
 
-double clsDSMP32::GetDuration() const {
+double MusicPlayer::GetDuration() const {
     const Track* track = Current();
     return track ? m_device->StreamDuration(track->stream) : 0.0;
 }
 
-double clsDSMP32::GetPosition() const {
+double MusicPlayer::GetPosition() const {
     const Track* track = Current();
     return track ? m_device->StreamPosition(track->stream) : 0.0;
 }
 
-void clsDSMP32::SetPosition(double newPosition) {
+void MusicPlayer::SetPosition(double newPosition) {
     if (const Track* track = Current()) m_device->SetStreamPosition(track->stream, newPosition);
 }
 
-int32_t clsDSMP32::GetVolume() const {
+int32_t MusicPlayer::GetVolume() const {
     const Track* track = Current();
     return track ? track->volume : 0;
 }
 
-void clsDSMP32::SetVolume(int32_t& newVolume) {
+void MusicPlayer::SetVolume(int32_t& newVolume) {
     newVolume = std::clamp(newVolume, -10000, 0);
     for (int16_t index = 1; index <= kMusicTrackCount; ++index) {
         if (!HasTrack(index)) continue;
@@ -192,7 +192,7 @@ void clsDSMP32::SetVolume(int32_t& newVolume) {
     }
 }
 
-void clsDSMP32::Remove(int16_t index) {
+void MusicPlayer::Remove(int16_t index) {
     if (!HasTrack(index)) return;
     Track& track = m_aTracks[static_cast<size_t>(index)];
     if (track.stream != 0) {
@@ -202,9 +202,9 @@ void clsDSMP32::Remove(int16_t index) {
     track = Track{};
 }
 
-std::unique_ptr<clsDSMP32> g_objMP3Player;
+std::unique_ptr<MusicPlayer> g_objMP3Player;
 
-void KeepMusicLooping(clsDSMP32& player, double& p_dblMargin) {
+void KeepMusicLooping(MusicPlayer& player, double& p_dblMargin) {
     player.DropBrokenTracks();
     const int16_t index = player.CurrIndex();
     if (index >= 1 && index <= kMusicTrackCount) p_dblMargin = kMusicTrackFiles[static_cast<size_t>(index)].restartPoint;

@@ -38,13 +38,15 @@ extern std::array<std::string, kMusicTrackCount + 1> g_astrMusicFiles;
 // The full path of a track's file in the game folder ("" for a track outside 1 to 5).
 std::string MusicFilePath(const std::string& gameFolder, int16_t track);
 
-class clsDSMP32 {
+// The music: MP3 tracks decoded and streamed to the sound output (clsDSMP32 in the game's
+// description; its errors are still logged under that name).
+class MusicPlayer {
 public:
     // `factory` opens the sound output; empty means the game's shared output device.
-    explicit clsDSMP32(AudioDeviceFactory factory = {});
-    ~clsDSMP32();
-    clsDSMP32(const clsDSMP32&) = delete;
-    clsDSMP32& operator=(const clsDSMP32&) = delete;
+    explicit MusicPlayer(AudioDeviceFactory factory = {});
+    ~MusicPlayer();
+    MusicPlayer(const MusicPlayer&) = delete;
+    MusicPlayer& operator=(const MusicPlayer&) = delete;
 
     // Opens all five tracks from g_astrMusicFiles (each one removed first). A file that cannot be
     // opened leaves its track empty; nothing else is affected. Nothing is decoded yet.
@@ -113,9 +115,9 @@ private:
 // The main loop's loop check, once per pass: when the current track is within its restart
 // point of its end, it goes back to the restart point. `p_dblMargin` keeps the restart point
 // between calls (it is kept as it was while no track is current; start it at 0).
-void KeepMusicLooping(clsDSMP32& player, double& p_dblMargin);
+void KeepMusicLooping(MusicPlayer& player, double& p_dblMargin);
 
 // The game's music player (null until the start-up makes it).
-extern std::unique_ptr<clsDSMP32> g_objMP3Player;
+extern std::unique_ptr<MusicPlayer> g_objMP3Player;
 
 }  // namespace quelbrin

@@ -142,13 +142,13 @@ void frmMain::StoreMusicTrackPath(int16_t track) {
 }
 
 void frmMain::LoadMusicFiles() {
-    if (!g_objMP3Player) g_objMP3Player = std::make_unique<clsDSMP32>();
+    if (!g_objMP3Player) g_objMP3Player = std::make_unique<MusicPlayer>();
     g_objMP3Player->LoadFiles();
 }
 
 void frmMain::LoadSplashMusic() {
     // The intro loop plays while everything else loads.
-    g_objMP3Player = std::make_unique<clsDSMP32>();
+    g_objMP3Player = std::make_unique<MusicPlayer>();
     g_astrMusicFiles[kTrackIntro] = MusicFilePath(GameFolder(), kTrackIntro);
     g_objMP3Player->LoadSplashFile();
     g_objMP3Player->PlaySound(kTrackIntro);

@@ -71,22 +71,22 @@ public:
 };
 const auto* const g_musicFiles = ::testing::AddGlobalTestEnvironment(new MusicFiles);
 
-class MusicPlayer : public ::testing::Test {
+class MusicPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int16_t track = 1; track <= kMusicTrackCount; ++track)
             g_astrMusicFiles[static_cast<size_t>(track)] = MusicFilePath(MusicFiles::folder->Path().string(), track);
         m_device = std::make_shared<HeadlessAudioDevice>(kRate);
-        m_player = std::make_unique<clsDSMP32>([this](std::string&) { return m_device; });
+        m_player = std::make_unique<MusicPlayer>([this](std::string&) { return m_device; });
     }
     bool Running(int16_t track) const { return m_device->IsStreamRunning(m_player->TrackStream(track)); }
     double Position(int16_t track) const { return m_device->StreamPosition(m_player->TrackStream(track)); }
 
     std::shared_ptr<HeadlessAudioDevice> m_device;
-    std::unique_ptr<clsDSMP32> m_player;
+    std::unique_ptr<MusicPlayer> m_player;
 };
 
-TEST_F(MusicPlayer, TracksHaveExactDurationsAndMissingOnesStayEmpty) {
+TEST_F(MusicPlayerTest, TracksHaveExactDurationsAndMissingOnesStayEmpty) {
     m_player->LoadFiles();
     EXPECT_EQ(m_player->CurrIndex(), 0);
     EXPECT_EQ(m_player->GetDuration(), 0.0);  // before any PlaySound
@@ -105,7 +105,7 @@ TEST_F(MusicPlayer, TracksHaveExactDurationsAndMissingOnesStayEmpty) {
     }
 }
 
-TEST_F(MusicPlayer, PlayingStopsAndRewindsTheCurrentTrackFirst) {
+TEST_F(MusicPlayerTest, PlayingStopsAndRewindsTheCurrentTrackFirst) {
     m_player->LoadFiles();
     m_player->PlaySound(1);
     m_device->AdvanceTime(0.3);
@@ -138,7 +138,7 @@ TEST_F(MusicPlayer, PlayingStopsAndRewindsTheCurrentTrackFirst) {
     EXPECT_EQ(m_player->CurrIndex(), 2);
 }
 
-TEST_F(MusicPlayer, LoopCheckJumpsBackAtTheRestartPointOnly) {
+TEST_F(MusicPlayerTest, LoopCheckJumpsBackAtTheRestartPointOnly) {
     m_player->LoadFiles();
     double margin = 0.0;
     m_player->PlaySound(1);
@@ -166,7 +166,7 @@ TEST_F(MusicPlayer, LoopCheckJumpsBackAtTheRestartPointOnly) {
     EXPECT_EQ(m_player->GetPosition(), 0.0);
 }
 
-TEST_F(MusicPlayer, MainLoopKeepsATrackPlayingWithoutAGap) {
+TEST_F(MusicPlayerTest, MainLoopKeepsATrackPlayingWithoutAGap) {
     m_player->LoadFiles();
     m_player->PlaySound(1);
     const double duration = m_player->GetDuration();
@@ -196,7 +196,7 @@ TEST_F(MusicPlayer, MainLoopKeepsATrackPlayingWithoutAGap) {
     }
 }
 
-TEST_F(MusicPlayer, SetVolumeClampsTheCallersValueAndReachesEveryTrack) {
+TEST_F(MusicPlayerTest, SetVolumeClampsTheCallersValueAndReachesEveryTrack) {
     m_player->LoadFiles();
     EXPECT_EQ(m_player->GetVolume(), 0);  // no current track
     m_player->PlaySound(1);
@@ -226,7 +226,7 @@ TEST_F(MusicPlayer, SetVolumeClampsTheCallersValueAndReachesEveryTrack) {
     EXPECT_EQ(m_player->GetVolume(), 0);
 }
 
-TEST_F(MusicPlayer, SplashFileFirstThenAllTracksOpenedAgain) {
+TEST_F(MusicPlayerTest, SplashFileFirstThenAllTracksOpenedAgain) {
     m_player->LoadSplashFile();
     EXPECT_TRUE(m_player->HasTrack(4));
     EXPECT_FALSE(m_player->HasTrack(1));
@@ -251,7 +251,7 @@ TEST_F(MusicPlayer, SplashFileFirstThenAllTracksOpenedAgain) {
 
 // Only the playing track and the one played before it are held decoded; the others are decoded
 // again when they play, from the start and at the volume set meanwhile.
-TEST_F(MusicPlayer, HoldsThePlayingAndThePreviousTrackDecodedOnly) {
+TEST_F(MusicPlayerTest, HoldsThePlayingAndThePreviousTrackDecodedOnly) {
     m_player->LoadFiles();
     for (int16_t track = 1; track <= kMusicTrackCount; ++track) EXPECT_FALSE(m_player->Decoded(track));
     const struct {
@@ -279,7 +279,7 @@ TEST_F(MusicPlayer, HoldsThePlayingAndThePreviousTrackDecodedOnly) {
     EXPECT_NEAR(peak, 1000, 60);
 }
 
-TEST_F(MusicPlayer, DamagedFileLeavesItsTrackEmpty) {
+TEST_F(MusicPlayerTest, DamagedFileLeavesItsTrackEmpty) {
     testing::TempFolder folder("badmusic");
     const std::string bad = folder.File("Sounds/Loop.mp3");
     std::filesystem::create_directories(folder.Path() / "Sounds");
@@ -295,7 +295,7 @@ TEST_F(MusicPlayer, DamagedFileLeavesItsTrackEmpty) {
 // Music files are opened as the other data files are: only a regular file within the size limit, and
 // only a stream whose header promises a sensible length is decoded. Each refusal leaves its track empty,
 // returns at once and is logged with its reason.
-TEST_F(MusicPlayer, SpecialAndOversizedFilesAreRefusedAndLogged) {
+TEST_F(MusicPlayerTest, SpecialAndOversizedFilesAreRefusedAndLogged) {
     testing::TempFolder folder("oddmusic");
     std::filesystem::create_directories(folder.Path() / "Sounds");
     const std::string loop = folder.File("Sounds/Loop.mp3");
@@ -355,7 +355,7 @@ TEST(MusicPlayerWithoutDevice, StaysSilentButKeepsItsCurrentTrack) {
     g_blnLogging = true;
     DebugLog().SetFilePath(folder.File("DebugLog.txt"));
     {
-        clsDSMP32 player([](std::string& error) -> std::shared_ptr<AudioDevice> {
+        MusicPlayer player([](std::string& error) -> std::shared_ptr<AudioDevice> {
             error = "the sound mixer will not open";
             return nullptr;
         });
@@ -428,7 +428,7 @@ TEST(MusicStreaming, PlaysSampleIdenticalToTheWholeDecodedTrack) {
 
 // A file that stops decoding while its track plays (here cut short under the player) stops that track
 // with a log line; the game and the other tracks go on.
-TEST_F(MusicPlayer, FileBrokenWhilePlayingStopsItsTrackWithALogLine) {
+TEST_F(MusicPlayerTest, FileBrokenWhilePlayingStopsItsTrackWithALogLine) {
     testing::TempFolder folder("cutmusic");
     const std::string cut = folder.File("Sounds/Loop.mp3");
     WriteMp3File(cut, kRate * 3, kRate, 2, 441.0);

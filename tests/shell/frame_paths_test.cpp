@@ -187,7 +187,7 @@ TEST(FramePaths, ModernPlayStartsItsTrackAndTheFuse) {
     clsDirectSound8 ds([&](std::string&) { return audio; });
     InitSounds(ds, nullptr);
     LoadSoundEffect(ds, kEffectFuse, folder.Path().string());
-    g_objMP3Player = std::make_unique<clsDSMP32>([](std::string& error) -> std::shared_ptr<AudioDevice> {
+    g_objMP3Player = std::make_unique<MusicPlayer>([](std::string& error) -> std::shared_ptr<AudioDevice> {
         error = "no music in this test";
         return nullptr;
     });

@@ -45,7 +45,7 @@ struct Sliders : testing::MenuFixture {
         InitSounds(*ds, nullptr);
         LoadSoundEffect(*ds, kEffectBeep, sounds.Path().string());
         LoadSoundEffect(*ds, kEffectFuse, sounds.Path().string());
-        g_objMP3Player = std::make_unique<clsDSMP32>([this](std::string&) -> std::shared_ptr<AudioDevice> { return mixer; });
+        g_objMP3Player = std::make_unique<MusicPlayer>([this](std::string&) -> std::shared_ptr<AudioDevice> { return mixer; });
     }
     void TearDown() override {
         g_objMP3Player.reset();
