@@ -34,8 +34,10 @@ void frmMain::HighScoreCheck() {
     // A second check in the same game records nothing and keeps the place of the first.
     if (!recordedBefore) m_intHighScorePlace = game.intPlace;
     // The recordings no entry points at any more (the one that dropped out, or this one when the table
-    // did not take it) go, once the tables as they are now are on disk.
-    if (!recordedBefore && !m_strReplaysFolder.empty() && (keeps || game.blnScoreRecorded) && g_blnDataFileOK)
+    // did not take it) go, once the tables as they are now are on disk. None goes while the game runs on
+    // a new settings file because its own was set aside as damaged: that file still points at them.
+    if (!recordedBefore && !m_strReplaysFolder.empty() && (keeps || game.blnScoreRecorded) && g_blnDataFileOK &&
+        g_objDataFile.SetAsidePath().empty())
         PruneReplays(m_strReplaysFolder, HighScoreReplays(g_objDataFile));
 }
 

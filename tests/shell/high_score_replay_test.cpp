@@ -88,11 +88,8 @@ void PressKey(GameRun& run, int key) {
     run.Frames(2);
 }
 
-TEST_F(KeptReplays, AGameInTheTableKeepsItsRecordingAndTheEntryItPushesOutLosesIts) {
-    GameRun run;
-    const std::string folder = dir.File("Replays");
-    run.f.m_strReplaysFolder = folder;
-    // Five low entries, each with its recording.
+// Five low Modern entries, each with its recording in `folder`.
+void FiveLowEntries(const std::string& folder) {
     fs::create_directories(folder);
     for (int i = 1; i <= 5; ++i) {
         const std::string file = KeptReplayName(kModeModern, 1700000000 + i);
@@ -100,6 +97,13 @@ TEST_F(KeptReplays, AGameInTheTableKeepsItsRecordingAndTheEntryItPushesOutLosesI
         g_objDataFile.SaveSetting(kModernTable, std::to_string(i - 1) + "Low" + std::to_string(i),
                                   Variant::String(std::to_string(i) + "|1|" + file));
     }
+}
+
+TEST_F(KeptReplays, AGameInTheTableKeepsItsRecordingAndTheEntryItPushesOutLosesIts) {
+    GameRun run;
+    const std::string folder = dir.File("Replays");
+    run.f.m_strReplaysFolder = folder;
+    FiveLowEntries(folder);
     StartModernGame(run);
     PlayToTheEnd(run);
     if (HasFatalFailure()) return;
@@ -130,6 +134,26 @@ TEST_F(KeptReplays, AGameInTheTableKeepsItsRecordingAndTheEntryItPushesOutLosesI
     EXPECT_EQ(run.f.m_intGameState, HighScoreList);
     EXPECT_FALSE(run.f.messageBox_.IsOpen());
     EXPECT_EQ(ModernTable(), table);  // a replay's score goes nowhere
+}
+
+// A settings file set aside as damaged still points at its recordings: while the game runs on a new
+// file, none is removed, though the new tables point at none of them.
+TEST_F(KeptReplays, NoRecordingIsRemovedWhileTheSettingsFileIsOneSetAside) {
+    GameRun run;
+    const std::string folder = dir.File("Replays");
+    run.f.m_strReplaysFolder = folder;
+    test::WriteBytes(dir.File("Quelbrin.Dat"), test::Hex("0C 20 00 00 05 00 00 00 02 00"));  // cut short
+    ASSERT_EQ(g_objDataFile.Init(dir.File("Quelbrin.Dat")), cDataFileManager::LoadResult::Damaged);
+    FiveLowEntries(folder);
+    StartModernGame(run);
+    PlayToTheEnd(run);
+    if (HasFatalFailure()) return;
+
+    // The game entered the table with its recording; the entry it pushed out keeps its file.
+    const HighScoreValue best = SplitHighScoreValue(ModernTable()[0][1]);
+    ASSERT_FALSE(best.replay.empty()) << ModernTable()[0][1];
+    EXPECT_TRUE(fs::exists(folder + "/" + best.replay));
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(fs::exists(folder + "/" + KeptReplayName(kModeModern, 1700000000 + i)));
 }
 
 TEST_F(KeptReplays, AnEntryIsPickedWithTheMouseOrTheKeysAndEscapeComesBack) {
