@@ -188,4 +188,31 @@ void cEffectBursts::Clear() {
     m_blnSplashActive = false;
 }
 
+void cEffectBursts::UpdateSparks(float factor) {
+    const auto left = static_cast<float>(g_rcPlayfield.left), top = static_cast<float>(g_rcPlayfield.top);
+    const auto right = static_cast<float>(g_rcPlayfield.right), bottom = static_cast<float>(g_rcPlayfield.bottom);
+    for (cSprite& s : m_colSparks) {
+        s.LocationX += s.VelocityX;
+        s.LocationY += s.VelocityY;
+        if (s.LocationX < left || s.LocationX > right || s.LocationY < top || s.LocationY > bottom) s.Active = false;
+        // Sparks fall twice as fast as they move sideways.
+        s.LocationY += s.VelocityY;
+        s.AnimTheta += s.AnimSpeed * factor;
+        if (s.AnimTheta > 1) {
+            s.AnimTheta = 0;
+            s.FrameCurrent += 1;
+            if (s.FrameCurrent >= s.EndFrame) s.FrameCurrent = s.StartFrame;
+        }
+        s.SetVertexes();
+    }
+}
+
+void cEffectBursts::AgeSparks() {
+    for (size_t pos = m_colSparks.Count(); pos >= 1; --pos) {
+        cSprite* s = m_colSparks.Item1(pos);
+        s->Age();
+        if (!s->Active) m_colSparks.RemoveAt(pos);
+    }
+}
+
 }  // namespace quelbrin

@@ -33,6 +33,10 @@ public:
     void SpawnExplosion(int32_t x, int32_t y, int style, PlayHost& host);
     // One to three sparks centred on (x, y).
     void SpawnSparks(int32_t x, int32_t y, float factor, PlayHost& host);
+    // A frame of the sparks: they move (falling twice as fast as they move sideways), leave the
+    // playfield inactive and step their frames; then, once drawn, they age and the spent ones go.
+    void UpdateSparks(float factor);
+    void AgeSparks();
     void Clear();
 };
 

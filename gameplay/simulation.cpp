@@ -12,7 +12,6 @@
 #include "gameplay/player_model.h"
 #include "gameplay/play_session.h"
 #include "core/random.h"
-#include "presentation/effects.h"
 
 namespace quelbrin {
 namespace {
@@ -62,13 +61,8 @@ public:
         m_session.Frame(frame);
         if (m_blnAsShown) {
             // The sparks move and age as the window draws them.
-            SpriteCollection& sparks = m_session.Effects().m_colSparks;
-            UpdateSparks(sparks, m_host.factor);
-            for (size_t pos = sparks.Count(); pos >= 1; --pos) {
-                cSprite* s = sparks.Item1(pos);
-                s->Age();
-                if (!s->Active) sparks.RemoveAt(pos);
-            }
+            m_session.Effects().UpdateSparks(m_host.factor);
+            m_session.Effects().AgeSparks();
         }
     }
     void PlayAsShown() override { m_blnAsShown = true; }

@@ -63,8 +63,11 @@ void frmMain::DrawBackgroundLayers() {
 void frmMain::CreateAttractorSprite() { MakeAttractor(m_session.Play()); }
 void frmMain::UpdateAttractor() { m_session.MoveAttractor(clock_.Factor()); }
 
-void frmMain::UpdateSparks() { quelbrin::UpdateSparks(m_session.Effects().m_colSparks, clock_.Factor()); }
-void frmMain::DrawSparks() { quelbrin::DrawSparks(m_session.Effects().m_colSparks); }
+void frmMain::UpdateSparks() { m_session.Effects().UpdateSparks(clock_.Factor()); }
+void frmMain::DrawSparks() {
+    quelbrin::DrawSparks(m_session.Effects().m_colSparks);
+    m_session.Effects().AgeSparks();
+}
 
 void frmMain::DrawClassicBombs() { RenderAll(m_session.Classic().m_colClassicFalling); }
 void frmMain::DrawClassicBomber() { RenderIfActive(m_objSprites.m_sprClassicBomber); }
